@@ -1,0 +1,6 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+// An ordered sequence of raw bytes with no character conversion: image blocks and serial frames.
+using ByteString = std::vector<std::uint8_t>;

@@ -1,0 +1,37 @@
+#pragma once
+#include "image/ByteString.h"
+
+#include <cstdint>
+#include <vector>
+
+// One copy of the transceiver's memory: a flat byte array with checked addresses.
+// Write operations return 0 when done and 1 when an address lies outside the image
+// (nothing is written then). Reads outside the image give 0.
+class clsZazEeprom {
+public:
+    static constexpr std::int32_t kDefaultSize = 0x2D40; // 11584 bytes
+
+    clsZazEeprom();
+
+    std::int32_t eeSize() const { return static_cast<std::int32_t>(bytes_.size()); }
+    // Reallocates to the new size with every byte 0; the old contents are discarded.
+    void seteeSize(std::int32_t newSize);
+
+    std::int16_t ReadByte(std::int32_t address) const;
+    [[nodiscard]] std::int16_t WriteByte(std::int32_t address, std::uint8_t value);
+    std::int16_t ReadBit(std::int32_t address, std::int16_t bit) const;
+    [[nodiscard]] std::int16_t WriteBit(std::int32_t address, std::int16_t bit, bool value);
+    [[nodiscard]] std::int16_t FillBlock(std::int32_t start, std::uint8_t value, std::int32_t length);
+    [[nodiscard]] std::int16_t WriteBlock(std::int32_t start, const ByteString& block);
+    // Returns the bytes start … start+length−1 that lie inside the image; addresses outside
+    // the image are left out, so a range partly outside yields only its valid part.
+    ByteString ReadBlock(std::int32_t start, std::int32_t length) const;
+
+    void CopyFrom(const clsZazEeprom& other);
+    bool IsSameAs(const clsZazEeprom& other) const;
+
+private:
+    bool IsValidAddress(std::int32_t address) const;
+
+    std::vector<std::uint8_t> bytes_;
+};

@@ -1,0 +1,44 @@
+#pragma once
+#include "image/clsZazEeprom.h"
+
+#include <cstdint>
+#include <string>
+
+// The attached (or edited) transceiver: its identification codes, the address ranges a clone
+// write sends, the four memory images and the edit flag of the working image.
+class clsZazRadio {
+public:
+    clsZazEeprom eepImage;   // working image: the document
+    clsZazEeprom eepBackup;  // taken before a risky operation
+    clsZazEeprom eepInitial; // factory image of the current radio version
+    clsZazEeprom eepCompare; // snapshot taken when the edit flag was last cleared
+
+    const std::string& RadioNameM() const { return radioNameM_; }
+    void setRadioNameM(const std::string& v) { radioNameM_ = v; }
+    const std::string& RadionameS() const { return radioNameS_; }
+    void setRadionameS(const std::string& v) { radioNameS_ = v; }
+
+    void cloneWriteAdrList_Clear();
+    void cloneWriteAdrList_Add(std::int32_t start, std::int32_t end);
+    const std::string& cloneWriteAdrList() const { return cloneWriteAdrList_; }
+
+    // Reading compares the working image with the snapshot while the flag is still false;
+    // once true it stays true until assigned false (which takes a new snapshot).
+    bool EditOn();
+    void setEditOn(bool on);
+    void CheckEditOn();
+
+    void Eep_Backup();
+    void Eep_Restore();
+    void Eep_InitAll();
+    void Eep_InitBlock(std::int32_t start, std::int32_t length);
+    void Eep_InitByte(std::int32_t address);
+    void Eep_InitBit(std::int32_t address, std::int16_t bit);
+    bool Eep_SameAsInitBlock(std::int32_t start, std::int32_t length) const;
+
+private:
+    std::string radioNameM_ = "0000";
+    std::string radioNameS_ = "0000";
+    std::string cloneWriteAdrList_;
+    bool editOn_ = false;
+};

@@ -1,0 +1,28 @@
+#pragma once
+#include "image/ByteString.h"
+
+#include <cstdint>
+#include <string>
+
+// Small conversions shared by many parts of the program.
+namespace Common {
+
+std::int16_t LimitInt16(std::int16_t minimum, std::int16_t maximum, std::int16_t value);
+std::int32_t LimitInt32(std::int32_t minimum, std::int32_t maximum, std::int32_t value);
+// The value when minimum <= value <= maximum, else the fallback.
+std::int32_t RangeOrDefault(std::int32_t minimum, std::int32_t maximum, std::int32_t value,
+                            std::int32_t fallback);
+// Every backslash-n pair becomes CR LF.
+std::string MessageText(const std::string& text);
+// Last two characters of "0" + upper-case hex of the value.
+std::string TwoHexDigits(std::int32_t value);
+std::string BytesToHex(const ByteString& bytes);
+// Reads pairs of hex digits, dropping leading spaces; stops when fewer than 2 characters remain.
+ByteString HexToBytes(const std::string& text);
+ByteString TextToBytes(const std::string& text);
+// The bytes, read as hexadecimal digit characters, form one number.
+std::int16_t HexBytesToNumber(const ByteString& digits);
+// The decimal digits at the start of the text, of which the last 3 count; 0 when none.
+std::int16_t LeadingNumber(const std::string& text);
+
+} // namespace Common

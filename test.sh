@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds Tessarn and runs every test: a normal build, then the same tests under the
+# address and undefined-behaviour sanitizers, then a short fuzzing run of the clone file reader.
+# Usage: ./test.sh            (everything)
+#        TESSARN_FUZZ_SECONDS=600 ./test.sh   (fuzz longer)
+set -euo pipefail
+cd "$(dirname "$0")"
+
+scripts/install-deps.sh
+
+jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+
+echo "== build and test (release with debug info)"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
+
+echo "== build and test under -fsanitize=address,undefined"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSARN_SANITIZE=ON >/dev/null
+cmake --build build-asan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600
+
+if [ -x fuzz/run.sh ] && command -v clang++ >/dev/null; then
+  echo "== fuzz the clone file reader"
+  fuzz/run.sh "${TESSARN_FUZZ_SECONDS:-20}"
+fi
+echo "== all tests passed"
