@@ -17,11 +17,16 @@ std::string MessageText(const std::string& text);
 // Last two characters of "0" + upper-case hex of the value.
 std::string TwoHexDigits(std::int32_t value);
 std::string BytesToHex(const ByteString& bytes);
-// Reads pairs of hex digits, dropping leading spaces; stops when fewer than 2 characters remain.
+// Reads pairs of hex digits (either case), dropping leading spaces; stops when fewer than 2
+// characters remain or at the first pair that is not two hex digits, so a caller can tell a
+// damaged text by the number of bytes it gets back.
 ByteString HexToBytes(const std::string& text);
 ByteString TextToBytes(const std::string& text);
-// The bytes, read as hexadecimal digit characters, form one number.
+// The bytes, read as hexadecimal digit characters, form one number. Reading stops at the first
+// byte that is not a hex digit; of more than 4 digits the low 16 bits are kept ("FFFF" is -1).
 std::int16_t HexBytesToNumber(const ByteString& digits);
+// True when there is at least one byte and every byte is a hex digit character (either case).
+bool IsHexDigits(const ByteString& digits);
 // The decimal digits at the start of the text, of which the last 3 count; 0 when none.
 std::int16_t LeadingNumber(const std::string& text);
 

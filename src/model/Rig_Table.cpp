@@ -116,7 +116,7 @@ void fillKeyAndScanLists(RigTables& t) {
     t.Tbl_ComVfoScan = {"ALL", "Band"};
     appendNumbered(t.Tbl_ComVfoScan, "P", 0, 24);
     t.Tbl_ComVfoScan.emplace_back();
-    t.Tbl_ComMemoryScan = {"ALL",     "Bank",    "SEL BC",   "SEL 5M",   "SEL 50M",  "SEL WFM",
+    t.Tbl_ComMemoryScan = {"ALL",     "Bank",     "SEL BC",   "SEL 5M",   "SEL 50M",  "SEL WFM",
                            "SEL AIR", "SEL 144M", "SEL 220M", "SEL 300M", "SEL 430M", "SEL 800M"};
     t.Tbl_ComRfPower = {"High", "Low"};
     t.Tbl_ComDialSelect = {"Normal", "VOL"};

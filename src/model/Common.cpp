@@ -1,0 +1,148 @@
+#include "model/Common.h"
+
+#include <optional>
+
+namespace Common {
+namespace {
+
+constexpr char kUpperHexDigits[] = "0123456789ABCDEF";
+
+std::optional<int> hexDigitValue(unsigned char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    return std::nullopt;
+}
+
+std::string upperHex(std::uint32_t value) {
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), kUpperHexDigits[value & 0xF]);
+        value >>= 4;
+    } while (value != 0);
+    return digits;
+}
+
+} // namespace
+
+std::int16_t LimitInt16(std::int16_t minimum, std::int16_t maximum, std::int16_t value) {
+    if (value < minimum) {
+        return minimum;
+    }
+    if (value > maximum) {
+        return maximum;
+    }
+    return value;
+}
+
+std::int32_t LimitInt32(std::int32_t minimum, std::int32_t maximum, std::int32_t value) {
+    if (value < minimum) {
+        return minimum;
+    }
+    if (value > maximum) {
+        return maximum;
+    }
+    return value;
+}
+
+std::int32_t RangeOrDefault(std::int32_t minimum, std::int32_t maximum, std::int32_t value,
+                            std::int32_t fallback) {
+    return (minimum <= value && value <= maximum) ? value : fallback;
+}
+
+std::string MessageText(const std::string& text) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            result += "\r\n";
+            ++i;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
+std::string TwoHexDigits(std::int32_t value) {
+    // Negative values show their two's complement, as a 32-bit hexadecimal form does.
+    const std::string digits = "0" + upperHex(static_cast<std::uint32_t>(value));
+    return digits.substr(digits.size() - 2);
+}
+
+std::string BytesToHex(const ByteString& bytes) {
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    for (const std::uint8_t byte : bytes) {
+        text += kUpperHexDigits[byte >> 4];
+        text += kUpperHexDigits[byte & 0xF];
+    }
+    return text;
+}
+
+ByteString HexToBytes(const std::string& text) {
+    ByteString bytes;
+    std::size_t pos = 0;
+    while (text.size() - pos >= 2) {
+        if (text[pos] == ' ') {
+            ++pos;
+            continue;
+        }
+        const auto high = hexDigitValue(static_cast<unsigned char>(text[pos]));
+        const auto low = hexDigitValue(static_cast<unsigned char>(text[pos + 1]));
+        if (!high || !low) {
+            break; // never invent a byte from a pair that is not hexadecimal
+        }
+        bytes.push_back(static_cast<std::uint8_t>(*high * 16 + *low));
+        pos += 2;
+    }
+    return bytes;
+}
+
+ByteString TextToBytes(const std::string& text) {
+    return ByteString(text.begin(), text.end());
+}
+
+std::int16_t HexBytesToNumber(const ByteString& digits) {
+    std::uint16_t value = 0;
+    for (const std::uint8_t digit : digits) {
+        const auto nibble = hexDigitValue(digit);
+        if (!nibble) {
+            break;
+        }
+        value = static_cast<std::uint16_t>((value << 4) | *nibble);
+    }
+    return static_cast<std::int16_t>(value);
+}
+
+bool IsHexDigits(const ByteString& digits) {
+    if (digits.empty()) {
+        return false;
+    }
+    for (const std::uint8_t digit : digits) {
+        if (!hexDigitValue(digit)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::int16_t LeadingNumber(const std::string& text) {
+    // Only the last three digits count, so the value never exceeds 999.
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            break;
+        }
+        value = (value * 10 + (c - '0')) % 1000;
+    }
+    return static_cast<std::int16_t>(value);
+}
+
+} // namespace Common
