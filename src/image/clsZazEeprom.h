@@ -19,8 +19,11 @@ public:
 
     std::int16_t ReadByte(std::int32_t address) const;
     [[nodiscard]] std::int16_t WriteByte(std::int32_t address, std::uint8_t value);
+    // Bits 0–7; bit n has the mask 2^n. A bit number outside 0–7 reads as 0 and is not written.
     std::int16_t ReadBit(std::int32_t address, std::int16_t bit) const;
     [[nodiscard]] std::int16_t WriteBit(std::int32_t address, std::int16_t bit, bool value);
+    // A block is written only when its first and last addresses both lie inside the image
+    // (a negative length is refused); the last address of an empty block is start − 1.
     [[nodiscard]] std::int16_t FillBlock(std::int32_t start, std::uint8_t value, std::int32_t length);
     [[nodiscard]] std::int16_t WriteBlock(std::int32_t start, const ByteString& block);
     // Returns the bytes start … start+length−1 that lie inside the image; addresses outside
@@ -32,6 +35,7 @@ public:
 
 private:
     bool IsValidAddress(std::int32_t address) const;
+    bool IsValidBlock(std::int32_t start, std::int64_t length) const;
 
     std::vector<std::uint8_t> bytes_;
 };

@@ -18,6 +18,8 @@ public:
     const std::string& RadionameS() const { return radioNameS_; }
     void setRadionameS(const std::string& v) { radioNameS_ = v; }
 
+    // The list is a text of 10-character entries "SSSS-EEEE," (start and inclusive end as the
+    // last 4 upper-case hex digits of the address).
     void cloneWriteAdrList_Clear();
     void cloneWriteAdrList_Add(std::int32_t start, std::int32_t end);
     const std::string& cloneWriteAdrList() const { return cloneWriteAdrList_; }
@@ -31,9 +33,13 @@ public:
     void Eep_Backup();
     void Eep_Restore();
     void Eep_InitAll();
+    // Puts bytes of the working image back to their factory contents; a block that does not
+    // lie wholly inside the image is left alone.
     void Eep_InitBlock(std::int32_t start, std::int32_t length);
     void Eep_InitByte(std::int32_t address);
     void Eep_InitBit(std::int32_t address, std::int16_t bit);
+    // True when the bytes start … start+length−1 are equal in the working and factory images;
+    // a length of 0 or less is true, a range reaching outside the images is false.
     bool Eep_SameAsInitBlock(std::int32_t start, std::int32_t length) const;
 
 private:
