@@ -1,0 +1,64 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The settings profile: one INI-style text file read and written key by key. Every saveData
+// rewrites the whole file atomically and keeps the sections, keys and lines it does not know;
+// every loadData reads the file afresh. Section, key and value texts are written literally.
+class clsZazProfileIO {
+public:
+    const std::string& Name() const { return name_; }
+    void setName(const std::string& name) { name_ = name; }
+    // The folder of the file, ending in "/" unless empty.
+    const std::string& Path() const { return path_; }
+    void setPath(const std::string& path) { path_ = path; }
+    // The section that saveData and loadData use.
+    const std::string& Section() const { return section_; }
+    void setSection(const std::string& section) { section_ = section; }
+
+    // Path = the program's folder, with a trailing "/" added when missing.
+    void SetCurrentPath(const std::string& programFolder);
+    std::string GetMyProfile() const { return path_ + name_; }
+    std::string FullPath() const { return GetMyProfile(); }
+    void setFullPath(const std::string& fullPath);
+
+    // Integers in decimal, booleans as "1" or "0", strings unchanged. False when the text
+    // cannot be stored (a line break in it, an unusable name) or the file cannot be written.
+    [[nodiscard]] bool saveData(const std::string& key, std::int16_t value);
+    [[nodiscard]] bool saveData(const std::string& key, std::int32_t value);
+    [[nodiscard]] bool saveData(const std::string& key, bool value);
+    [[nodiscard]] bool saveData(const std::string& key, const std::string& value);
+    [[nodiscard]] bool saveData(const std::string& key, const char* value);
+
+    // A missing file, key or empty value gives the default (without one, the variable keeps its
+    // value) and returns true. A stored text that does not convert also gives the default but
+    // returns false. Booleans read "0" as false and any other text as true.
+    bool loadData(const std::string& key, std::int16_t& variable);
+    bool loadData(const std::string& key, std::int16_t& variable, std::int16_t fallback);
+    bool loadData(const std::string& key, std::int32_t& variable);
+    bool loadData(const std::string& key, std::int32_t& variable, std::int32_t fallback);
+    bool loadData(const std::string& key, bool& variable);
+    bool loadData(const std::string& key, bool& variable, bool fallback);
+    bool loadData(const std::string& key, std::string& variable);
+    bool loadData(const std::string& key, std::string& variable, const std::string& fallback);
+
+    // The text up to the first NUL character.
+    static std::string StripTerminator(const std::string& text);
+    // The part after the last "/".
+    static std::string GetFileName(const std::string& path);
+    // The part up to and including the last "/"; the program's folder when there is none.
+    std::string GetPathName(const std::string& path) const;
+
+private:
+    [[nodiscard]] bool saveText(const std::string& key, const std::string& text);
+    // The stored text of the key in Section, NUL-terminated part only and trailing blanks
+    // removed; nothing when the file or key is missing or the file cannot be read.
+    std::optional<std::string> loadText(const std::string& key) const;
+    template <typename T> bool loadTyped(const std::string& key, T& variable, const T& fallback);
+
+    std::string name_ = "Profile.INI";
+    std::string path_;
+    std::string section_;
+    std::string programFolder_;
+};
