@@ -81,8 +81,8 @@ std::optional<std::size_t> FindEcho(const ByteString& window, const ByteString& 
     if (wireFrame.empty()) {
         return std::nullopt;
     }
-    const auto found = std::search(window.begin(), window.end(), wireFrame.begin(),
-                                   wireFrame.end());
+    const auto found =
+        std::search(window.begin(), window.end(), wireFrame.begin(), wireFrame.end());
     if (found == window.end()) {
         return std::nullopt;
     }
@@ -130,7 +130,8 @@ std::optional<DataPacket> DecodeDataPacket(const ByteString& frame) {
     }
     DataPacket decoded;
     decoded.address = packet[0] * 256 + packet[1];
-    decoded.data.assign(packet.begin() + 3, packet.begin() + 3 + static_cast<std::ptrdiff_t>(count));
+    decoded.data.assign(packet.begin() + 3,
+                        packet.begin() + 3 + static_cast<std::ptrdiff_t>(count));
     return decoded;
 }
 

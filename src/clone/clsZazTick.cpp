@@ -12,8 +12,8 @@ std::int32_t clsZazTick::counter() {
     if (!running_) {
         return 0;
     }
-    const std::uint32_t elapsed = static_cast<std::uint32_t>(clock_.TickCount()) -
-                                  static_cast<std::uint32_t>(startTick_);
+    const std::uint32_t elapsed =
+        static_cast<std::uint32_t>(clock_.TickCount()) - static_cast<std::uint32_t>(startTick_);
     if (elapsed > kLongestElapsed || static_cast<std::int32_t>(elapsed) >= duration_) {
         running_ = false;
         return 0;

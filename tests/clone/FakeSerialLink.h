@@ -54,7 +54,8 @@ public:
     void Deliver(Reader& reader, const std::vector<std::size_t>& splits = {SIZE_MAX}) {
         for (std::size_t i = 0; !inbox.empty(); ++i) {
             const std::size_t size = std::min(splits[i % splits.size()], inbox.size());
-            const ByteString piece(inbox.begin(), inbox.begin() + static_cast<std::ptrdiff_t>(size));
+            const ByteString piece(inbox.begin(),
+                                   inbox.begin() + static_cast<std::ptrdiff_t>(size));
             inbox.erase(inbox.begin(), inbox.begin() + static_cast<std::ptrdiff_t>(size));
             reader.read(piece);
         }

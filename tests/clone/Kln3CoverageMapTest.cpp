@@ -21,8 +21,8 @@ TEST(Kln3CoverageMap, CompleteOnlyWhenEveryAddressIsMarked) {
 TEST(Kln3CoverageMap, ClearForgetsAndMarksOutsideAreIgnored) {
     Kln3CoverageMap map;
     map.Clear(16);
-    map.Mark(-4, 8);     // -4 … 3
-    map.Mark(14, 100);   // 14 … past the map
+    map.Mark(-4, 8);   // -4 … 3
+    map.Mark(14, 100); // 14 … past the map
     EXPECT_TRUE(map.IsMarked(0));
     EXPECT_TRUE(map.IsMarked(3));
     EXPECT_FALSE(map.IsMarked(4));

@@ -1,5 +1,5 @@
-#include "RadioFrames.h"
 #include "clone/Kln3FrameAssembler.h"
+#include "RadioFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +63,9 @@ TEST(Kln3FrameAssembler, EmptyAndOverLongFramesAndClear) {
     // A frame cut off by Clear: its tail (up to the FD) must not become a frame.
     EXPECT_TRUE(Assemble(assembler, {0xFE, 0xFE, 0xEF, 0xEE}, {SIZE_MAX}).empty());
     assembler.Clear();
-    const auto afterClear = Assemble(assembler, Concat({0xE1, 0x00, 0xFD}, RadioFrames::Wire({0xEF, 0xEE, 0xE6, 0x00})), {SIZE_MAX});
+    const auto afterClear =
+        Assemble(assembler, Concat({0xE1, 0x00, 0xFD}, RadioFrames::Wire({0xEF, 0xEE, 0xE6, 0x00})),
+                 {SIZE_MAX});
     EXPECT_EQ(afterClear, std::vector<ByteString>{(ByteString{0xEF, 0xEE, 0xE6, 0x00})});
 }
 

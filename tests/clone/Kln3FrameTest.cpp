@@ -1,5 +1,5 @@
-#include "RadioFrames.h"
 #include "clone/Kln3Frame.h"
+#include "RadioFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -56,16 +56,16 @@ TEST(Kln3Frame, DataPacketRulesOfLengthHexCountAndChecksum) {
         bool valid;
     };
     const Case cases[] = {
-        {"one byte, 13 long", "00100155" "9A", true},
-        {"lower-case hex", "00100155" "9a", true},
+        {"one byte, 13 long", "001001559A", true},
+        {"lower-case hex", "001001559a", true},
         {"two bytes", "123402ABFF0E", true},
         {"12 long (no data byte)", "001000F0", false},
-        {"even length", "00100155" "9A0", false},
-        {"checksum off by one", "00100155" "9B", false},
+        {"even length", "001001559A0", false},
+        {"checksum off by one", "001001559B", false},
         {"count says 2, one byte sent", "0010025599", false},
-        {"count says 1, two bytes sent", "0010015555" "45", false},
-        {"not hex", "0010015G" "9A", false},
-        {"spaces", "0010 155" "9A", false},
+        {"count says 1, two bytes sent", "001001555545", false},
+        {"not hex", "0010015G9A", false},
+        {"spaces", "0010 1559A", false},
     };
     for (const auto& c : cases) {
         const ByteString frame = Concat(head, Text(c.payload));
@@ -96,9 +96,13 @@ TEST(Kln3Frame, AnswerValidationByCommand) {
         {"E5 with other text", Concat({0xEF, 0xEE, 0xE5}, Text("Velk Inc!")), 0, false},
         {"E5 with extra byte", Concat(end, {0x00}), 0, false},
         {"E5 without text", {0xEF, 0xEE, 0xE5}, 0, false},
-        {"E8 repeating the token byte", {0xEF, 0xEE, 0xE8, 0x25, 0x07, 0x00, 0x01, 0x44}, 0x44,
+        {"E8 repeating the token byte",
+         {0xEF, 0xEE, 0xE8, 0x25, 0x07, 0x00, 0x01, 0x44},
+         0x44,
          true},
-        {"E8 with another token byte", {0xEF, 0xEE, 0xE8, 0x25, 0x07, 0x00, 0x01, 0x45}, 0x44,
+        {"E8 with another token byte",
+         {0xEF, 0xEE, 0xE8, 0x25, 0x07, 0x00, 0x01, 0x45},
+         0x44,
          false},
         {"E8 too short", {0xEF, 0xEE, 0xE8, 0x25, 0x07, 0x00, 0x01}, 0x44, false},
         {"E6 (no rules)", {0xEF, 0xEE, 0xE6}, 0, true},

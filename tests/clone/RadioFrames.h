@@ -7,7 +7,9 @@
 // Frames a radio sends, for scripting the far end of the cable in tests.
 namespace RadioFrames {
 
-inline ByteString Text(const std::string& text) { return ByteString(text.begin(), text.end()); }
+inline ByteString Text(const std::string& text) {
+    return ByteString(text.begin(), text.end());
+}
 
 inline ByteString Concat(ByteString a, const ByteString& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -36,7 +38,9 @@ inline ByteString PacketWire(std::int32_t address, const ByteString& data) {
     return Kln3Frame::RadioWireFrame(Kln3Frame::DataPacketFrameData(address, data));
 }
 
-inline ByteString EndWire() { return Kln3Frame::RadioWireFrame(Kln3Frame::EndFrameData()); }
+inline ByteString EndWire() {
+    return Kln3Frame::RadioWireFrame(Kln3Frame::EndFrameData());
+}
 
 // What a radio streams after a read request: the image in packets, then E5.
 inline ByteString ReadStream(const clsZazEeprom& image, std::int32_t packetSize = 32) {

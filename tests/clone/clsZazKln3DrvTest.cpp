@@ -1,8 +1,8 @@
+#include "clone/clsZazKln3Drv.h"
 #include "FakeClock.h"
 #include "FakeSerialLink.h"
 #include "RadioFrames.h"
 #include "clone/Kln3Frame.h"
-#include "clone/clsZazKln3Drv.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,9 @@ const ByteString kReadRequest{0xE2, 0x25, 0x07, 0x00, 0x01};
 const ByteString kWriteRequest{0xE3, 0x25, 0x07, 0x00, 0x01};
 const ByteString kServiceRequest{0xE8, 0x25, 0x07, 0x00, 0x01, 0x44, 0x61, 0x83};
 
-constexpr std::uint8_t CommandOf(const ByteString& wire) { return wire[4]; }
+constexpr std::uint8_t CommandOf(const ByteString& wire) {
+    return wire[4];
+}
 
 class DriverTest : public ::testing::Test {
 protected:
@@ -229,16 +231,16 @@ TEST_F(DriverTest, ReadFaultsEndWithTheirCodes) {
         {"one address never sent", 4, RadioFrames::PacketWire(0x100, shortData),
          RadioFrames::EndWire()},
         {"no packet for 0100", 4, {}, RadioFrames::EndWire()},
-        {"packet past the image", 5, RadioFrames::PacketWire(0x2D30, data),
-         RadioFrames::EndWire()},
+        {"packet past the image", 5, RadioFrames::PacketWire(0x2D30, data), RadioFrames::EndWire()},
     };
     for (const auto& fault : faults) {
         SCOPED_TRACE(fault.name);
         ByteString stream;
         for (std::int32_t at = 0; at < source.eeSize(); at += 32) {
             const bool replaced = at == 0x100;
-            stream = Concat(stream, replaced ? fault.packetAt0100
-                                             : RadioFrames::PacketWire(at, source.ReadBlock(at, 32)));
+            stream =
+                Concat(stream, replaced ? fault.packetAt0100
+                                        : RadioFrames::PacketWire(at, source.ReadBlock(at, 32)));
         }
         drv.setlastError(0);
         drv.Reset();
@@ -309,9 +311,8 @@ TEST_F(DriverTest, SeveralWriteRangesGoOutInOrder) {
     std::vector<std::pair<std::int32_t, std::size_t>> packets;
     for (const auto& wire : link.written) {
         if (const auto packet = Kln3Frame::DecodeDataPacket(RadioFrames::Body(wire))) {
-            EXPECT_EQ(packet->data,
-                      source.ReadBlock(packet->address,
-                                       static_cast<std::int32_t>(packet->data.size())));
+            EXPECT_EQ(packet->data, source.ReadBlock(packet->address, static_cast<std::int32_t>(
+                                                                          packet->data.size())));
             packets.emplace_back(packet->address, packet->data.size());
         }
     }

@@ -1,5 +1,5 @@
-#include "FakeClock.h"
 #include "clone/clsZazTick.h"
+#include "FakeClock.h"
 
 #include <gtest/gtest.h>
 
