@@ -52,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     clsZazRadio copy = radio;
     copy.eepImage.CopyFrom(image);
     clsZazEeprom reloaded;
-    Require(ParseCloneFile(FormatCloneFile(copy), reloaded, radio.RadioNameM(),
-                           radio.eepInitial) == 0);
+    Require(ParseCloneFile(FormatCloneFile(copy), reloaded, radio.RadioNameM(), radio.eepInitial) ==
+            0);
     Require(reloaded.IsSameAs(image));
     return 0;
 }

@@ -64,7 +64,8 @@ void KeepPermissions(int fd, const std::string& target) {
 // Makes the rename itself durable; a folder that cannot be synced is no reason to fail.
 void SyncFolderOf(const std::string& target) {
     const std::filesystem::path folder = std::filesystem::path(target).parent_path();
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         static_cast<void>(::fsync(fd));
         ::close(fd);

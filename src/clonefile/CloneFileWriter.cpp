@@ -72,8 +72,10 @@ std::string FormatCloneFile(const clsZazRadio& radio) {
     for (std::size_t pos = 0; pos + kEntryLength <= list.size(); pos += kEntryLength) {
         std::int32_t first = 0;
         std::int32_t last = 0;
-        if (!ParseEntryAddress(std::string_view(list).substr(pos + kEntryStart, kEntryDigits), first) ||
-            !ParseEntryAddress(std::string_view(list).substr(pos + kEntryEnd, kEntryDigits), last)) {
+        if (!ParseEntryAddress(std::string_view(list).substr(pos + kEntryStart, kEntryDigits),
+                               first) ||
+            !ParseEntryAddress(std::string_view(list).substr(pos + kEntryEnd, kEntryDigits),
+                               last)) {
             break;
         }
         AppendRange(out, image, first, last);

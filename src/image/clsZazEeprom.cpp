@@ -8,9 +8,13 @@ constexpr std::int16_t kDone = 0;
 constexpr std::int16_t kOutOfRange = 1;
 constexpr std::int16_t kBitsPerByte = 8;
 
-bool IsValidBit(std::int16_t bit) { return bit >= 0 && bit < kBitsPerByte; }
+bool IsValidBit(std::int16_t bit) {
+    return bit >= 0 && bit < kBitsPerByte;
+}
 
-std::uint8_t BitMask(std::int16_t bit) { return static_cast<std::uint8_t>(1u << bit); }
+std::uint8_t BitMask(std::int16_t bit) {
+    return static_cast<std::uint8_t>(1u << bit);
+}
 
 } // namespace
 
@@ -87,8 +91,8 @@ std::int16_t clsZazEeprom::WriteBlock(std::int32_t start, const ByteString& bloc
 
 ByteString clsZazEeprom::ReadBlock(std::int32_t start, std::int32_t length) const {
     const std::int64_t first = std::max<std::int64_t>(start, 0);
-    const std::int64_t end = std::min<std::int64_t>(static_cast<std::int64_t>(start) + length,
-                                                    eeSize());
+    const std::int64_t end =
+        std::min<std::int64_t>(static_cast<std::int64_t>(start) + length, eeSize());
     if (end <= first) {
         return {};
     }
@@ -100,4 +104,6 @@ void clsZazEeprom::CopyFrom(const clsZazEeprom& other) {
     bytes_ = other.bytes_;
 }
 
-bool clsZazEeprom::IsSameAs(const clsZazEeprom& other) const { return bytes_ == other.bytes_; }
+bool clsZazEeprom::IsSameAs(const clsZazEeprom& other) const {
+    return bytes_ == other.bytes_;
+}

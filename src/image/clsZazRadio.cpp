@@ -14,7 +14,9 @@ std::string FourHexDigits(std::int32_t address) {
 
 } // namespace
 
-void clsZazRadio::cloneWriteAdrList_Clear() { cloneWriteAdrList_.clear(); }
+void clsZazRadio::cloneWriteAdrList_Clear() {
+    cloneWriteAdrList_.clear();
+}
 
 void clsZazRadio::cloneWriteAdrList_Add(std::int32_t start, std::int32_t end) {
     cloneWriteAdrList_ += FourHexDigits(start) + "-" + FourHexDigits(end) + ",";
@@ -34,13 +36,21 @@ void clsZazRadio::setEditOn(bool on) {
     editOn_ = on;
 }
 
-void clsZazRadio::CheckEditOn() { static_cast<void>(EditOn()); }
+void clsZazRadio::CheckEditOn() {
+    static_cast<void>(EditOn());
+}
 
-void clsZazRadio::Eep_Backup() { eepBackup.CopyFrom(eepImage); }
+void clsZazRadio::Eep_Backup() {
+    eepBackup.CopyFrom(eepImage);
+}
 
-void clsZazRadio::Eep_Restore() { eepImage.CopyFrom(eepBackup); }
+void clsZazRadio::Eep_Restore() {
+    eepImage.CopyFrom(eepBackup);
+}
 
-void clsZazRadio::Eep_InitAll() { eepImage.CopyFrom(eepInitial); }
+void clsZazRadio::Eep_InitAll() {
+    eepImage.CopyFrom(eepInitial);
+}
 
 void clsZazRadio::Eep_InitBlock(std::int32_t start, std::int32_t length) {
     // A range reaching outside the factory image is refused as a whole, like any block write.

@@ -22,9 +22,13 @@ using Lines = std::vector<std::string>;
 // Data lines start at index 2 (after header and comment); line 2 + k holds 0x20 * k.
 constexpr std::size_t kFirstData = 2;
 
-Lines ValidLines() { return SplitLines(FormatCloneFile(MakeRadio()), "\r\n"); }
+Lines ValidLines() {
+    return SplitLines(FormatCloneFile(MakeRadio()), "\r\n");
+}
 
-std::string CrLf(const Lines& lines) { return JoinLines(lines, "\r\n"); }
+std::string CrLf(const Lines& lines) {
+    return JoinLines(lines, "\r\n");
+}
 
 std::string WithLines(const std::function<void(Lines&)>& edit) {
     Lines lines = ValidLines();
@@ -40,7 +44,9 @@ std::string WithExtraLine(const std::string& line) {
     return WithLines([&](Lines& l) { l.push_back(line); });
 }
 
-std::string ValidText() { return CrLf(ValidLines()); }
+std::string ValidText() {
+    return CrLf(ValidLines());
+}
 
 // The image of MakeRadio as data lines of the given run length.
 std::string Rechunked(std::int32_t run) {
@@ -75,9 +81,7 @@ const std::vector<Case>& Cases() {
         // accepted variants
         {"as written", ValidText, 0, ""},
         {"reverse order",
-         [] {
-             return WithLines([](Lines& l) { std::reverse(l.begin() + kFirstData, l.end()); });
-         },
+         [] { return WithLines([](Lines& l) { std::reverse(l.begin() + kFirstData, l.end()); }); },
          0, ""},
         {"runs of 7 bytes", [] { return Rechunked(7); }, 0, ""},
         {"runs of 255 bytes", [] { return Rechunked(255); }, 0, ""},
@@ -128,8 +132,7 @@ const std::vector<Case>& Cases() {
         {"empty file", [] { return std::string(); }, 4, "Cannot open file."},
 
         // header
-        {"header only", [] { return std::string("25070001\r\n"); }, 6,
-         "There is not enough data."},
+        {"header only", [] { return std::string("25070001\r\n"); }, 6, "There is not enough data."},
         {"header only, no line end", [] { return std::string("25070001"); }, 6,
          "There is not enough data."},
         {"other sub code", [] { return WithHeader("25070002"); }, 5, "Illegal data."},
@@ -152,26 +155,22 @@ const std::vector<Case>& Cases() {
         {"fewer digits than announced",
          [] { return WithLines([](Lines& l) { l[kFirstData + 5].pop_back(); }); }, 5,
          "Illegal data."},
-        {"shorter than 6 characters", [] { return WithExtraLine("00000"); }, 5,
-         "Illegal data."},
+        {"shorter than 6 characters", [] { return WithExtraLine("00000"); }, 5, "Illegal data."},
         {"non-hex in the data",
          [] { return WithLines([](Lines& l) { l[kFirstData + 3][20] = 'G'; }); }, 5,
          "Illegal data."},
         {"non-hex in the address",
          [] { return WithLines([](Lines& l) { l[kFirstData + 3][1] = 'x'; }); }, 5,
          "Illegal data."},
-        {"non-hex after the data", [] { return WithExtraLine("000001AA0G"); }, 5,
-         "Illegal data."},
+        {"non-hex after the data", [] { return WithExtraLine("000001AA0G"); }, 5, "Illegal data."},
         {"space in a line", [] { return WithExtraLine("0000 01AA"); }, 5, "Illegal data."},
-        {"NUL in a line",
-         [] { return WithLines([](Lines& l) { l[kFirstData + 1][10] = '\0'; }); }, 5,
-         "Illegal data."},
+        {"NUL in a line", [] { return WithLines([](Lines& l) { l[kFirstData + 1][10] = '\0'; }); },
+         5, "Illegal data."},
         {"empty line among the data",
          [] { return WithLines([](Lines& l) { l.insert(l.begin() + 50, ""); }); }, 5,
          "Illegal data."},
         {"empty line at the end", [] { return ValidText() + "\r\n"; }, 5, "Illegal data."},
-        {"two CRs before LF",
-         [] { return WithLines([](Lines& l) { l[kFirstData] += "\r"; }); }, 5,
+        {"two CRs before LF", [] { return WithLines([](Lines& l) { l[kFirstData] += "\r"; }); }, 5,
          "Illegal data."},
         {"CR only", [] { return JoinLines(ValidLines(), "\r"); }, 5, "Illegal data."},
         {"binary junk",
@@ -188,12 +187,11 @@ const std::vector<Case>& Cases() {
              const char junk[] = "25070001\r\n\xFF\xFE\x00\x01\r\n";
              return std::string(junk, sizeof junk - 1);
          },
-         5,
-         "Illegal data."},
+         5, "Illegal data."},
         {"data line over 4096 characters",
          [] { return WithExtraLine("000001AA" + std::string(4089, '0')); }, 5, "Illegal data."},
-        {"comment over 4096 characters",
-         [] { return WithExtraLine("#" + std::string(4096, 'x')); }, 5, "Illegal data."},
+        {"comment over 4096 characters", [] { return WithExtraLine("#" + std::string(4096, 'x')); },
+         5, "Illegal data."},
         {"text over 4 MiB",
          [] {
              std::string t = ValidText();

@@ -45,8 +45,8 @@ TEST(FormatCloneFile, WholeImageGives364CrLfLines) {
 
 TEST(FormatCloneFile, CommentLineShowsNonPrintableBytesAsSpaces) {
     clsZazRadio radio = MakeRadio();
-    const ByteString comment = {'H', 'i', 0x00, 0x1F, 0x20, 0x7E, 0x7F, 0x80, 0xFF,
-                                'a', 'z', '0', '#', '~', '!', 'Q'};
+    const ByteString comment = {'H',  'i', 0x00, 0x1F, 0x20, 0x7E, 0x7F, 0x80,
+                                0xFF, 'a', 'z',  '0',  '#',  '~',  '!',  'Q'};
     ASSERT_EQ(radio.eepImage.WriteBlock(0x2D20, comment), 0);
     const std::vector<std::string> lines = SplitLines(FormatCloneFile(radio), "\r\n");
     EXPECT_EQ(lines[1], "#Hi   ~   az0#~!Q");

@@ -32,8 +32,8 @@ TEST(clsZazEeprom, ByteAccessChecksTheAddress) {
         std::int32_t address;
         bool valid;
     };
-    const Case cases[] = {{0, true},       {1, true},       {kSize - 1, true}, {kSize, false},
-                          {-1, false},     {0x8000, false}, {INT32_MIN, false}, {INT32_MAX, false}};
+    const Case cases[] = {{0, true},   {1, true},       {kSize - 1, true},  {kSize, false},
+                          {-1, false}, {0x8000, false}, {INT32_MIN, false}, {INT32_MAX, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
         clsZazEeprom image;
@@ -89,11 +89,11 @@ TEST(clsZazEeprom, BlockRangeTest) {
         bool accepted;
     };
     const Case cases[] = {
-        {kSize - 4, 4, true},   {kSize - 4, 5, false}, {0, kSize, true},
-        {0, kSize + 1, false},  {1, kSize, false},     {-1, 2, false},
-        {kSize, 1, false},      {0, 0, false}, // last address −1
-        {1, 0, true},           {kSize - 1, 0, true},  {kSize, 0, false},
-        {100, -5, false},       {INT32_MAX, 2, false}, {10, INT32_MAX, false},
+        {kSize - 4, 4, true},  {kSize - 4, 5, false}, {0, kSize, true},
+        {0, kSize + 1, false}, {1, kSize, false},     {-1, 2, false},
+        {kSize, 1, false},     {0, 0, false}, // last address −1
+        {1, 0, true},          {kSize - 1, 0, true},  {kSize, 0, false},
+        {100, -5, false},      {INT32_MAX, 2, false}, {10, INT32_MAX, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "start " << c.start << " length " << c.length);
@@ -131,10 +131,16 @@ TEST(clsZazEeprom, ReadBlockReturnsOnlyTheValidPart) {
         std::int32_t validLength;
     };
     const Case cases[] = {
-        {10, 0, 0, 0},         {10, 3, 10, 3},      {kSize - 2, 5, kSize - 2, 2},
-        {-3, 5, 0, 2},         {-10, 5, 0, 0},      {kSize, 4, 0, 0},
-        {0, -1, 0, 0},         {-5, kSize + 10, 0, kSize},
-        {INT32_MAX, INT32_MAX, 0, 0},               {INT32_MIN, INT32_MAX, 0, 0},
+        {10, 0, 0, 0},
+        {10, 3, 10, 3},
+        {kSize - 2, 5, kSize - 2, 2},
+        {-3, 5, 0, 2},
+        {-10, 5, 0, 0},
+        {kSize, 4, 0, 0},
+        {0, -1, 0, 0},
+        {-5, kSize + 10, 0, kSize},
+        {INT32_MAX, INT32_MAX, 0, 0},
+        {INT32_MIN, INT32_MAX, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "start " << c.start << " length " << c.length);

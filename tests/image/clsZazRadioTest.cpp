@@ -42,7 +42,9 @@ TEST_F(RadioTest, WriteListEntries) {
         const char* entry;
     };
     const Case cases[] = {
-        {0, 11583, "0000-2D3F,"}, {0x1A, 0xABC, "001A-0ABC,"}, {0xFFFF, 0x12345, "FFFF-2345,"},
+        {0, 11583, "0000-2D3F,"},
+        {0x1A, 0xABC, "001A-0ABC,"},
+        {0xFFFF, 0x12345, "FFFF-2345,"},
         {5, 5, "0005-0005,"},
     };
     std::string expected;
@@ -126,8 +128,8 @@ TEST_F(RadioTest, InitBlockReplacesExactlyTheBlock) {
         bool applied;
     };
     const Case cases[] = {
-        {0x100, 0x20, true},  {0, 1, true},           {11580, 4, true}, {0, 11584, true},
-        {11580, 5, false},    {-1, 4, false},         {50, 0, true},    {50, -3, false},
+        {0x100, 0x20, true}, {0, 1, true},   {11580, 4, true}, {0, 11584, true},
+        {11580, 5, false},   {-1, 4, false}, {50, 0, true},    {50, -3, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "start " << c.start << " length " << c.length);
@@ -168,9 +170,9 @@ TEST_F(RadioTest, SameAsInitBlock) {
         bool same;
     };
     const Case cases[] = {
-        {0x2D30, 16, true}, {0x2D30, 1, true},  {0x2D2F, 2, false}, {0x2D3F, 1, true},
-        {0, 0, true},       {5, -1, true},      {0x2D30, 17, false}, {0x2D40, 1, false},
-        {-1, 2, false},
+        {0x2D30, 16, true},  {0x2D30, 1, true},  {0x2D2F, 2, false},
+        {0x2D3F, 1, true},   {0, 0, true},       {5, -1, true},
+        {0x2D30, 17, false}, {0x2D40, 1, false}, {-1, 2, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "start " << c.start << " length " << c.length);
