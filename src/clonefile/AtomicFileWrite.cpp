@@ -82,6 +82,9 @@ std::int16_t WriteFileAtomically(const std::string& path, std::string_view conte
 
 std::int16_t WriteFileAtomically(const std::string& path, std::string_view content,
                                  const WriteChunkFunction& writeChunk) {
+    if (path.empty()) {
+        return CloneFileResult::kCannotCreate;
+    }
     const std::string target = ResolveTarget(path);
     std::string tempPath;
     const int fd = CreateTempFile(target, tempPath);

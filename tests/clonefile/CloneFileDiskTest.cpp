@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -158,7 +160,11 @@ TEST_F(CloneFileDiskTest, SaveThatCannotCreateTheFile) {
     EXPECT_TRUE(fs::is_directory(aFolder + "/inside"));
     EXPECT_EQ(Entries(), std::vector<std::string>{"taken"}) << "temporary file left";
 
+    const fs::path startFolder = fs::current_path();
+    fs::current_path(folder);
     EXPECT_EQ(SaveCloneFile("", radio), 1);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"taken"}) << "file left in the working folder";
+    fs::current_path(startFolder);
 }
 
 TEST_F(CloneFileDiskTest, LoadFailuresGiveTheirCodes) {
