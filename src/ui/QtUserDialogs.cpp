@@ -1,0 +1,90 @@
+#include "ui/QtUserDialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace {
+
+const char* const kTitle = "Tessarn";
+
+// Message texts carry CR LF line breaks; a message box wants plain LF.
+QString displayText(const std::string& text) {
+    QString shown = QString::fromStdString(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return shown;
+}
+
+IUserDialogs::FileChoice choiceOf(const QString& path) {
+    return {path.toStdString(), QFileInfo(path).fileName().toStdString()};
+}
+
+// Qt's own dialog everywhere, so the filter matches ".kln" in any letter case on every platform.
+void prepare(QFileDialog& dialog, const std::string& folder) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setDirectory(QString::fromStdString(folder));
+    dialog.setNameFilter(QString::fromLatin1(QtUserDialogs::fileFilter()));
+    dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
+    dialog.setDefaultSuffix(QStringLiteral("kln"));
+    dialog.setWindowModality(Qt::ApplicationModal);
+}
+
+} // namespace
+
+const char* QtUserDialogs::fileFilter() { return "Data Files (*.KLN)"; }
+
+bool QtUserDialogs::showMessage(MsgKind kind, const std::string& text) {
+    QMessageBox box(parent_);
+    box.setWindowTitle(QString::fromLatin1(kTitle));
+    box.setText(displayText(text));
+    box.setIcon(kind == MsgKind::Error ? QMessageBox::Critical : QMessageBox::Warning);
+    switch (kind) {
+    case MsgKind::Warning:
+    case MsgKind::Error:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MsgKind::Confirm:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case MsgKind::Question:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    }
+    const int answer = box.exec();
+    return answer == QMessageBox::Ok || answer == QMessageBox::Yes;
+}
+
+IUserDialogs::SaveAnswer QtUserDialogs::askSave(const std::string& text) {
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kTitle), displayText(text),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return SaveAnswer::Yes;
+    case QMessageBox::No:
+        return SaveAnswer::No;
+    default:
+        return SaveAnswer::Cancel;
+    }
+}
+
+std::optional<IUserDialogs::FileChoice> QtUserDialogs::openFileName(const std::string& folder) {
+    QFileDialog dialog(parent_);
+    prepare(dialog, folder);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return choiceOf(dialog.selectedFiles().constFirst());
+}
+
+std::optional<IUserDialogs::FileChoice>
+QtUserDialogs::saveFileName(const std::string& folder, const std::string& suggestedName) {
+    QFileDialog dialog(parent_);
+    prepare(dialog, folder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(QString::fromStdString(suggestedName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return choiceOf(dialog.selectedFiles().constFirst());
+}

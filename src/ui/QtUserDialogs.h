@@ -1,0 +1,24 @@
+#pragma once
+#include "ui/IUserDialogs.h"
+
+#include <QPointer>
+#include <QWidget>
+
+// The real message boxes and file dialogs, shown modally over the parent window.
+class QtUserDialogs : public IUserDialogs {
+public:
+    explicit QtUserDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+    bool showMessage(MsgKind kind, const std::string& text) override;
+    SaveAnswer askSave(const std::string& text) override;
+    std::optional<FileChoice> openFileName(const std::string& folder) override;
+    std::optional<FileChoice> saveFileName(const std::string& folder,
+                                           const std::string& suggestedName) override;
+
+    // The file dialogs' filter: "Data Files (*.KLN)", matching ".kln" in any letter case.
+    static const char* fileFilter();
+
+private:
+    QPointer<QWidget> parent_;
+};

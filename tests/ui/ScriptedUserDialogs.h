@@ -1,0 +1,94 @@
+#pragma once
+#include "ui/IUserDialogs.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+// A test double of the dialog service: records every box and dialog shown and answers from
+// queues the test fills beforehand. A box or dialog with no answer queued is recorded as
+// unscripted and answered with the "safe" choice (OK for a notice, false/Cancel otherwise), so
+// a test can tell an unexpected question from an expected one.
+class ScriptedUserDialogs : public IUserDialogs {
+public:
+    struct Shown {
+        std::string what; // "warning", "error", "confirm", "question", "save", "open", "saveAs"
+        std::string text; // message text, or the folder a file dialog started in
+        std::string suggested; // the save dialog's proposed name
+    };
+
+    std::deque<bool> messageAnswers;         // for confirm and question
+    std::deque<SaveAnswer> saveAnswers;      // for askSave
+    std::deque<std::optional<FileChoice>> fileAnswers; // for open and save dialogs; nullopt = Cancel
+    std::vector<Shown> shown;
+    int unscripted = 0;
+
+    bool showMessage(MsgKind kind, const std::string& text) override {
+        shown.push_back({kindName(kind), text, {}});
+        if (kind == MsgKind::Warning || kind == MsgKind::Error)
+            return true;
+        if (messageAnswers.empty()) {
+            ++unscripted;
+            return false;
+        }
+        const bool answer = messageAnswers.front();
+        messageAnswers.pop_front();
+        return answer;
+    }
+
+    SaveAnswer askSave(const std::string& text) override {
+        shown.push_back({"save", text, {}});
+        if (saveAnswers.empty()) {
+            ++unscripted;
+            return SaveAnswer::Cancel;
+        }
+        const SaveAnswer answer = saveAnswers.front();
+        saveAnswers.pop_front();
+        return answer;
+    }
+
+    std::optional<FileChoice> openFileName(const std::string& folder) override {
+        shown.push_back({"open", folder, {}});
+        return nextFile();
+    }
+
+    std::optional<FileChoice> saveFileName(const std::string& folder,
+                                           const std::string& suggestedName) override {
+        shown.push_back({"saveAs", folder, suggestedName});
+        return nextFile();
+    }
+
+    // The texts of the boxes of one kind, in the order shown.
+    std::vector<std::string> textsOf(const std::string& what) const {
+        std::vector<std::string> texts;
+        for (const Shown& s : shown)
+            if (s.what == what)
+                texts.push_back(s.text);
+        return texts;
+    }
+
+    static std::string kindName(MsgKind kind) {
+        switch (kind) {
+        case MsgKind::Warning:
+            return "warning";
+        case MsgKind::Error:
+            return "error";
+        case MsgKind::Confirm:
+            return "confirm";
+        case MsgKind::Question:
+            return "question";
+        }
+        return "?";
+    }
+
+private:
+    std::optional<FileChoice> nextFile() {
+        if (fileAnswers.empty()) {
+            ++unscripted;
+            return std::nullopt;
+        }
+        std::optional<FileChoice> answer = fileAnswers.front();
+        fileAnswers.pop_front();
+        return answer;
+    }
+};
