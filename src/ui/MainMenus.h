@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+
+// The main window's menu bar. Every menu carries its array name as objectName ("mnuFile",
+// "mnuClone", "mnuOptPresetTV", ...) and every entry the array name, "_" and its index
+// ("mnuFile_1", "mnuClone_3", "mnuCom_2"), so commands and tests find them by name.
+class MainMenus {
+public:
+    // Builds the menus into the window's menu bar. Entries are created unconnected.
+    static void build(QMainWindow& window);
+    // The entry with that array name and index, or nullptr.
+    static QAction* entry(const QMainWindow& window, const QString& menu, int index);
+    // The objectName of an entry.
+    static QString entryName(const QString& menu, int index);
+
+    // Entry counts and fixed indices.
+    static constexpr int kRecentFirst = 7; // File 7–10
+    static constexpr int kRecentCount = 4;
+    static constexpr int kPresetTvCount = 18;
+};
