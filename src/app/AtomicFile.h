@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-// Whole-file reads and writes for small settings files. A write goes to a new file in the same
-// folder that is flushed to disk and then renamed over the target, so the target is always
-// either the old or the new text, never a mix or an empty file.
+// Whole-file reads and writes for small settings files. A write creates the folder when it is
+// missing and then replaces the file atomically (WriteFileAtomically of the clone file code), so
+// the target is always either the old or the new text, never a mix or an empty file.
 namespace AtomicFile {
 
 enum class ReadResult { Read, Missing, Failed };
