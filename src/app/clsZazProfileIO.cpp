@@ -124,7 +124,34 @@ std::string clsZazProfileIO::GetPathName(const std::string& path) const {
     return slash == std::string::npos ? programFolder_ : path.substr(0, slash + 1);
 }
 
+void clsZazProfileIO::BeginBatch() {
+    batchBefore_.clear();
+    batchReadFailed_ =
+        AtomicFile::ReadWhole(GetMyProfile(), batchBefore_) == AtomicFile::ReadResult::Failed;
+    batchText_ = batchBefore_;
+}
+
+bool clsZazProfileIO::EndBatch() {
+    if (!batchText_) {
+        return false;
+    }
+    const std::string after = *batchText_;
+    batchText_.reset();
+    if (batchReadFailed_) {
+        return false; // never replace a file whose contents could not be kept
+    }
+    return after == batchBefore_ || AtomicFile::WriteWhole(GetMyProfile(), after);
+}
+
 bool clsZazProfileIO::saveText(const std::string& key, const std::string& text) {
+    if (batchText_) {
+        IniDocument document = IniDocument::parse(*batchText_);
+        if (batchReadFailed_ || !document.setValue(section_, key, text)) {
+            return false;
+        }
+        *batchText_ = document.serialize();
+        return true;
+    }
     const std::string file = GetMyProfile();
     std::string before;
     if (AtomicFile::ReadWhole(file, before) == AtomicFile::ReadResult::Failed) {
@@ -140,7 +167,9 @@ bool clsZazProfileIO::saveText(const std::string& key, const std::string& text) 
 
 std::optional<std::string> clsZazProfileIO::loadText(const std::string& key) const {
     std::string content;
-    if (AtomicFile::ReadWhole(GetMyProfile(), content) != AtomicFile::ReadResult::Read) {
+    if (batchText_) {
+        content = *batchText_;
+    } else if (AtomicFile::ReadWhole(GetMyProfile(), content) != AtomicFile::ReadResult::Read) {
         return std::nullopt;
     }
     const auto stored = IniDocument::parse(content).value(section_, key);

@@ -50,6 +50,13 @@ public:
     // The part up to and including the last "/"; the program's folder when there is none.
     std::string GetPathName(const std::string& path) const;
 
+    // A batch of saves written in one go: after BeginBatch, saveData changes a copy of the file
+    // held in memory (loadData reads that copy too), and EndBatch writes it with one atomic
+    // rewrite. EndBatch is false when the file could not be read at BeginBatch or not written;
+    // the file then keeps its old text.
+    void BeginBatch();
+    [[nodiscard]] bool EndBatch();
+
 private:
     [[nodiscard]] bool saveText(const std::string& key, const std::string& text);
     // The stored text of the key in Section, NUL-terminated part only and trailing blanks
@@ -61,4 +68,7 @@ private:
     std::string path_;
     std::string section_;
     std::string programFolder_;
+    std::optional<std::string> batchText_; // the file's text while a batch is open
+    std::string batchBefore_;              // the file's text when the batch began
+    bool batchReadFailed_ = false;
 };
