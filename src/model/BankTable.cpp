@@ -1,0 +1,24 @@
+#include "model/BankTable.h"
+
+void BankTable::Init_Bank() {
+    for (auto& bank : slots_) {
+        bank.fill(kFreeSlot);
+    }
+}
+
+bool BankTable::IsInside(std::int16_t bank, std::int16_t slot) {
+    return bank >= 0 && bank < kNumBanks && slot >= 0 && slot < kNumSlots;
+}
+
+std::int16_t BankTable::Bank_Used(std::int16_t bank, std::int16_t slot) const {
+    if (!IsInside(bank, slot)) {
+        return kFreeSlot;
+    }
+    return slots_[static_cast<std::size_t>(bank)][static_cast<std::size_t>(slot)];
+}
+
+void BankTable::setBank_Used(std::int16_t bank, std::int16_t slot, std::int16_t memoryChNo) {
+    if (IsInside(bank, slot)) {
+        slots_[static_cast<std::size_t>(bank)][static_cast<std::size_t>(slot)] = memoryChNo;
+    }
+}

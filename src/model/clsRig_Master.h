@@ -1,0 +1,190 @@
+#pragma once
+#include "channel/ChannelContext.h"
+#include "channel/clsRig_Ch.h"
+#include "channel/clsRig_Matrix.h"
+#include "image/clsZazRadio.h"
+#include "model/BankTable.h"
+#include "model/ChannelCodec.h"
+#include "model/ChannelTree.h"
+#include "settings/clsRig_Common.h"
+#include "settings/clsRig_DTMF.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class clsZazProfileIO;
+
+// The model master: the one object that knows the shape of the radio's memory. It owns every
+// channel record (21 VFO, 501 memory, 51 scan-edge, 6 call and 71 TV records), the band plan,
+// the set-mode and DTMF records and the bank table; it moves the channels between the records
+// and the working image of the radio identity, names the tree nodes and grid columns, builds
+// the factory image for the version in use and loads and saves clone data files.
+//
+// The records point at the master's ChannelContext (band plan, bank table, list on show), so
+// the master can be neither copied nor moved. A new master holds empty records; the program
+// loads the band-plan options (loadData) and then calls Init_MakeInitial.
+//
+// Indices outside a list (a memory number above 500, a tree slot of no list, …) give the
+// spare memory record 500, which is always empty, so a caller always gets a usable record.
+class clsRig_Master final : public IBankTable {
+public:
+    static constexpr std::int16_t kNumVfoObjects = 21;
+    static constexpr std::int16_t kNumMemoryObjects = 501;
+    static constexpr std::int16_t kNumScanEdgeObjects = 51;
+    static constexpr std::int16_t kNumCallObjects = 6;
+    static constexpr std::int16_t kNumTvObjects = 71;
+    static constexpr std::int16_t kSpareMemoryCh = 500;
+
+    // With a radio identity of its own, set up as the radio's: codes "2507" and "0001", the
+    // whole image 0000–2D3F in the clone write list.
+    clsRig_Master();
+    // On the caller's radio identity, which must outlive the master.
+    explicit clsRig_Master(clsZazRadio& radio);
+    ~clsRig_Master() override;
+    clsRig_Master(const clsRig_Master&) = delete;
+    clsRig_Master& operator=(const clsRig_Master&) = delete;
+    clsRig_Master(clsRig_Master&&) = delete;
+    clsRig_Master& operator=(clsRig_Master&&) = delete;
+
+    clsZazRadio& Radio() { return radio_; }
+    const clsZazRadio& Radio() const { return radio_; }
+    clsRig_Matrix& MatrixObj() { return matrix_; }
+    const clsRig_Matrix& MatrixObj() const { return matrix_; }
+    clsRig_Common& CommonObj() { return common_; }
+    clsRig_DTMF& DTMFObj() { return dtmf_; }
+
+    // The list the main window has on show, asked by the records' duplicate checks and column
+    // queries; none until the window hands itself in (it must outlive the master or be reset).
+    void setListOnShow(const IListOnShow* listOnShow) { context_.listOnShow = listOnShow; }
+
+    // The hidden service adjustment mode, decided at start-up.
+    bool AdjustOn() const { return adjustOn_; }
+    void setAdjustOn(bool on) { adjustOn_ = on; }
+
+    // ---- Start-up and re-initialisation
+
+    // Fresh, empty records with their identities; every bank slot free.
+    void Reset();
+    // Builds the factory image of the band plan's version and bands, then init_Reload.
+    void Init_MakeInitial();
+    // Working image = factory image, decoded into the records and encoded back; not edited.
+    void init_Reload();
+
+    // ---- Tree, columns and channel numbers (see ChannelTree)
+
+    static std::string TreeKeyStr(std::int16_t slot) { return ChannelTree::TreeKeyStr(slot); }
+    static std::int16_t TreeKeyChListType(std::int16_t slot) {
+        return ChannelTree::TreeKeyChListType(slot);
+    }
+    std::int16_t TreeKeyTopChNo(std::int16_t slot) const override {
+        return ChannelTree::TreeKeyTopChNo(slot);
+    }
+    static std::int16_t NumTreeKey() { return ChannelTree::NumTreeKey(); }
+    static std::int16_t ItemNoOfChListType(std::int16_t listType, std::int16_t column) {
+        return ChannelTree::ItemNoOfChListType(listType, column);
+    }
+    static std::int16_t NumItemNoOfChListType(std::int16_t listType) {
+        return ChannelTree::NumItemNoOfChListType(listType);
+    }
+    static std::string ChItemName(std::int16_t item) { return ChannelTree::ChItemName(item); }
+    static std::int16_t NumChOfChListType(std::int16_t listType) {
+        return ChannelTree::NumChOfChListType(listType);
+    }
+    static std::string ChNoStr(std::int16_t listType, std::int16_t slot, std::int16_t row) {
+        return ChannelTree::ChNoStr(listType, slot, row);
+    }
+
+    // ---- Channel records
+
+    // The record shown in that row of the tree node; a bank row gives the memory record that
+    // holds the slot (the empty spare 500 for a free slot).
+    clsRig_Ch& ChUnit(std::int16_t slot, std::int16_t row);
+    const clsRig_Ch& ChUnit(std::int16_t slot, std::int16_t row) const;
+    clsRig_Ch& MrChUnit(std::int16_t memoryChNo);
+    const clsRig_Ch& MrChUnit(std::int16_t memoryChNo) const;
+    clsRig_Ch& Vfo_ChUnit(std::int16_t entry); // 0–9 VFO A, 10–19 VFO B
+    const clsRig_Ch& Vfo_ChUnit(std::int16_t entry) const;
+    clsRig_Ch& ScanEdgeChUnit(std::int16_t entry);
+    const clsRig_Ch& ScanEdgeChUnit(std::int16_t entry) const;
+    clsRig_Ch& CallChUnit(std::int16_t entry);
+    const clsRig_Ch& CallChUnit(std::int16_t entry) const;
+    clsRig_Ch& TvChUnit(std::int16_t entry);
+    const clsRig_Ch& TvChUnit(std::int16_t entry) const;
+    // The record of an entry of list type 0, 1, 3, 4 or 5 (the spare 500 for anything else).
+    clsRig_Ch& ListChUnit(std::int16_t listType, std::int16_t entry);
+    const clsRig_Ch& ListChUnit(std::int16_t listType, std::int16_t entry) const;
+
+    // ---- Channel codec (see ChannelCodec)
+
+    static std::int32_t EeAdr_Ch(std::int16_t list, std::int16_t entry) {
+        return ChannelCodec::EeAdr_Ch(list, entry);
+    }
+    static std::int32_t EeAdr_Skip(std::int16_t list, std::int16_t entry) {
+        return ChannelCodec::EeAdr_Skip(list, entry);
+    }
+    void Get1Ch(clsRig_Ch& channel, std::int16_t list, std::int16_t entry) const {
+        codec_.Get1Ch(channel, list, entry);
+    }
+    void Set1Ch(clsRig_Ch& channel, std::int16_t list, std::int16_t entry) {
+        codec_.Set1Ch(channel, list, entry);
+    }
+    // Decodes every list: VFO 0–19, memory 0–500, scan edges 0–49, call 0–4, TV 0–69.
+    void ReadFromEep();
+    // Rebuilds the bank table while encoding every list in that order (memory 0–499; the
+    // lower channel number wins a contested bank slot), then restores the format marker.
+    void WriteToEep();
+
+    void Init_Bank() { banks_.Init_Bank(); }
+    std::int16_t Bank_Used(std::int16_t bank, std::int16_t slot) const override {
+        return banks_.Bank_Used(bank, slot);
+    }
+    void setBank_Used(std::int16_t bank, std::int16_t slot, std::int16_t memoryChNo) {
+        banks_.setBank_Used(bank, slot, memoryChNo);
+    }
+
+    // ---- TV presets
+
+    // Replaces the 70 TV channels with national plan 0–17 (TvPresetPlans) and writes them into
+    // the working image at once; any other index hides all of them.
+    void PresetTv(std::int16_t plan);
+
+    // ---- Band-plan options in the profile, section "M_Property"
+
+    // Stores version, 50 MHz and 220 MHz inhibits, expanded coverage and cellular block. The
+    // profile's section is put back afterwards. False when a key could not be written.
+    [[nodiscard]] bool saveData(clsZazProfileIO& profile) const;
+    // Reads them (version 15 and 0 for the others when missing), limited to 0–32767, into the
+    // band plan. The profile's section is put back afterwards.
+    void loadData(clsZazProfileIO& profile);
+
+    // ---- Clone data file
+
+    // Writes the working image; 0, 1 (cannot create) or 2 (write error).
+    [[nodiscard]] std::int16_t FileSave(const std::string& path) const;
+    // Reads the file into the working image; 0, 3, 4, 5 (illegal data) or 6 (not enough data).
+    // A failed load leaves a partly written image: the caller backs the image up first.
+    [[nodiscard]] std::int16_t FileLoad(const std::string& path);
+
+private:
+    static void Identify(std::vector<clsRig_Ch>& records, std::int16_t count, std::int16_t ident);
+    static void PrepareOwnRadio(clsZazRadio& radio);
+    const clsRig_Ch* Record(std::int16_t listType, std::int16_t entry) const;
+
+    std::unique_ptr<clsZazRadio> ownRadio_;
+    clsZazRadio& radio_;
+    clsRig_Matrix matrix_;
+    BankTable banks_;
+    ChannelContext context_;
+    ChannelCodec codec_;
+    clsRig_Common common_;
+    clsRig_DTMF dtmf_;
+    bool adjustOn_ = false;
+
+    std::vector<clsRig_Ch> vfo_;
+    std::vector<clsRig_Ch> memory_;
+    std::vector<clsRig_Ch> scanEdge_;
+    std::vector<clsRig_Ch> call_;
+    std::vector<clsRig_Ch> tv_;
+};
