@@ -1,0 +1,38 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Port numbers to device paths. Linux has no COM1: a number stands for a configured device
+// path when one is set, otherwise for the n-th USB serial adapter present (all /dev/ttyUSB*
+// in numeric order, then all /dev/ttyACM*), so that a cable at /dev/ttyUSB0 is port 1 with
+// no set-up at all.
+class SerialPortMap {
+public:
+    static constexpr std::int16_t kMinPort = 1;
+    static constexpr std::int16_t kMaxPort = 10;
+
+    // An empty path returns the port to its default. Numbers outside 1 ... 10 are ignored.
+    void setDevicePath(std::int16_t port, const std::string& path);
+    std::string configuredPath(std::int16_t port) const;
+
+    // The device behind the port number, or "" when nothing is configured and fewer USB serial
+    // adapters are present than the number asks for.
+    std::string DevicePath(std::int16_t port) const;
+
+    // The default rule over the names found in the device folder (order of names irrelevant).
+    static std::string DefaultDevicePath(std::int16_t port, const std::vector<std::string>& names,
+                                         const std::string& devDir = "/dev");
+    // The names in devDir that look like USB serial adapters.
+    static std::vector<std::string> UsbSerialNames(const std::string& devDir = "/dev");
+
+    // Where the device listing is taken from; tests point it at a folder of their own.
+    void setDeviceFolder(const std::string& devDir) { devDir_ = devDir; }
+
+private:
+    static bool IsValidPort(std::int16_t port) { return port >= kMinPort && port <= kMaxPort; }
+
+    std::array<std::string, kMaxPort + 1> configured_{};
+    std::string devDir_ = "/dev";
+};
