@@ -81,6 +81,8 @@ public:
     void Reset();
     void ClearRxBuffer();
     void ChkBlock_Clear();
+    // The addresses received during the current or last clone read.
+    const Kln3CoverageMap& chkBlock() const { return chkBlock_; }
     void setTot() { totTimer_.setcounter(kTotMs); }
 
 private:

@@ -1,0 +1,328 @@
+#include "clone/clsZazKln3Sequence.h"
+
+#include <optional>
+
+namespace {
+
+std::optional<std::uint8_t> HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return static_cast<std::uint8_t>(c - '0');
+    }
+    if (c >= 'A' && c <= 'F') {
+        return static_cast<std::uint8_t>(c - 'A' + 10);
+    }
+    if (c >= 'a' && c <= 'f') {
+        return static_cast<std::uint8_t>(c - 'a' + 10);
+    }
+    return std::nullopt;
+}
+
+// Request data is written as hexadecimal text (command, codes, token) and sent as the bytes
+// its digit pairs stand for; conversion stops at the first pair that is not hexadecimal.
+ByteString HexTextToBytes(const std::string& text) {
+    ByteString bytes;
+    for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
+        const auto high = HexDigitValue(text[i]);
+        const auto low = HexDigitValue(text[i + 1]);
+        if (!high || !low) {
+            break;
+        }
+        bytes.push_back(static_cast<std::uint8_t>(*high * 16 + *low));
+    }
+    return bytes;
+}
+
+std::string BytesToHexText(const ByteString& bytes, std::size_t first, std::size_t count) {
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text;
+    for (std::size_t i = first; i < first + count && i < bytes.size(); ++i) {
+        text += kDigits[bytes[i] >> 4];
+        text += kDigits[bytes[i] & 0x0F];
+    }
+    return text;
+}
+
+// Positions in the information answer (from the address pair on).
+constexpr std::size_t kAnsModelIndex = 3;
+constexpr std::size_t kAnsSubIndex = 5;
+constexpr std::size_t kAnsCodeLength = 2;
+
+} // namespace
+
+clsZazKln3Sequence::clsZazKln3Sequence(ClonePort& port, clsZazRadio& radio, ICloneChecks& checks,
+                                       const ITickSource& clock)
+    : port_(port), driver_(port.driver()), radio_(radio), checks_(checks), holdTimer_(clock) {
+    Reset();
+    comPortNo_ = 1;
+    comHoldReload(0);
+}
+
+void clsZazKln3Sequence::Reset() {
+    driver_.Reset();
+    port_.Reset();
+    Standby();
+}
+
+void clsZazKln3Sequence::Standby() {
+    operation_ = kOpNone;
+    step_ = 0;
+    e8HexStrToSend_.clear();
+}
+
+void clsZazKln3Sequence::easyReset(std::int16_t portNumber) {
+    Reset();
+    comPortNo_ = portNumber;
+}
+
+void clsZazKln3Sequence::easyCloneInitInfo() {
+    operation_ = kOpInitInfo;
+    start();
+}
+
+void clsZazKln3Sequence::easyCloneInfo() {
+    operation_ = kOpInfo;
+    start();
+}
+
+void clsZazKln3Sequence::easyCloneRead() {
+    operation_ = kOpRead;
+    start();
+}
+
+void clsZazKln3Sequence::easyCloneWrite() {
+    driver_.setcloneWriteAdrList(radio_.cloneWriteAdrList());
+    operation_ = kOpWrite;
+    start();
+}
+
+std::int16_t clsZazKln3Sequence::easySendE8() {
+    if (!serviceModeEnabled_) {
+        return 1;
+    }
+    operation_ = kOpService;
+    start();
+    return 0;
+}
+
+void clsZazKln3Sequence::comHoldReload(std::int32_t ms) {
+    holdTime_ = ms;
+    holdTimer_.setcounter(ms);
+}
+
+void clsZazKln3Sequence::start() {
+    step_ = 0;
+    task();
+}
+
+const ByteString& clsZazKln3Sequence::ansInfo() const {
+    return driver_.ansInfo();
+}
+
+std::string clsZazKln3Sequence::ansNameM() const {
+    return BytesToHexText(ansInfo(), kAnsModelIndex, kAnsCodeLength);
+}
+
+std::string clsZazKln3Sequence::ansNameS() const {
+    return BytesToHexText(ansInfo(), kAnsSubIndex, kAnsCodeLength);
+}
+
+CloneFailure clsZazKln3Sequence::Failure() const {
+    return {port_.errCannotOpen(), port_.errOverflow(), port_.comPortName(), driver_.lastError(),
+            error_};
+}
+
+void clsZazKln3Sequence::task() {
+    if (operation_ != kOpNone && !driver_.Running()) {
+        const SubOp next = ChooseNext();
+        ++step_;
+        Run(next);
+    }
+    HoldPort();
+}
+
+// The chain of each operation: which sub-operation follows the transaction that just ended.
+clsZazKln3Sequence::SubOp clsZazKln3Sequence::ChooseNext() {
+    switch (operation_) {
+    case kOpInitInfo:
+        return step_ == 0 ? SubOp::Info : NextForInfo(&clsZazKln3Sequence::CheckInitInfo);
+    case kOpInfo:
+        return step_ == 0 ? SubOp::Info : NextForInfo(&clsZazKln3Sequence::CheckReadOrInfo);
+    case kOpRead:
+        if (step_ == 0) {
+            return SubOp::Info;
+        }
+        return step_ == 1 ? NextForInfo(&clsZazKln3Sequence::CheckReadOrInfo) : NextAfterRead();
+    case kOpWrite:
+        if (step_ == 0) {
+            return SubOp::Info;
+        }
+        return step_ == 1 ? NextForInfo(&clsZazKln3Sequence::CheckWrite) : NextAfterTransfer();
+    case kOpService:
+        if (!serviceModeEnabled_) {
+            return SubOp::End;
+        }
+        switch (step_) {
+        case 0:
+            return SubOp::Service;
+        case 1:
+            return CommunicationFailed() ? Abort(kErrCommunication) : SubOp::ServiceInfo;
+        case 2:
+            return NextForInfo(&clsZazKln3Sequence::CheckReadOrInfo);
+        default:
+            return NextAfterTransfer();
+        }
+    default:
+        return SubOp::End;
+    }
+}
+
+// After the information request: a communication failure or a failed check aborts, else the
+// chain goes on with its transfer (or ends for the information operations).
+clsZazKln3Sequence::SubOp
+clsZazKln3Sequence::NextForInfo(std::int16_t (clsZazKln3Sequence::*check)()) {
+    if (CommunicationFailed()) {
+        return Abort(kErrCommunication);
+    }
+    error_ = (this->*check)();
+    if (error_ != 0) {
+        return Abort(error_);
+    }
+    switch (operation_) {
+    case kOpRead:
+        return SubOp::Read;
+    case kOpWrite:
+        return SubOp::Write;
+    case kOpService: {
+        // The service path writes the working image as it is; it still must carry the marker.
+        sendImage_.CopyFrom(radio_.eepImage);
+        error_ = checks_.RigOpFunc_CheckReadedData(sendImage_);
+        return error_ != 0 ? Abort(error_) : SubOp::Write;
+    }
+    default:
+        return SubOp::End;
+    }
+}
+
+// The read data replaces the working image only when it is complete and carries the marker.
+clsZazKln3Sequence::SubOp clsZazKln3Sequence::NextAfterRead() {
+    if (CommunicationFailed() || !driver_.chkBlock().IsComplete(readImage_.eeSize())) {
+        return Abort(kErrCommunication);
+    }
+    error_ = checks_.RigOpFunc_CheckReadedData(readImage_);
+    if (error_ != 0) {
+        return Abort(error_);
+    }
+    radio_.eepImage.CopyFrom(readImage_);
+    return SubOp::End;
+}
+
+clsZazKln3Sequence::SubOp clsZazKln3Sequence::NextAfterTransfer() {
+    return CommunicationFailed() ? Abort(kErrCommunication) : SubOp::End;
+}
+
+clsZazKln3Sequence::SubOp clsZazKln3Sequence::Abort(std::int16_t code) {
+    error_ = code;
+    port_.setcomOpen(false);
+    if (report_ != nullptr) {
+        report_->MsgBoxCloneErr(*this);
+    }
+    return SubOp::End;
+}
+
+// A port error, a failed driver transaction, or a request the driver did not send.
+bool clsZazKln3Sequence::CommunicationFailed() const {
+    return port_.totalError() || driver_.lastError() != 0 || sendRefused_;
+}
+
+std::int16_t clsZazKln3Sequence::CheckInitInfo() {
+    return checks_.RigOpFunc_CheckInfoToInitInfo(ansInfo());
+}
+
+std::int16_t clsZazKln3Sequence::CheckReadOrInfo() {
+    return checks_.RigOpFunc_CheckInfoToReadOrInfo(ansInfo());
+}
+
+// The write check prepares the working image for the radio. What goes out is a snapshot of the
+// prepared image; the working image gets its contents back, so the preparation never reaches
+// the user's document.
+std::int16_t clsZazKln3Sequence::CheckWrite() {
+    clsZazEeprom userImage;
+    userImage.CopyFrom(radio_.eepImage);
+    const std::int16_t code = checks_.RigOpFunc_CheckInfoToWrite(ansInfo());
+    sendImage_.CopyFrom(radio_.eepImage);
+    radio_.eepImage.CopyFrom(userImage);
+    if (code != 0) {
+        return code;
+    }
+    return checks_.RigOpFunc_CheckReadedData(sendImage_);
+}
+
+void clsZazKln3Sequence::Run(SubOp subOp) {
+    const std::string codes = radio_.RadioNameM() + radio_.RadionameS();
+    switch (subOp) {
+    case SubOp::Info:
+        Prepare();
+        port_.setcomOpen(true);
+        driver_.setworkMode(clsZazKln3Drv::kModeInfo);
+        Send("E0" + radio_.RadioNameM() + "0000");
+        break;
+    case SubOp::Read:
+        Prepare();
+        port_.setcomOpen(true);
+        driver_.setworkMode(clsZazKln3Drv::kModeRead);
+        readImage_.seteeSize(radio_.eepImage.eeSize());
+        driver_.setmyEep(readImage_);
+        driver_.ChkBlock_Clear();
+        Send("E2" + codes);
+        break;
+    case SubOp::Write:
+        Prepare();
+        port_.setcomOpen(true);
+        driver_.setworkMode(clsZazKln3Drv::kModeWritePackets);
+        driver_.setmyEep(sendImage_);
+        driver_.setsizDataOfPacket(kPacketSize);
+        driver_.setcloneWriteAdrList(radio_.cloneWriteAdrList());
+        Send("E3" + codes);
+        break;
+    case SubOp::Service:
+        Prepare();
+        port_.setcomOpen(true);
+        driver_.setworkMode(clsZazKln3Drv::kModeService);
+        Send("E8" + codes + kServiceToken);
+        break;
+    case SubOp::ServiceInfo:
+        port_.setcomOpen(false);
+        Prepare();
+        port_.setcomBaud(kServiceBaud);
+        port_.setcomOpen(true);
+        driver_.setworkMode(clsZazKln3Drv::kModeInfo);
+        driver_.setretryCount(kServiceInfoRetries);
+        Send("E0" + radio_.RadioNameM() + "0000");
+        break;
+    case SubOp::End:
+        step_ = 0;
+        Standby();
+        break;
+    }
+}
+
+void clsZazKln3Sequence::Prepare() {
+    driver_.setlastError(0);
+    error_ = 0;
+    sendRefused_ = false;
+    port_.setcomPortNum(comPortNo_);
+}
+
+void clsZazKln3Sequence::Send(const std::string& requestHex) {
+    sendRefused_ = driver_.Send(HexTextToBytes(requestHex)) != 0;
+}
+
+// While an operation runs the hold timer is kept full; once idle, a port held open for a hold
+// time is closed when that time has run out.
+void clsZazKln3Sequence::HoldPort() {
+    if (operation_ != kOpNone) {
+        holdTimer_.setcounter(holdTime_);
+    } else if (holdTime_ > 0 && holdTimer_.counter() == 0 && port_.comOpen()) {
+        Reset();
+    }
+}
