@@ -1,0 +1,47 @@
+#include "platform/ClonePump.h"
+
+#include "clone/ClonePort.h"
+#include "clone/clsZazKln3Sequence.h"
+#include "platform/QtSerialLink.h"
+
+ClonePump::ClonePump(QtSerialLink& link, ClonePort& port, clsZazKln3Sequence& sequence,
+                     QObject* parent)
+    : QObject(parent), port_(port), sequence_(sequence) {
+    timer_.setInterval(kIntervalMs);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &ClonePump::Tick);
+    // Received bytes are worked off at once, not on the next timer tick: a write sends its next
+    // packet the moment the echo of the last one is complete.
+    connect(&link, &QtSerialLink::readyRead, this, &ClonePump::Tick);
+    // Queued: the fault may be raised while the driver is in the middle of writing a frame.
+    connect(&link, &QtSerialLink::lineError, this, &ClonePump::OnLineError, Qt::QueuedConnection);
+}
+
+void ClonePump::start() {
+    timer_.start();
+}
+
+void ClonePump::stop() {
+    timer_.stop();
+}
+
+void ClonePump::Tick() {
+    if (inTick_) {
+        return;
+    }
+    inTick_ = true;
+    port_.Poll();
+    sequence_.task();
+    emit ticked();
+    if (port_.totalError() && report_ != nullptr) {
+        report_->MsgBoxCloneErr(sequence_);
+    }
+    if (port_.totalError() && port_.comOpen()) {
+        port_.setcomOpen(false);
+    }
+    inTick_ = false;
+}
+
+void ClonePump::OnLineError() {
+    port_.driver().ClearRxBuffer();
+}

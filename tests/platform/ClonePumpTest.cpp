@@ -1,0 +1,153 @@
+#include "platform/ClonePump.h"
+
+#include "clone/ClonePort.h"
+#include "clone/Kln3Frame.h"
+#include "clone/clsZazKln3Sequence.h"
+#include "platform/QtSerialLink.h"
+#include "platform/SteadyTickSource.h"
+
+#include "PseudoTerminalPair.h"
+#include "QtTestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <QSocketNotifier>
+
+#include <memory>
+
+namespace {
+
+// A radio at the far end of the pseudo-terminal: echoes every byte (single-wire cable) and,
+// when answering, gives the model information for every E0 request.
+class PtyRadio {
+public:
+    explicit PtyRadio(PseudoTerminalPair& pty) : pty_(pty) {
+        notifier_ = std::make_unique<QSocketNotifier>(pty.masterFd(), QSocketNotifier::Read);
+        QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { OnBytes(); });
+    }
+
+    bool echo = true;
+    int requests = 0;
+
+private:
+    void OnBytes() {
+        const ByteString got = pty_.Receive();
+        if (echo) {
+            pty_.Send(got);
+        }
+        pending_.insert(pending_.end(), got.begin(), got.end());
+        for (auto end = std::find(pending_.begin(), pending_.end(), Kln3Frame::kTerminator);
+             end != pending_.end();
+             end = std::find(pending_.begin(), pending_.end(), Kln3Frame::kTerminator)) {
+            const ByteString wire(pending_.begin(), end + 1);
+            pending_.erase(pending_.begin(), end + 1);
+            if (wire.size() > 4 && wire[4] == Kln3Frame::kCmdInfoRequest) {
+                ++requests;
+                if (echo) {
+                    pty_.Send(Kln3Frame::RadioWireFrame(InfoAnswerData()));
+                }
+            }
+        }
+    }
+
+    static ByteString InfoAnswerData() {
+        ByteString data{Kln3Frame::kCmdInfoAnswer, 0x25, 0x07, 0x00, 0x01};
+        const std::string comment = "PUMP TEST RADIO ";
+        data.insert(data.end(), comment.begin(), comment.end());
+        data.insert(data.end(), {0x01, 0x00, 0x00});
+        return data;
+    }
+
+    PseudoTerminalPair& pty_;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    ByteString pending_;
+};
+
+class AcceptingChecks : public ICloneChecks {
+public:
+    std::int16_t RigOpFunc_CheckInfoToInitInfo(const ByteString&) override { return kPass; }
+    std::int16_t RigOpFunc_CheckInfoToReadOrInfo(const ByteString&) override { return kPass; }
+    std::int16_t RigOpFunc_CheckInfoToWrite(const ByteString&) override { return kPass; }
+    std::int16_t RigOpFunc_CheckReadedData(const clsZazEeprom&) const override { return kPass; }
+};
+
+class RecordingReport : public ICloneErrorReport {
+public:
+    void MsgBoxCloneErr(clsZazKln3Sequence& sequence) override {
+        failures.push_back(sequence.Failure());
+        sequence.easyReset(sequence.ComPortNo());
+    }
+    std::vector<CloneFailure> failures;
+};
+
+class ClonePumpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pty.ok());
+        radio.setRadioNameM("2507");
+        radio.setRadionameS("0001");
+        sequence.setErrorReport(&report);
+        pump.setErrorReport(&report);
+    }
+
+    // What a clone command does: reset onto the port, then start the operation.
+    void StartInfo() {
+        sequence.easyReset(1);
+        port.setcomDevicePath(pty.slavePath());
+        sequence.easyCloneInfo();
+    }
+
+    QCoreApplication& app = QtTestApp(); // before anything that needs an event loop
+    PseudoTerminalPair pty;
+    PtyRadio farEnd{pty};
+    SteadyTickSource clock;
+    QtSerialLink link;
+    ClonePort port{link, clock};
+    clsZazRadio radio;
+    AcceptingChecks checks;
+    clsZazKln3Sequence sequence{port, radio, checks, clock};
+    RecordingReport report;
+    ClonePump pump{link, port, sequence};
+};
+
+TEST_F(ClonePumpTest, ReceivedBytesDriveTheSequenceWithoutWaitingForTheTimer) {
+    int ticks = 0;
+    QObject::connect(&pump, &ClonePump::ticked, [&] { ++ticks; });
+    StartInfo(); // the timer is not running: only the port's arrivals can move things on
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !sequence.OpRunning(); }));
+    EXPECT_EQ(sequence.error(), 0);
+    EXPECT_EQ(sequence.ansNameM(), "2507");
+    EXPECT_EQ(farEnd.requests, 1);
+    EXPECT_GE(ticks, 1);
+    EXPECT_TRUE(report.failures.empty());
+}
+
+TEST_F(ClonePumpTest, ASilentRadioIsReportedOnceAndThePortCloses) {
+    farEnd.echo = false;
+    pump.start();
+    StartInfo();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !sequence.OpRunning(); }, 5000));
+    // Let a few more ticks pass: the failure must not be reported again.
+    ProcessEventsUntil([] { return false; }, 3 * ClonePump::kIntervalMs);
+    ASSERT_EQ(report.failures.size(), 1u);
+    EXPECT_EQ(report.failures[0].driverLastError, clsZazKln3Drv::kErrNoEcho);
+    EXPECT_EQ(report.failures[0].sequenceError, clsZazKln3Sequence::kErrCommunication);
+    EXPECT_EQ(report.failures[0].portName, pty.slavePath());
+    EXPECT_FALSE(port.comOpen());
+    EXPECT_EQ(farEnd.requests, 1);
+}
+
+TEST_F(ClonePumpTest, APortThatCannotOpenIsReportedWithItsName) {
+    pump.start();
+    sequence.easyReset(1);
+    port.setcomDevicePath("/nonexistent/ttyUSB0");
+    sequence.easyCloneInfo();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !report.failures.empty(); }));
+    ProcessEventsUntil([] { return false; }, 3 * ClonePump::kIntervalMs);
+    ASSERT_EQ(report.failures.size(), 1u);
+    EXPECT_TRUE(report.failures[0].errCannotOpen);
+    EXPECT_EQ(report.failures[0].portName, "/nonexistent/ttyUSB0");
+    EXPECT_FALSE(sequence.OpRunning());
+}
+
+} // namespace
