@@ -1,0 +1,17 @@
+#pragma once
+#include <iosfwd>
+#include <string>
+
+// Exit statuses of tessarn-cli and the one way bad arguments are reported.
+namespace CliExit {
+
+inline constexpr int kOk = 0;
+inline constexpr int kFileError = 1; // a file could not be read, was refused, or not written
+inline constexpr int kUsage = 2;     // bad arguments
+
+inline constexpr const char* kProgramName = "tessarn-cli";
+
+// Prints "tessarn-cli: <message>" and the usage on err; returns kUsage.
+int UsageError(std::ostream& err, const std::string& message, const std::string& usage);
+
+} // namespace CliExit

@@ -1,0 +1,150 @@
+#include "CliOptions.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+
+namespace {
+
+struct BandPlanOption {
+    const char* name;
+    std::int16_t maximum;
+    std::optional<std::int16_t> BandPlanOptions::*member;
+    const char* help;
+};
+
+constexpr std::array<BandPlanOption, 5> kBandPlanOptions{{
+    {"--radio-version", 15, &BandPlanOptions::MtxVerNo,
+     "  --radio-version N   radio version 0-15 (15: not known)\n"},
+    {"--exp", 1, &BandPlanOptions::MtxExpOn, "  --exp 0|1           expanded receive ranges\n"},
+    {"--cellular-ng", 1, &BandPlanOptions::MtxCellularNg,
+     "  --cellular-ng 0|1   cellular band blocked\n"},
+    {"--tx-inh50", 1, &BandPlanOptions::MtxTxInh50,
+     "  --tx-inh50 0|1      50 MHz band not present\n"},
+    {"--tx-inh220", 1, &BandPlanOptions::MtxTxInh220,
+     "  --tx-inh220 0|1     220 MHz band not present\n"},
+}};
+
+// Plain decimal digits only, within 0 … maximum.
+std::optional<std::int16_t> SmallNumber(const std::string& text, std::int16_t maximum) {
+    int value = 0;
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, value);
+    if (text.empty() || text.front() == '-' || error != std::errc() || end != last ||
+        value > maximum) {
+        return std::nullopt;
+    }
+    return static_cast<std::int16_t>(value);
+}
+
+} // namespace
+
+std::string CliOptions::CommonOptionsHelp() {
+    std::string text =
+        "Band plan (default: the one stored in the profile, version 15 when none):\n";
+    for (const BandPlanOption& option : kBandPlanOptions) {
+        text += option.help;
+    }
+    text += "Other:\n"
+            "  --profile FILE      read the band plan from this profile file\n"
+            "  --help              show this help\n";
+    return text;
+}
+
+bool CliOptions::Fail(const std::string& message) {
+    error_ = message;
+    return false;
+}
+
+bool CliOptions::TakeValue(const std::string& name, const std::optional<std::string>& inlineValue,
+                           const std::vector<std::string>& args, std::size_t& index,
+                           std::string& value) {
+    if (inlineValue) {
+        value = *inlineValue;
+        return true;
+    }
+    if (index + 1 >= args.size()) {
+        return Fail("option " + name + " needs a value");
+    }
+    value = args[++index];
+    return true;
+}
+
+CliOptions::Step CliOptions::ParseOption(const std::string& name,
+                                         const std::optional<std::string>& inlineValue,
+                                         const std::vector<std::string>& args, std::size_t& index,
+                                         const CliOptionSet& accepted) {
+    std::string value;
+    for (const BandPlanOption& option : kBandPlanOptions) {
+        if (name != option.name) {
+            continue;
+        }
+        if (!TakeValue(name, inlineValue, args, index, value)) {
+            return Step::Failed;
+        }
+        const std::optional<std::int16_t> number = SmallNumber(value, option.maximum);
+        if (!number) {
+            Fail("option " + name + " takes a number from 0 to " + std::to_string(option.maximum) +
+                 ", not \"" + value + "\"");
+            return Step::Failed;
+        }
+        bandPlan_.*option.member = number;
+        return Step::Consumed;
+    }
+    if (name == "--profile" || ((name == "-o" || name == "--output") && accepted.output)) {
+        if (!TakeValue(name, inlineValue, args, index, value)) {
+            return Step::Failed;
+        }
+        if (value.empty()) {
+            Fail("option " + name + " needs a file name");
+            return Step::Failed;
+        }
+        (name == "--profile" ? profile_ : output_) = value;
+        return Step::Consumed;
+    }
+    const bool isFlag = name == "--help" || name == "-h" || (name == "--json" && accepted.json);
+    if (isFlag && inlineValue) {
+        Fail("option " + name + " takes no value");
+        return Step::Failed;
+    }
+    if (name == "--help" || name == "-h") {
+        help_ = true;
+        return Step::Consumed;
+    }
+    if (isFlag) {
+        json_ = true;
+        return Step::Consumed;
+    }
+    return Step::Next;
+}
+
+bool CliOptions::Parse(const std::vector<std::string>& args, const CliOptionSet& accepted) {
+    bool optionsEnded = false;
+    for (std::size_t index = 0; index < args.size(); ++index) {
+        const std::string& arg = args[index];
+        if (optionsEnded || arg.size() < 2 || arg.front() != '-') {
+            positional_.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        std::string name = arg;
+        std::optional<std::string> inlineValue;
+        const std::size_t equals = arg.find('=');
+        if (arg.rfind("--", 0) == 0 && equals != std::string::npos) {
+            name = arg.substr(0, equals);
+            inlineValue = arg.substr(equals + 1);
+        }
+        switch (ParseOption(name, inlineValue, args, index, accepted)) {
+        case Step::Consumed:
+            break;
+        case Step::Failed:
+            return false;
+        case Step::Next:
+            return Fail("unknown option " + name);
+        }
+    }
+    return true;
+}

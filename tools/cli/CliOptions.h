@@ -1,0 +1,51 @@
+#pragma once
+#include "app/BandPlanOptions.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The options a verb accepts besides the band-plan options, --profile and --help, which every
+// verb takes.
+struct CliOptionSet {
+    bool output = false; // -o FILE / --output FILE
+    bool json = false;   // --json
+};
+
+// The arguments that follow the verb. Options may stand before, between or after the file
+// names; "--" ends the options. Values are given as "--name VALUE" or "--name=VALUE".
+class CliOptions {
+public:
+    // False, with the reason in error(), on an unknown option, a missing or bad value, or an
+    // option the verb does not accept.
+    [[nodiscard]] bool Parse(const std::vector<std::string>& args, const CliOptionSet& accepted);
+    const std::string& error() const { return error_; }
+
+    bool Help() const { return help_; }
+    bool Json() const { return json_; }
+    const std::optional<std::string>& Output() const { return output_; }
+    const std::optional<std::string>& Profile() const { return profile_; }
+    const BandPlanOptions& BandPlan() const { return bandPlan_; }
+    const std::vector<std::string>& Positional() const { return positional_; }
+
+    // Help lines of the options every verb takes.
+    static std::string CommonOptionsHelp();
+
+private:
+    enum class Step { Next, Consumed, Failed };
+
+    Step ParseOption(const std::string& name, const std::optional<std::string>& inlineValue,
+                     const std::vector<std::string>& args, std::size_t& index,
+                     const CliOptionSet& accepted);
+    bool TakeValue(const std::string& name, const std::optional<std::string>& inlineValue,
+                   const std::vector<std::string>& args, std::size_t& index, std::string& value);
+    bool Fail(const std::string& message);
+
+    bool help_ = false;
+    bool json_ = false;
+    std::optional<std::string> output_;
+    std::optional<std::string> profile_;
+    BandPlanOptions bandPlan_;
+    std::vector<std::string> positional_;
+    std::string error_;
+};

@@ -1,0 +1,54 @@
+#include "CliSession.h"
+
+#include "CliExit.h"
+#include "app/AppStartup.h"
+#include "app/ProfileLocation.h"
+#include "clonefile/CloneFileResult.h"
+
+#include <filesystem>
+#include <ostream>
+#include <system_error>
+
+CliSession::CliSession(const CliOptions& options) {
+    AppStartup::PrepareProfile(profile_, options.Profile().value_or(DefaultProfilePath()));
+    AppStartup::Start(master_, profile_, options.BandPlan());
+}
+
+std::int16_t CliSession::LoadDocument(const std::string& path) {
+    clsZazRadio& radio = master_.Radio();
+    master_.WriteToEep();
+    radio.Eep_Backup();
+    const std::int16_t code = master_.FileLoad(path);
+    if (code != CloneFileResult::kOk) {
+        radio.Eep_Restore();
+        master_.ReadFromEep();
+        master_.WriteToEep();
+        return code;
+    }
+    master_.ReadFromEep();
+    master_.WriteToEep();
+    radio.setEditOn(false);
+    return code;
+}
+
+std::int16_t CliSession::SaveDocument(const std::string& path) {
+    master_.WriteToEep();
+    const std::int16_t code = master_.FileSave(path);
+    if (code == CloneFileResult::kOk) {
+        master_.Radio().setEditOn(false);
+    }
+    return code;
+}
+
+void CliSession::ReportFileError(std::ostream& err, std::int16_t code, const std::string& path) {
+    const std::string message = FileErrorMessage(code);
+    err << CliExit::kProgramName << ": " << path << ": "
+        << (message.empty() ? "error " + std::to_string(code) : message) << "\n";
+}
+
+std::string CliSession::DefaultProfilePath() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::string folder = error ? std::string(".") : program.parent_path().string();
+    return ProfileLocation::DefaultProfilePath(folder);
+}

@@ -1,0 +1,41 @@
+#include "DumpCommand.h"
+
+#include "CliExit.h"
+#include "CliOptions.h"
+#include "CliSession.h"
+#include "JsonDumper.h"
+#include "TextDumper.h"
+
+#include <ostream>
+
+std::string DumpCommand::Usage() {
+    return "Usage: tessarn-cli dump FILE.kln [--json] [options]\n\n"
+           "Loads a clone data file and prints every channel list (blank rows left out), the\n"
+           "set-mode settings and the DTMF memories.\n\n"
+           "  --json              print one JSON object instead of tables\n" +
+           CliOptions::CommonOptionsHelp();
+}
+
+int DumpCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    CliOptions options;
+    if (!options.Parse(args, {.output = false, .json = true})) {
+        return CliExit::UsageError(err, options.error(), Usage());
+    }
+    if (options.Help()) {
+        out << Usage();
+        return CliExit::kOk;
+    }
+    if (options.Positional().size() != 1) {
+        return CliExit::UsageError(err, "dump needs exactly one file to read", Usage());
+    }
+    const std::string& input = options.Positional().front();
+    CliSession session(options);
+    const std::int16_t code = session.LoadDocument(input);
+    if (code != 0) {
+        CliSession::ReportFileError(err, code, input);
+        return CliExit::kFileError;
+    }
+    out << (options.Json() ? JsonDumper::Dump(session.Master())
+                           : TextDumper::Dump(session.Master()));
+    return CliExit::kOk;
+}

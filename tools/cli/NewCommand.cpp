@@ -1,0 +1,40 @@
+#include "NewCommand.h"
+
+#include "CliExit.h"
+#include "CliOptions.h"
+#include "CliSession.h"
+
+#include <ostream>
+
+std::string NewCommand::Usage() {
+    return "Usage: tessarn-cli new -o OUT.kln [options]\n\n"
+           "Writes the factory image of the band plan as a clone data file.\n\n"
+           "  -o, --output FILE   the file to write (replaced only once completely written)\n" +
+           CliOptions::CommonOptionsHelp();
+}
+
+int NewCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    CliOptions options;
+    if (!options.Parse(args, {.output = true, .json = false})) {
+        return CliExit::UsageError(err, options.error(), Usage());
+    }
+    if (options.Help()) {
+        out << Usage();
+        return CliExit::kOk;
+    }
+    if (!options.Positional().empty()) {
+        return CliExit::UsageError(err, "new reads no file: " + options.Positional().front(),
+                                   Usage());
+    }
+    if (!options.Output()) {
+        return CliExit::UsageError(err, "new needs the file to write (-o OUT.kln)", Usage());
+    }
+    // Start-up already made the factory image the document, as the window's New does.
+    CliSession session(options);
+    const std::int16_t code = session.SaveDocument(*options.Output());
+    if (code != 0) {
+        CliSession::ReportFileError(err, code, *options.Output());
+        return CliExit::kFileError;
+    }
+    return CliExit::kOk;
+}

@@ -1,0 +1,233 @@
+#include "TextDumper.h"
+
+#include "channel/ChannelColumns.h"
+#include "channel/clsRig_Ch.h"
+#include "model/ChListType.h"
+#include "model/clsRig_Master.h"
+#include "settings/clsRig_Common.h"
+#include "settings/clsRig_DTMF.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace {
+
+using Row = std::vector<std::string>;
+
+constexpr std::int16_t kClosingItem = 21;
+constexpr std::int16_t kSelectChItem = 16;
+constexpr const char* kIllegalMark = "( ! )";
+constexpr const char* kColumnGap = "  ";
+
+std::string Trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return "";
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Rows of cells as left-aligned columns; trailing blanks of each line dropped.
+std::string FormatTable(const std::vector<Row>& rows) {
+    std::vector<std::size_t> widths;
+    for (const Row& row : rows) {
+        widths.resize(std::max(widths.size(), row.size()), 0);
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            widths[c] = std::max(widths[c], row[c].size());
+        }
+    }
+    std::string text;
+    for (const Row& row : rows) {
+        std::string line;
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            line += row[c];
+            if (c + 1 < row.size()) {
+                line += std::string(widths[c] - row[c].size(), ' ') + kColumnGap;
+            }
+        }
+        line.erase(line.find_last_not_of(' ') + 1);
+        text += line + "\n";
+    }
+    return text;
+}
+
+// "VFO / A", "Memory CH / All / 0- 99", …: the captions from below the root down to the node,
+// read from the tree key strings "image,image,parent->key|caption".
+class TreeTitles {
+public:
+    explicit TreeTitles(const clsRig_Master& master) {
+        for (std::int16_t slot = 0; slot < master.NumTreeKey(); ++slot) {
+            const std::string keyText = master.TreeKeyStr(slot);
+            const std::size_t secondComma = keyText.find(',', keyText.find(',') + 1);
+            const std::size_t bar = keyText.find('|');
+            if (secondComma == std::string::npos || bar == std::string::npos) {
+                continue;
+            }
+            const std::string path = keyText.substr(secondComma + 1, bar - secondComma - 1);
+            const std::size_t arrow = path.find("->");
+            Node node{arrow == std::string::npos ? "" : path.substr(0, arrow),
+                      Trimmed(keyText.substr(bar + 1))};
+            const std::string key = arrow == std::string::npos ? path : path.substr(arrow + 2);
+            keyOfSlot_[slot] = key;
+            nodes_[key] = node;
+        }
+    }
+
+    std::string Title(std::int16_t slot) const {
+        std::string title;
+        std::string key = keyOfSlot_.count(slot) != 0 ? keyOfSlot_.at(slot) : "";
+        // Stop below the root (the node without a parent) and on a broken chain.
+        for (int depth = 0; depth < 16 && nodes_.count(key) != 0; ++depth) {
+            const Node& node = nodes_.at(key);
+            if (node.parent.empty()) {
+                break;
+            }
+            title = title.empty() ? node.caption : node.caption + " / " + title;
+            key = node.parent;
+        }
+        return title;
+    }
+
+private:
+    struct Node {
+        std::string parent;
+        std::string caption;
+    };
+    std::map<std::int16_t, std::string> keyOfSlot_;
+    std::map<std::string, Node> nodes_;
+};
+
+// The text of one grid cell, by the grid's rules.
+std::string CellText(const clsRig_Master& master, const clsRig_Ch& ch, std::int16_t listType,
+                     std::int16_t slot, std::int16_t row, std::int16_t item) {
+    const bool numberItem = item == 0 || item == 1;
+    if (!numberItem && !ch.Usable()) {
+        return "---";
+    }
+    if (!numberItem && !ch.AppearCh()) {
+        return "";
+    }
+    if (!ChannelColumns::ItemExistsInList(item, listType)) {
+        return "---";
+    }
+    switch (item) {
+    case 0:
+    case 1:
+        return master.ChNoStr(listType, slot, row);
+    case 2:
+        return ch.FreqOp_String() + (ch.IsLegalFreqOp() ? "" : kIllegalMark);
+    case 4:
+        return ch.DupDir_String();
+    case 5:
+        return ch.FreqDup_String();
+    case 7:
+        return ch.Name();
+    case 8:
+        return ch.TsNo_String();
+    case 9:
+        return ch.ToneMode_String();
+    case 10:
+        return ch.RptToneNo_String();
+    case 11:
+        return ch.CtcssToneNo_String();
+    case 12:
+        return ch.DtcsCodeNo_String();
+    case 13:
+        return ch.DtcsMode_String();
+    case 14:
+        return ch.Bank_String();
+    case 15:
+        return ch.BankCh_String();
+    case kSelectChItem:
+        return std::to_string(master.Bank_Used(master.TreeKeyTopChNo(slot), row));
+    case 17:
+        return ch.ModeNo_String();
+    case 18:
+        return ch.TvModeNo_String();
+    case 19:
+        return ch.SkipM_StrList();
+    case 20:
+        return ch.SkipT_StrList();
+    default:
+        return "???";
+    }
+}
+
+std::string ChannelTable(const clsRig_Master& master, std::int16_t slot) {
+    const std::int16_t listType = master.TreeKeyChListType(slot);
+    std::vector<std::int16_t> items;
+    for (std::int16_t c = 0; c < master.NumItemNoOfChListType(listType); ++c) {
+        const std::int16_t item = master.ItemNoOfChListType(listType, c);
+        if (item != kClosingItem) {
+            items.push_back(item);
+        }
+    }
+    std::vector<Row> rows(1);
+    for (const std::int16_t item : items) {
+        rows.front().push_back(Trimmed(master.ChItemName(item)));
+    }
+    for (std::int16_t r = 0; r < master.NumChOfChListType(listType); ++r) {
+        const clsRig_Ch& ch = master.ChUnit(slot, r);
+        if (!ch.Usable() || !ch.AppearCh()) {
+            continue;
+        }
+        Row& row = rows.emplace_back();
+        for (const std::int16_t item : items) {
+            row.push_back(CellText(master, ch, listType, slot, r, item));
+        }
+    }
+    return rows.size() == 1 ? "(no channels)\n" : FormatTable(rows);
+}
+
+std::string BandPlanLine(const clsRig_Master& master) {
+    const clsRig_Matrix& m = master.MatrixObj();
+    return "Band plan: version " + std::to_string(m.MtxVerNo()) + ", expanded " +
+           std::to_string(m.MtxExpOn()) + ", cellular blocked " +
+           std::to_string(m.MtxCellularNg()) + ", 50 MHz inhibited " +
+           std::to_string(m.MtxTxInh50()) + ", 220 MHz inhibited " +
+           std::to_string(m.MtxTxInh220()) + "\n";
+}
+
+std::string CommonSection(clsRig_Common& common, std::int16_t version) {
+    std::vector<Row> rows;
+    for (int i = 0; i < clsRig_Common::kItemCount; ++i) {
+        const auto item = static_cast<clsRig_Common::Item>(i);
+        if (clsRig_Common::IsOffered(item, version)) {
+            rows.push_back({clsRig_Common::Label(item), common.DisplayText(item, version)});
+        }
+    }
+    rows.push_back({"Opening Message text", "\"" + common.OpeningMessage() + "\""});
+    rows.push_back({"Comment", "\"" + common.Comment() + "\""});
+    return "\n== Common settings\n" + FormatTable(rows);
+}
+
+std::string DtmfSection(clsRig_DTMF& dtmf) {
+    static_cast<void>(dtmf.Eeprom_Access());
+    std::string text =
+        "\n== DTMF autodial\n" + FormatTable({{"Channel Selection", dtmf.SelectCh_String()},
+                                              {"Speed", dtmf.Speed_String()}});
+    for (std::int16_t index = 0; index < clsRig_DTMF::kMemoryCount; ++index) {
+        std::string line = dtmf.MemoryLine(index);
+        line.erase(line.find_last_not_of(' ') + 1);
+        text += line + "\n";
+    }
+    return text;
+}
+
+} // namespace
+
+std::string TextDumper::Dump(clsRig_Master& master) {
+    std::string text = "Radio: model " + master.Radio().RadioNameM() + ", sub code " +
+                       master.Radio().RadionameS() + "\n" + BandPlanLine(master);
+    const TreeTitles titles(master);
+    for (std::int16_t slot = 0; slot < master.NumTreeKey(); ++slot) {
+        if (master.TreeKeyChListType(slot) < ChListType::kNone) {
+            text += "\n== " + titles.Title(slot) + "\n" + ChannelTable(master, slot);
+        }
+    }
+    text += CommonSection(master.CommonObj(), master.MatrixObj().MtxVerNo());
+    text += DtmfSection(master.DTMFObj());
+    return text;
+}

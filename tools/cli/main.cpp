@@ -1,0 +1,81 @@
+// tessarn-cli: makes, inspects and converts clone data files without the window.
+// main only finds the verb and hands the remaining arguments to it.
+#include "CliExit.h"
+#include "CliVerb.h"
+#include "DumpCommand.h"
+#include "NewCommand.h"
+#include "NormalizeCommand.h"
+
+#include <array>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Further verbs are added here, one line each.
+const std::array<CliVerb, 3> kVerbs{{
+    {"new", "make the factory image of a band plan and save it", &NewCommand::Usage,
+     &NewCommand::Run},
+    {"dump", "print every channel list and setting of a clone data file", &DumpCommand::Usage,
+     &DumpCommand::Run},
+    {"normalize", "load a clone data file and save it again as the program writes it",
+     &NormalizeCommand::Usage, &NormalizeCommand::Run},
+}};
+
+std::string ToolUsage() {
+    std::string text = std::string("Usage: ") + CliExit::kProgramName +
+                       " <command> [options] [files]\n"
+                       "       " +
+                       CliExit::kProgramName + " --help | --version\n\nCommands:\n";
+    for (const CliVerb& verb : kVerbs) {
+        const std::string name = verb.name;
+        text += "  " + name + std::string(name.size() < 12 ? 12 - name.size() : 1, ' ');
+        text += std::string(verb.summary) + "\n";
+    }
+    text += "\n\"" + std::string(CliExit::kProgramName) +
+            " <command> --help\" describes a command and its options.\n";
+    return text;
+}
+
+const CliVerb* FindVerb(const std::string& name) {
+    for (const CliVerb& verb : kVerbs) {
+        if (name == verb.name) {
+            return &verb;
+        }
+    }
+    return nullptr;
+}
+
+int Dispatch(const std::vector<std::string>& args) {
+    if (args.empty()) {
+        return CliExit::UsageError(std::cerr, "no command given", ToolUsage());
+    }
+    const std::string& first = args.front();
+    if (first == "--help" || first == "-h" || first == "help") {
+        const CliVerb* verb = args.size() > 1 ? FindVerb(args[1]) : nullptr;
+        std::cout << (verb != nullptr ? verb->usage() : ToolUsage());
+        return CliExit::kOk;
+    }
+    if (first == "--version") {
+        std::cout << CliExit::kProgramName << " " << TESSARN_VERSION << "\n";
+        return CliExit::kOk;
+    }
+    const CliVerb* verb = FindVerb(first);
+    if (verb == nullptr) {
+        return CliExit::UsageError(std::cerr, "unknown command \"" + first + "\"", ToolUsage());
+    }
+    return verb->run(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int status = Dispatch(std::vector<std::string>(argv + 1, argv + argc));
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << CliExit::kProgramName << ": cannot write the output\n";
+        return status == CliExit::kOk ? CliExit::kFileError : status;
+    }
+    return status;
+}
