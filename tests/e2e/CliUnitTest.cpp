@@ -1,0 +1,142 @@
+// The tool's own pieces in-process: the JSON writer and the argument parser.
+#include "CliJson.h"
+#include "CliOptions.h"
+#include "JsonWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(CliJsonWriter, EscapesQuotesBackslashesAndControlCharacters) {
+    struct Case {
+        std::string text;
+        std::string quoted;
+    };
+    const std::vector<Case> cases{
+        {"", "\"\""},
+        {"CQ DX", "\"CQ DX\""},
+        {"say \"hi\"", "\"say \\\"hi\\\"\""},
+        {"C:\\radio", "\"C:\\\\radio\""},
+        {"a\nb\rc\td", "\"a\\nb\\rc\\td\""},
+        {std::string("nul\0end", 7), "\"nul\\u0000end\""},
+        {"\x01\x1f\x7f", "\"\\u0001\\u001f\\u007f\""},
+        {"\xb5\xff", "\"\\u00b5\\u00ff\""},
+        {"/", "\"/\""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(JsonWriter::Quote(c.text), c.quoted);
+        const auto parsed = JsonReader::Parse(c.quoted);
+        ASSERT_TRUE(parsed.has_value()) << c.quoted;
+        EXPECT_EQ(parsed->text, c.text) << c.quoted;
+    }
+}
+
+TEST(CliJsonWriter, NestsObjectsAndArraysWithCommasInTheRightPlaces) {
+    std::string out;
+    JsonWriter json(out);
+    json.BeginObject();
+    json.Field("name", std::string("A\"B"));
+    json.Field("count", std::int32_t{-7});
+    json.Field("small", std::int16_t{3});
+    json.Field("on", true);
+    json.Key("empty");
+    json.BeginArray();
+    json.EndArray();
+    json.Key("list");
+    json.BeginArray();
+    for (int i = 0; i < 3; ++i) {
+        json.BeginObject();
+        json.Field("i", std::int32_t{i});
+        json.EndObject();
+    }
+    json.EndArray();
+    json.Key("inner");
+    json.BeginObject();
+    json.EndObject();
+    json.EndObject();
+
+    EXPECT_EQ(out.back(), '\n');
+    const auto parsed = JsonReader::Parse(out);
+    ASSERT_TRUE(parsed.has_value()) << out;
+    EXPECT_EQ(parsed->Keys(),
+              (std::vector<std::string>{"name", "count", "small", "on", "empty", "list", "inner"}));
+    EXPECT_EQ(parsed->Find("name")->text, "A\"B");
+    EXPECT_EQ(parsed->Find("count")->number, -7);
+    EXPECT_TRUE(parsed->Find("on")->flag);
+    EXPECT_TRUE(parsed->Find("empty")->items.empty());
+    ASSERT_EQ(parsed->Find("list")->items.size(), 3u);
+    EXPECT_EQ(parsed->Find("list")->items[2].Find("i")->number, 2);
+    EXPECT_EQ(parsed->Find("inner")->kind, JsonValue::Kind::Object);
+}
+
+// The reader must refuse what the writer must never produce, or the e2e check means nothing.
+TEST(CliJsonReader, RefusesInvalidJson) {
+    const std::vector<std::string> invalid{
+        "",    "{",     "{\"a\":1,}",  "[1,]",       "\"raw\ttab\"", "\"bad \\x\"",
+        "01",  "{a:1}", "{\"a\":1}{}", "[1 2]",      "\"\\u12\"",    "{\"a\":1,\"a\":2}",
+        "tru", "-",     "1.",          "\"unclosed",
+    };
+    for (const std::string& text : invalid) {
+        EXPECT_FALSE(JsonReader::Parse(text).has_value()) << text;
+    }
+    EXPECT_TRUE(JsonReader::Parse(" {\"a\": [1, -2.5e3, null, false]} \n").has_value());
+}
+
+TEST(CliOptionsParse, TakesBandPlanOptionsInBothSpellings) {
+    CliOptions options;
+    ASSERT_TRUE(options.Parse({"in.kln", "--radio-version", "2", "--exp=1", "--cellular-ng", "0",
+                               "--tx-inh50=1", "--tx-inh220", "1", "--profile", "p.ini", "-o",
+                               "out.kln", "--json"},
+                              {.output = true, .json = true}))
+        << options.error();
+    EXPECT_EQ(options.BandPlan().MtxVerNo, std::int16_t{2});
+    EXPECT_EQ(options.BandPlan().MtxExpOn, std::int16_t{1});
+    EXPECT_EQ(options.BandPlan().MtxCellularNg, std::int16_t{0});
+    EXPECT_EQ(options.BandPlan().MtxTxInh50, std::int16_t{1});
+    EXPECT_EQ(options.BandPlan().MtxTxInh220, std::int16_t{1});
+    EXPECT_EQ(options.Profile(), "p.ini");
+    EXPECT_EQ(options.Output(), "out.kln");
+    EXPECT_TRUE(options.Json());
+    EXPECT_EQ(options.Positional(), std::vector<std::string>{"in.kln"});
+}
+
+TEST(CliOptionsParse, LeavesUnsetOptionsEmptyAndKeepsFilesAfterDoubleDash) {
+    CliOptions options;
+    ASSERT_TRUE(options.Parse({"--", "--json", "-o"}, {.output = true, .json = true}));
+    EXPECT_FALSE(options.BandPlan().MtxVerNo.has_value());
+    EXPECT_FALSE(options.BandPlan().MtxTxInh220.has_value());
+    EXPECT_FALSE(options.Output().has_value());
+    EXPECT_FALSE(options.Json());
+    EXPECT_EQ(options.Positional(), (std::vector<std::string>{"--json", "-o"}));
+}
+
+TEST(CliOptionsParse, RefusesBadArguments) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string errorPart;
+    };
+    const std::vector<Case> cases{
+        {{"--radio-version", "16"}, "--radio-version"},
+        {{"--radio-version", "-1"}, "--radio-version"},
+        {{"--radio-version", "2x"}, "--radio-version"},
+        {{"--radio-version", ""}, "--radio-version"},
+        {{"--exp", "2"}, "--exp"},
+        {{"--tx-inh50"}, "needs a value"},
+        {{"--cellular-ng=yes"}, "--cellular-ng"},
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"--json"}, "unknown option --json"}, // the verb does not take it
+        {{"-o", "x"}, "unknown option -o"},
+        {{"--help=1"}, "takes no value"},
+        {{"--profile="}, "needs a file name"},
+    };
+    for (const Case& c : cases) {
+        CliOptions options;
+        EXPECT_FALSE(options.Parse(c.args, {})) << c.args.front();
+        EXPECT_NE(options.error().find(c.errorPart), std::string::npos) << options.error();
+    }
+}
+
+} // namespace
