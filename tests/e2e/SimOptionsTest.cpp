@@ -1,0 +1,129 @@
+#include "sim/SimOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+SimOptions Parsed(const std::vector<std::string>& args) {
+    SimOptions options;
+    std::string error;
+    EXPECT_EQ(SimOptions::Parse(args, options, error), SimOptions::kOk) << error;
+    return options;
+}
+
+TEST(SimOptionsTest, DefaultsAreAHealthyDravian) {
+    const SimOptions o = Parsed({});
+    EXPECT_EQ(o.identity.model, 0x2507);
+    EXPECT_EQ(o.identity.subCode, 0x0001);
+    EXPECT_EQ(o.identity.version, 1);
+    EXPECT_FALSE(o.realtime);
+    EXPECT_EQ(o.idleTimeoutMs, 0);
+    EXPECT_FALSE(o.band2.has_value());
+    const SimFaults none;
+    EXPECT_FALSE(o.faults.noEcho || o.faults.noAnswer || o.faults.wrongModel ||
+                 o.faults.wrongSubCode || o.faults.shortInfo || o.faults.versionMismatch ||
+                 o.faults.version15);
+    EXPECT_EQ(o.faults.writeResult, none.writeResult);
+    EXPECT_EQ(o.faults.hangUpAfterPackets, 0);
+}
+
+TEST(SimOptionsTest, ReadsEveryKindOfValueInBothSpellings) {
+    const SimOptions o = Parsed({"--image",
+                                 "a.kln",
+                                 "--version=14",
+                                 "--band2",
+                                 "0",
+                                 "--band6=on",
+                                 "--model",
+                                 "2508",
+                                 "--sub=00a1",
+                                 "--comment",
+                                 "HELLO",
+                                 "--option-a",
+                                 "14",
+                                 "--option-b=3",
+                                 "--save-received",
+                                 "r.kln",
+                                 "--realtime",
+                                 "--pty-file=p",
+                                 "--parent-pid",
+                                 "4242",
+                                 "--idle-timeout",
+                                 "0.25",
+                                 "--verbose",
+                                 "--no-echo",
+                                 "--no-answer",
+                                 "--bad-checksum",
+                                 "5",
+                                 "--skip-packet=7",
+                                 "--wrong-model",
+                                 "--wrong-sub",
+                                 "--short-info",
+                                 "--version-mismatch",
+                                 "--version-15",
+                                 "--write-result",
+                                 "0A",
+                                 "--hang-up-after",
+                                 "12"});
+    EXPECT_EQ(o.imagePath, "a.kln");
+    EXPECT_EQ(o.identity.version, 14);
+    EXPECT_EQ(o.band2, false);
+    EXPECT_EQ(o.band6, true);
+    EXPECT_FALSE(o.band5.has_value());
+    EXPECT_EQ(o.identity.model, 0x2508);
+    EXPECT_EQ(o.identity.subCode, 0x00A1);
+    EXPECT_EQ(o.identity.comment, "HELLO");
+    EXPECT_EQ(o.identity.optionFlagsA, 0x14);
+    EXPECT_EQ(o.identity.optionFlagsB, 0x03);
+    EXPECT_EQ(o.saveReceivedPath, "r.kln");
+    EXPECT_TRUE(o.realtime);
+    EXPECT_EQ(o.ptyFile, "p");
+    EXPECT_EQ(o.parentPid, 4242);
+    EXPECT_EQ(o.idleTimeoutMs, 250);
+    EXPECT_TRUE(o.verbose);
+    EXPECT_TRUE(o.faults.noEcho && o.faults.noAnswer && o.faults.wrongModel &&
+                o.faults.wrongSubCode && o.faults.shortInfo && o.faults.versionMismatch &&
+                o.faults.version15);
+    EXPECT_EQ(o.faults.badChecksumPacket, 5);
+    EXPECT_EQ(o.faults.skipPacket, 7);
+    EXPECT_EQ(o.faults.writeResult, 0x0A);
+    EXPECT_EQ(o.faults.hangUpAfterPackets, 12);
+}
+
+TEST(SimOptionsTest, RefusesBadArgumentsWithAReason) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--nonsense"},
+        {"image.kln"},
+        {"--image"},
+        {"--image="},
+        {"--version", "16"},
+        {"--version", "-1"},
+        {"--version", "1x"},
+        {"--band2", "yes"},
+        {"--model", "250"},
+        {"--model", "25071"},
+        {"--model", "25G7"},
+        {"--option-a", "100"},
+        {"--comment", "SEVENTEEN CHARS!!"},
+        {"--bad-checksum", "0"},
+        {"--skip-packet", "-3"},
+        {"--hang-up-after", ""},
+        {"--write-result", "00"},
+        {"--idle-timeout", "1.2345"},
+        {"--idle-timeout", "1."},
+        {"--idle-timeout", "-1"},
+        {"--parent-pid", "0"},
+        {"--realtime=1"},
+    };
+    for (const auto& args : bad) {
+        SimOptions options;
+        std::string error;
+        EXPECT_EQ(SimOptions::Parse(args, options, error), SimOptions::kUsageError) << args[0];
+        EXPECT_NE(error.find(args[0].substr(0, args[0].find('='))), std::string::npos) << error;
+    }
+}
+
+} // namespace

@@ -1,0 +1,171 @@
+#include "SimProcess.h"
+#include "SimPtyPort.h"
+#include "SimTestFrames.h"
+#include "clone/Kln3Frame.h"
+#include "sim/SimImageFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+using namespace SimTestFrames;
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+const std::string kSim = DRAVIAN_SIM_PATH;
+
+std::string FileText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// True once the bytes hold a complete radio frame with this command.
+SimPtyPort::Done UntilRadioFrame(std::uint8_t command) {
+    return [command](const ByteString& received) {
+        for (const ByteString& frame : RadioFrames(received)) {
+            if (frame[Kln3Frame::kCommandIndex] == command) {
+                return true;
+            }
+        }
+        return false;
+    };
+}
+
+class SimProcessTest : public ::testing::Test {
+protected:
+    fs::path folder;
+
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "dravian-sim-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // Starts the simulator, which is told to stop with this test process and when idle.
+    static std::string StartSim(SimProcess& sim, std::vector<std::string> args) {
+        args.insert(args.end(), {"--parent-pid", std::to_string(getpid()), "--idle-timeout", "60"});
+        if (!sim.Start(kSim, args)) {
+            return {};
+        }
+        return sim.ReadLine(10s).value_or("");
+    }
+};
+
+TEST_F(SimProcessTest, EchoesAndAnswersTheInformationRequestOnItsPseudoTerminal) {
+    const fs::path ptyFile = folder / "pty";
+    SimProcess sim;
+    const std::string path = StartSim(sim, {"--pty-file", ptyFile.string(), "--version", "3",
+                                            "--comment", "PROCESS TEST", "--option-b", "02"});
+    ASSERT_EQ(path.rfind("/dev/pts/", 0), 0u) << "first line: " << path;
+    EXPECT_EQ(FileText(ptyFile), path + "\n");
+
+    SimPtyPort port;
+    ASSERT_TRUE(port.Open(path));
+    const ByteString received = port.Exchange(InfoRequest(), UntilRadioFrame(0xE1), 10s);
+
+    ByteString info{0xEF, 0xEE, 0xE1, 0x25, 0x07, 0x00, 0x01};
+    const std::string comment = "PROCESS TEST    ";
+    info.insert(info.end(), comment.begin(), comment.end());
+    info = Concat(info, {0x03, 0x00, 0x02});
+    EXPECT_EQ(received, Concat(InfoRequest(), Concat(Concat({0xFE, 0xFE}, info), {0xFD})));
+
+    EXPECT_EQ(sim.Stop(5s), 0) << "SIGTERM ends the simulator cleanly";
+    EXPECT_FALSE(fs::exists(ptyFile));
+}
+
+TEST_F(SimProcessTest, ServesItsImageFileAndSavesTheImageItIsSent) {
+    const clsZazEeprom factory = SimImageFile::FactoryImage(SimOptions{});
+    const clsZazEeprom served = PatternImage(factory, 7);
+    const clsZazEeprom sent = PatternImage(factory, 8);
+    const fs::path in = folder / "in.kln";
+    const fs::path out = folder / "out.kln";
+    std::string error;
+    ASSERT_EQ(SimImageFile::Save(in.string(), served, error), 0) << error;
+
+    SimProcess sim;
+    const std::string path =
+        StartSim(sim, {"--image", in.string(), "--save-received", out.string()});
+    SimPtyPort port;
+    ASSERT_TRUE(port.Open(path)) << "path: " << path;
+
+    // Read: the packets rebuild the served image.
+    clsZazEeprom readBack;
+    (void)readBack.FillBlock(0, 0x00, readBack.eeSize());
+    for (const ByteString& frame :
+         RadioFrames(port.Exchange(ReadRequest(), UntilRadioFrame(Kln3Frame::kCmdEnd), 20s))) {
+        if (const auto packet = Kln3Frame::DecodeDataPacket(frame)) {
+            ASSERT_EQ(readBack.WriteBlock(packet->address, packet->data), 0);
+        }
+    }
+    EXPECT_TRUE(readBack.IsSameAs(served));
+
+    // Write: acknowledged with E6 00 and saved as a clone data file.
+    ByteString frames;
+    for (const ByteString& frame : WriteFrames(sent)) {
+        frames = Concat(frames, frame);
+    }
+    const auto answers =
+        RadioFrames(port.Exchange(frames, UntilRadioFrame(Kln3Frame::kCmdWriteResult), 20s));
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0], (ByteString{0xEF, 0xEE, 0xE6, 0x00}));
+    clsZazEeprom saved;
+    ASSERT_EQ(SimImageFile::Load(out.string(), saved, error), 0) << error;
+    EXPECT_TRUE(saved.IsSameAs(sent));
+
+    EXPECT_EQ(sim.Stop(5s), 0);
+}
+
+TEST_F(SimProcessTest, EndsWhenTheWatchedProcessEnds) {
+    SimProcess watched;
+    ASSERT_TRUE(watched.Start("/bin/sleep", {"60"}));
+    SimProcess sim;
+    ASSERT_TRUE(sim.Start(kSim, {"--parent-pid", std::to_string(watched.pid())}));
+    ASSERT_TRUE(sim.ReadLine(10s).has_value());
+
+    EXPECT_FALSE(sim.WaitExit(300ms).has_value()) << "the simulator stopped on its own";
+    watched.Stop(5s); // ends and reaps it
+    EXPECT_EQ(sim.WaitExit(5s), 0);
+}
+
+TEST_F(SimProcessTest, EndsAfterTheIdleTimeout) {
+    SimProcess sim;
+    ASSERT_TRUE(sim.Start(kSim, {"--idle-timeout", "0.2"}));
+    ASSERT_TRUE(sim.ReadLine(10s).has_value());
+    EXPECT_EQ(sim.WaitExit(5s), 0);
+}
+
+TEST_F(SimProcessTest, HelpListsTheOptionsAndBadArgumentsFail) {
+    SimProcess help;
+    ASSERT_TRUE(help.Start(kSim, {"--help"}));
+    const std::string text = help.ReadAll(5s);
+    EXPECT_EQ(help.WaitExit(5s), 0);
+    for (const char* option :
+         {"--image", "--version", "--save-received", "--realtime", "--pty-file", "--parent-pid",
+          "--idle-timeout", "--no-echo", "--no-answer", "--bad-checksum", "--skip-packet",
+          "--wrong-model", "--wrong-sub", "--short-info", "--version-mismatch", "--version-15",
+          "--write-result", "--hang-up-after"}) {
+        EXPECT_NE(text.find(option), std::string::npos) << option;
+    }
+
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--bogus"}, {"--version", "99"}}) {
+        SimProcess bad;
+        ASSERT_TRUE(bad.Start(kSim, args));
+        EXPECT_EQ(bad.WaitExit(5s), 2) << args[0];
+    }
+    SimProcess missing;
+    ASSERT_TRUE(missing.Start(kSim, {"--image", (folder / "none.kln").string()}));
+    EXPECT_EQ(missing.WaitExit(5s), 1);
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+#pragma once
+#include "image/ByteString.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+// The queue of bytes the radio puts on the wire. Unpaced (baud 0) every queued byte is due at
+// once. Paced, a byte is due when its transmission at 8N1 (10 bit times per byte) has ended: a
+// byte queued on an idle line ends one byte time later, the following ones back to back.
+// Times are nanoseconds of any steady clock.
+class PacedOutput {
+public:
+    using Nanos = std::int64_t;
+
+    explicit PacedOutput(std::int32_t baud = 0);
+
+    std::int32_t baud() const { return baud_; }
+    // Bytes not yet handed out keep their place; the new rate applies from now on.
+    void setBaud(Nanos now, std::int32_t baud);
+
+    void Add(Nanos now, const ByteString& bytes);
+    // The queued bytes that are due by now, oldest first; they stay queued until Consume.
+    std::span<const std::uint8_t> Due(Nanos now) const;
+    void Consume(std::size_t count);
+
+    bool empty() const { return queued() == 0; }
+    std::size_t queued() const { return bytes_.size() - head_; }
+    // Time from now until one more byte is due; nothing when the queue is empty.
+    std::optional<Nanos> UntilNext(Nanos now) const;
+
+private:
+    // When the first `count` bytes of the current burst have been sent.
+    Nanos EndOfByte(std::int64_t count) const;
+    // How many bytes of the current burst have been sent by now.
+    std::int64_t BytesSentBy(Nanos now) const;
+
+    std::int32_t baud_;
+    ByteString bytes_;
+    std::size_t head_ = 0;
+    Nanos burstStart_ = 0;
+    std::int64_t burstBytesConsumed_ = 0;
+};

@@ -1,0 +1,149 @@
+#include "sim/SimEventLoop.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+
+#include <poll.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::int64_t kNanosPerMilli = 1'000'000;
+// How often the watched parent is looked for while nothing else happens.
+constexpr int kParentCheckMs = 200;
+
+int CeilMillis(std::int64_t nanos) {
+    return static_cast<int>((nanos + kNanosPerMilli - 1) / kNanosPerMilli);
+}
+
+} // namespace
+
+SimEventLoop::SimEventLoop(PseudoTerminal& pty, SimRadio& radio, int signalFd,
+                           const Settings& settings)
+    : pty_(pty), radio_(radio), signalFd_(signalFd), settings_(settings),
+      output_(settings.realtime ? kWireBaud : 0) {}
+
+std::int16_t SimEventLoop::Run() {
+    lastTraffic_ = Now();
+    for (;;) {
+        const Nanos now = Now();
+        if (ShouldStop(now)) {
+            return kStopped;
+        }
+        std::array<pollfd, 2> fds{};
+        fds[0].fd = pty_.masterFd();
+        fds[0].events = static_cast<short>(POLLIN | (lineFull_ ? POLLOUT : 0));
+        fds[1].fd = signalFd_;
+        fds[1].events = POLLIN;
+        const int ready = poll(fds.data(), fds.size(), PollTimeoutMs(now));
+        if (ready < 0 && errno != EINTR) {
+            errorText_ = std::string("poll: ") + std::strerror(errno);
+            return kFailed;
+        }
+        if (ready > 0 && (fds[1].revents & POLLIN) != 0) {
+            signalfd_siginfo info{};
+            const ssize_t got = read(signalFd_, &info, sizeof info);
+            stopReason_ = got == static_cast<ssize_t>(sizeof info)
+                              ? std::string("signal ") + strsignal(static_cast<int>(info.ssi_signo))
+                              : std::string("signal");
+            return kStopped;
+        }
+        const Nanos after = Now();
+        if (ready > 0 && (fds[0].revents & (POLLIN | POLLERR | POLLHUP)) != 0 &&
+            TakeInput(after) != PseudoTerminal::kOk) {
+            return kFailed;
+        }
+        if (ready > 0 && (fds[0].revents & POLLOUT) != 0) {
+            lineFull_ = false;
+        }
+        if (FlushDue(after) != PseudoTerminal::kOk) {
+            return kFailed;
+        }
+    }
+}
+
+SimEventLoop::Nanos SimEventLoop::Now() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+int SimEventLoop::PollTimeoutMs(Nanos now) const {
+    int timeout = -1;
+    const auto take = [&timeout](int ms) { timeout = timeout < 0 ? ms : std::min(timeout, ms); };
+    if (!lineFull_) {
+        if (const auto next = output_.UntilNext(now)) {
+            take(CeilMillis(*next));
+        }
+    }
+    if (settings_.parentPid > 0) {
+        take(kParentCheckMs);
+    }
+    if (settings_.idleTimeoutMs > 0) {
+        const Nanos idleEnd = lastTraffic_ + settings_.idleTimeoutMs * kNanosPerMilli;
+        take(CeilMillis(std::max<Nanos>(idleEnd - now, 0)));
+    }
+    return timeout;
+}
+
+bool SimEventLoop::ShouldStop(Nanos now) {
+    if (settings_.parentPid > 0 && kill(settings_.parentPid, 0) != 0 && errno == ESRCH) {
+        stopReason_ = "process " + std::to_string(settings_.parentPid) + " has ended";
+        return true;
+    }
+    // Traffic is any byte read or written, so a stream the program no longer takes counts as
+    // idle too.
+    if (settings_.idleTimeoutMs > 0 &&
+        now - lastTraffic_ >= settings_.idleTimeoutMs * kNanosPerMilli) {
+        stopReason_ = "idle for " + std::to_string(settings_.idleTimeoutMs) + " ms";
+        return true;
+    }
+    return false;
+}
+
+std::int16_t SimEventLoop::TakeInput(Nanos now) {
+    ByteString received;
+    if (pty_.ReadAvailable(received) != PseudoTerminal::kOk) {
+        errorText_ = pty_.errorText();
+        return PseudoTerminal::kFailed;
+    }
+    if (!received.empty()) {
+        lastTraffic_ = now;
+        output_.Add(now, radio_.Receive(received));
+    }
+    return PseudoTerminal::kOk;
+}
+
+std::int16_t SimEventLoop::FlushDue(Nanos now) {
+    FollowBaud(now);
+    const auto due = output_.Due(now);
+    if (due.empty() || lineFull_) {
+        return PseudoTerminal::kOk;
+    }
+    std::size_t written = 0;
+    if (pty_.WriteSome(due, written) != PseudoTerminal::kOk) {
+        errorText_ = pty_.errorText();
+        return PseudoTerminal::kFailed;
+    }
+    output_.Consume(written);
+    lineFull_ = written < due.size();
+    lastTraffic_ = now;
+    return PseudoTerminal::kOk;
+}
+
+void SimEventLoop::FollowBaud(Nanos now) {
+    // After the service command the program talks at 38400 baud; switch once the bytes sent
+    // at the old rate are out.
+    if (!settings_.realtime || !output_.empty()) {
+        return;
+    }
+    const std::int32_t baud = radio_.serviceMode() ? kServiceBaud : kWireBaud;
+    if (baud != output_.baud()) {
+        output_.setBaud(now, baud);
+    }
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include "sim/PacedOutput.h"
+#include "sim/PseudoTerminal.h"
+#include "sim/SimRadio.h"
+
+#include <cstdint>
+#include <string>
+
+// The simulator's main loop: bytes from the pseudo-terminal go to the radio, its output goes
+// back (paced or not), until a stop signal arrives, the watched parent process ends or the
+// line has been idle too long. Waits in poll(); never spins.
+class SimEventLoop {
+public:
+    static constexpr std::int16_t kStopped = 0;
+    static constexpr std::int16_t kFailed = 1;
+
+    static constexpr std::int32_t kWireBaud = 9600;
+    static constexpr std::int32_t kServiceBaud = 38400;
+
+    struct Settings {
+        bool realtime = false;
+        std::int32_t parentPid = 0;     // 0: not watched
+        std::int32_t idleTimeoutMs = 0; // 0: never
+    };
+
+    // signalFd: a signalfd for the stop signals (blocked by the caller).
+    SimEventLoop(PseudoTerminal& pty, SimRadio& radio, int signalFd, const Settings& settings);
+
+    // kStopped (stopReason says why) or kFailed (errorText says what failed).
+    [[nodiscard]] std::int16_t Run();
+    const std::string& stopReason() const { return stopReason_; }
+    const std::string& errorText() const { return errorText_; }
+
+private:
+    using Nanos = PacedOutput::Nanos;
+
+    static Nanos Now();
+    int PollTimeoutMs(Nanos now) const;
+    bool ShouldStop(Nanos now);
+    [[nodiscard]] std::int16_t TakeInput(Nanos now);
+    [[nodiscard]] std::int16_t FlushDue(Nanos now);
+    void FollowBaud(Nanos now);
+
+    PseudoTerminal& pty_;
+    SimRadio& radio_;
+    int signalFd_;
+    Settings settings_;
+    PacedOutput output_;
+    Nanos lastTraffic_ = 0;
+    bool lineFull_ = false;
+    std::string stopReason_;
+    std::string errorText_;
+};

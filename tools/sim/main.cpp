@@ -1,0 +1,140 @@
+// dravian-sim: a simulated Dravian on a pseudo-terminal, for tests and for trying the program
+// without a radio. See --help.
+#include "clonefile/AtomicFileWrite.h"
+#include "sim/PseudoTerminal.h"
+#include "sim/SimEventLoop.h"
+#include "sim/SimImageFile.h"
+#include "sim/SimOptions.h"
+#include "sim/SimRadio.h"
+
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <sys/prctl.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+void Complain(const std::string& text) {
+    std::cerr << "dravian-sim: " << text << '\n';
+}
+
+// Blocks the stop signals and returns a descriptor that becomes readable when one arrives;
+// the radio also stops when the process that started it ends.
+int StopSignalFd(pid_t startedBy) {
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGHUP);
+    if (sigprocmask(SIG_BLOCK, &stopSignals, nullptr) != 0) {
+        return -1;
+    }
+    std::signal(SIGPIPE, SIG_IGN);
+    if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != startedBy) {
+        // The parent may have gone before the request took effect.
+        raise(SIGTERM);
+    }
+    return signalfd(-1, &stopSignals, SFD_CLOEXEC);
+}
+
+bool MakeImage(const SimOptions& options, clsZazEeprom& image) {
+    if (options.imagePath.empty()) {
+        image = SimImageFile::FactoryImage(options);
+        return true;
+    }
+    std::string error;
+    if (SimImageFile::Load(options.imagePath, image, error) != 0) {
+        Complain(error);
+        return false;
+    }
+    return true;
+}
+
+void ConnectHandlers(const SimOptions& options, SimRadio& radio) {
+    if (options.verbose) {
+        radio.setNoteHandler([](const std::string& note) { Complain(note); });
+    }
+    if (!options.saveReceivedPath.empty()) {
+        radio.setWriteHandler([path = options.saveReceivedPath](const clsZazEeprom& image) {
+            std::string error;
+            if (SimImageFile::Save(path, image, error) != 0) {
+                Complain(error);
+                return false;
+            }
+            return true;
+        });
+    }
+}
+
+// The file first, so that whoever has read the line on stdout finds the file complete.
+bool AnnouncePath(const SimOptions& options, const std::string& path) {
+    if (!options.ptyFile.empty() && WriteFileAtomically(options.ptyFile, path + "\n") != 0) {
+        Complain("cannot write " + options.ptyFile);
+        return false;
+    }
+    std::cout << path << std::endl;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const pid_t startedBy = getppid();
+    SimOptions options;
+    std::string error;
+    if (SimOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), options, error) !=
+        SimOptions::kOk) {
+        Complain(error + " (see --help)");
+        return kExitUsage;
+    }
+    if (options.help) {
+        std::cout << SimOptions::HelpText();
+        return kExitOk;
+    }
+
+    const int signalFd = StopSignalFd(startedBy);
+    if (signalFd < 0) {
+        Complain("cannot set up the stop signals");
+        return kExitFailure;
+    }
+    clsZazEeprom image;
+    if (!MakeImage(options, image)) {
+        return kExitFailure;
+    }
+    SimRadio radio(options.identity, options.faults, image);
+    ConnectHandlers(options, radio);
+
+    PseudoTerminal pty;
+    if (pty.Open() != PseudoTerminal::kOk) {
+        Complain(pty.errorText());
+        return kExitFailure;
+    }
+    if (!AnnouncePath(options, pty.slavePath())) {
+        return kExitFailure;
+    }
+
+    SimEventLoop loop(pty, radio, signalFd,
+                      {options.realtime, options.parentPid, options.idleTimeoutMs});
+    const std::int16_t result = loop.Run();
+    if (!options.ptyFile.empty()) {
+        std::remove(options.ptyFile.c_str());
+    }
+    close(signalFd);
+    if (result != SimEventLoop::kStopped) {
+        Complain(loop.errorText());
+        return kExitFailure;
+    }
+    if (options.verbose) {
+        Complain("stopped: " + loop.stopReason());
+    }
+    return kExitOk;
+}
