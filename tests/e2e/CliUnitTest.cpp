@@ -1,7 +1,12 @@
 // The tool's own pieces in-process: the JSON writer and the argument parser.
 #include "CliJson.h"
 #include "CliOptions.h"
+#include "CliTempFolder.h"
 #include "JsonWriter.h"
+#include "app/AppStartup.h"
+#include "app/clsZazProfileIO.h"
+#include "image/InitialImage.h"
+#include "model/clsRig_Master.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +141,59 @@ TEST(CliOptionsParse, RefusesBadArguments) {
         CliOptions options;
         EXPECT_FALSE(options.Parse(c.args, {})) << c.args.front();
         EXPECT_NE(options.error().find(c.errorPart), std::string::npos) << options.error();
+    }
+}
+
+// The start-up path the window shares: identity, band plan from profile and options, factory image.
+TEST(AppStartupStart, TakesTheBandPlanFromTheProfileUnlessChosen) {
+    struct Case {
+        const char* profileText; // nullptr: no profile file
+        BandPlanOptions chosen;
+        std::int16_t version, expOn, inh220;
+    };
+    const std::vector<Case> cases{
+        {nullptr, {}, 15, 0, 0},
+        {"[M_Property]\r\nM_Property_V=2\r\nM_Property_T22=1\r\n", {}, 2, 0, 1},
+        {"[M_Property]\r\nM_Property_V=2\r\nM_Property_T22=1\r\n",
+         {.MtxVerNo = 0, .MtxExpOn = 1, .MtxCellularNg = {}, .MtxTxInh50 = {}, .MtxTxInh220 = 0},
+         0,
+         1,
+         0},
+        {nullptr,
+         {.MtxVerNo = 9, .MtxExpOn = {}, .MtxCellularNg = {}, .MtxTxInh50 = {}, .MtxTxInh220 = {}},
+         9,
+         0,
+         0},
+    };
+    for (const Case& c : cases) {
+        CliTempFolder folder;
+        const std::string profilePath = folder.file("Tesrna.ini");
+        if (c.profileText != nullptr) {
+            CliTempFolder::write(profilePath, c.profileText);
+        }
+        clsZazProfileIO profile;
+        AppStartup::PrepareProfile(profile, profilePath);
+        clsRig_Master master;
+        AppStartup::Start(master, profile, c.chosen);
+
+        const clsRig_Matrix& matrix = master.MatrixObj();
+        EXPECT_EQ(matrix.MtxVerNo(), c.version);
+        EXPECT_EQ(matrix.MtxExpOn(), c.expOn);
+        EXPECT_EQ(matrix.MtxTxInh220(), c.inh220);
+        EXPECT_EQ(profile.Section(), "Tessarn");
+
+        clsZazRadio& radio = master.Radio();
+        EXPECT_EQ(radio.RadioNameM(), "2507");
+        EXPECT_EQ(radio.RadionameS(), "0001");
+        EXPECT_EQ(radio.cloneWriteAdrList(), "0000-2D3F,");
+        // The options were in place before the factory image was built, and the document was
+        // made from that image (decoded and encoded once) and is unedited.
+        clsZazEeprom factory;
+        Let_Initial_Eep(factory, c.version, matrix.VfoAppear(2), matrix.VfoAppear(5),
+                        c.inh220 == 0 && matrix.VfoAppear(6), matrix.VfoAppear(8));
+        EXPECT_TRUE(radio.eepInitial.IsSameAs(factory));
+        EXPECT_FALSE(radio.EditOn());
+        EXPECT_TRUE(master.MrChUnit(0).AppearCh());
     }
 }
 
