@@ -28,6 +28,9 @@ public:
     virtual bool showMessage(MsgKind kind, const std::string& text) = 0;
     // The Yes/No/Cancel question with an exclamation icon, asked before unsaved edits are lost.
     virtual SaveAnswer askSave(const std::string& text) = 0;
+    // A notice with the information icon and an OK button under its own title (the clone
+    // commands' "Information" answer and their success message); the text as given.
+    virtual void showInformation(const std::string& title, const std::string& text) = 0;
     // The open and save dialogs for "Data Files (*.KLN)|*.kln" (".kln" in any letter case),
     // starting in the folder. The save dialog proposes the suggested name, adds ".kln" when the
     // user gives no extension and asks before overwriting. Nothing when the user cancels.

@@ -54,6 +54,12 @@ bool QtUserDialogs::showMessage(MsgKind kind, const std::string& text) {
     return answer == QMessageBox::Ok || answer == QMessageBox::Yes;
 }
 
+void QtUserDialogs::showInformation(const std::string& title, const std::string& text) {
+    QMessageBox box(QMessageBox::Information, QString::fromStdString(title), displayText(text),
+                    QMessageBox::Ok, parent_);
+    box.exec();
+}
+
 IUserDialogs::SaveAnswer QtUserDialogs::askSave(const std::string& text) {
     QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kTitle), displayText(text),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);

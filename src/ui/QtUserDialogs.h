@@ -12,6 +12,7 @@ public:
 
     bool showMessage(MsgKind kind, const std::string& text) override;
     SaveAnswer askSave(const std::string& text) override;
+    void showInformation(const std::string& title, const std::string& text) override;
     std::optional<FileChoice> openFileName(const std::string& folder) override;
     std::optional<FileChoice> saveFileName(const std::string& folder,
                                            const std::string& suggestedName) override;

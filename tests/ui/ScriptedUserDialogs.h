@@ -12,9 +12,10 @@
 class ScriptedUserDialogs : public IUserDialogs {
 public:
     struct Shown {
-        std::string what; // "warning", "error", "confirm", "question", "save", "open", "saveAs"
+        std::string what; // "warning", "error", "confirm", "question", "information", "save",
+                          // "open", "saveAs"
         std::string text; // message text, or the folder a file dialog started in
-        std::string suggested; // the save dialog's proposed name
+        std::string suggested; // the save dialog's proposed name; an information box's title
     };
 
     std::deque<bool> messageAnswers;         // for confirm and question
@@ -34,6 +35,11 @@ public:
         const bool answer = messageAnswers.front();
         messageAnswers.pop_front();
         return answer;
+    }
+
+    // Recorded as "information" with the text; the title goes into `suggested`.
+    void showInformation(const std::string& title, const std::string& text) override {
+        shown.push_back({"information", text, title});
     }
 
     SaveAnswer askSave(const std::string& text) override {
