@@ -149,6 +149,7 @@ clsZazKln3Sequence::SubOp clsZazKln3Sequence::ChooseNext() {
         return step_ == 0 ? SubOp::Info : NextForInfo(&clsZazKln3Sequence::CheckReadOrInfo);
     case kOpRead:
         if (step_ == 0) {
+            documentBeforeRead_.CopyFrom(radio_.eepImage);
             return SubOp::Info;
         }
         return step_ == 1 ? NextForInfo(&clsZazKln3Sequence::CheckReadOrInfo) : NextAfterRead();
@@ -222,6 +223,11 @@ clsZazKln3Sequence::SubOp clsZazKln3Sequence::NextAfterTransfer() {
 
 clsZazKln3Sequence::SubOp clsZazKln3Sequence::Abort(std::int16_t code) {
     error_ = code;
+    if (operation_ == kOpRead) {
+        // The read check may have touched the document (the option bits); a failed read
+        // leaves it exactly as it was.
+        radio_.eepImage.CopyFrom(documentBeforeRead_);
+    }
     port_.setcomOpen(false);
     if (report_ != nullptr) {
         report_->MsgBoxCloneErr(*this);

@@ -32,7 +32,8 @@ public:
 //
 // Safety rules kept here, whatever the caller does around an operation:
 // - a read fills a scratch image; the working image is replaced only when every address has
-//   arrived, the transfer ended without error and the data carries the format marker;
+//   arrived, the transfer ended without error and the data carries the format marker, and a
+//   failed read leaves the working image exactly as it found it;
 // - a write sends a snapshot of the working image taken after the write check has passed and
 //   prepared it; the working image itself is left as it was, and nothing is sent unless the
 //   check passed and the snapshot carries the format marker;
@@ -141,6 +142,7 @@ private:
     std::int32_t holdTime_ = 0;
     clsZazTick holdTimer_;
 
-    clsZazEeprom readImage_; // a clone read lands here first
-    clsZazEeprom sendImage_; // what a clone write sends
+    clsZazEeprom documentBeforeRead_; // the working image as a read found it
+    clsZazEeprom readImage_;          // a clone read lands here first
+    clsZazEeprom sendImage_;          // what a clone write sends
 };

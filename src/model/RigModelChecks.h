@@ -1,0 +1,56 @@
+#pragma once
+#include "clone/ICloneChecks.h"
+#include "image/ByteString.h"
+#include "image/clsZazEeprom.h"
+#include "model/clsRig_Master.h"
+
+#include <cstdint>
+#include <string>
+
+// The model master's verdict on a radio before cloning, and the preparation of the working
+// image before a clone write.
+//
+// Model-information answer (E1 frame from the address pair on, 26 bytes; index = byte − 1):
+//   index  0–2    EF EE E1
+//          3–4    model code, hex digits "2507"
+//          5–6    sub code, hex digits "0001"
+//          7–22   comment, 16 characters
+//          23     version 0–14 (15 = none)
+//          24     options A: bit 4 50 MHz transmit inhibit, bit 2 220 MHz transmit inhibit
+//          25     options B: bit 0 expanded coverage, bit 1 cellular blocked
+class RigModelChecks final : public ICloneChecks {
+public:
+    static constexpr std::size_t kInfoLength = 26;
+    static constexpr char kModelDigits[] = "2507";
+    static constexpr char kLegalSubDigits[] = "0001";
+
+    explicit RigModelChecks(clsRig_Master& master) : master_(master) {}
+
+    static bool RigOpFunc_CheckSubNameLegal(const std::string& subDigits);
+
+    // Length, model, sub code and version present.
+    [[nodiscard]] std::int16_t RigOpFunc_CheckInfoGeneral(const ByteString& ansInfo) const;
+    // The general check; then the band plan takes over the radio's version (limited to 0–14)
+    // and options, and the factory image is rebuilt for it.
+    [[nodiscard]] std::int16_t RigOpFunc_CheckInfoToInitInfo(const ByteString& ansInfo) override;
+    // The general check; the radio's version must be the band plan's. The options are then
+    // taken over and the expanded-coverage bit of the working image set to match.
+    [[nodiscard]] std::int16_t RigOpFunc_CheckInfoBothReadWrite(const ByteString& ansInfo);
+    [[nodiscard]] std::int16_t RigOpFunc_CheckInfoToReadOrInfo(const ByteString& ansInfo) override;
+    // As for a read; then the working image is prepared for the radio.
+    [[nodiscard]] std::int16_t RigOpFunc_CheckInfoToWrite(const ByteString& ansInfo) override;
+    // The working image (or the image given) carries the factory image's format marker.
+    [[nodiscard]] std::int16_t RigOpFunc_CheckReadedData() const;
+    [[nodiscard]] std::int16_t RigOpFunc_CheckReadedData(const clsZazEeprom& image) const override;
+
+    // Makes every channel consistent (illegal ones are emptied) and puts the areas the radio
+    // keeps for itself back to their factory contents. Works on the working image.
+    void FullCareEepToCloneWrite();
+
+private:
+    void TakeOverOptions(const ByteString& ansInfo);
+    std::int16_t FullCareChannels();
+    void ResetRadioOwnedAreas(std::int16_t firstShownTvCh);
+
+    clsRig_Master& master_;
+};
