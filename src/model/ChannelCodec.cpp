@@ -329,8 +329,8 @@ void ChannelCodec::DecodePresent(clsRig_Ch& channel, const Stored& stored) const
         channel.setBankCh_Pure(stored.flags[1]);
     }
     // A VFO band outside the TV ranges keeps its mode in byte 10 as well; that copy counts.
-    const bool modeInByte10 = IsVfo(channel.ChIdent()) &&
-                              !matrix_.EdgeTvCh().InsideEdge(channel.FreqOp_Pure());
+    const bool modeInByte10 =
+        IsVfo(channel.ChIdent()) && !matrix_.EdgeTvCh().InsideEdge(channel.FreqOp_Pure());
     const std::uint8_t modeByte = modeInByte10 ? r[kByteVfoMode] : r[kByteModes];
     channel.setModeNo_Pure((modeByte >> kShiftMode) & kMaskMode);
 }
@@ -407,9 +407,9 @@ void ChannelCodec::EncodeRecord(clsRig_Ch& channel, Stored& stored) {
                                              (channel.FreqDupRef_Pure() << kShiftDupRef) |
                                              (channel.DtcsMode_Pure() << kShiftDtcsMode));
     const std::int16_t mode = channel.ModeNo_Pure();
-    r[kByteModes] = static_cast<std::uint8_t>(ToneModeBits(channel.ToneMode_Pure()) |
-                                              (mode << kShiftMode) |
-                                              DupDirBits(channel.DupDir_Pure()));
+    r[kByteModes] =
+        static_cast<std::uint8_t>(ToneModeBits(channel.ToneMode_Pure()) | (mode << kShiftMode) |
+                                  DupDirBits(channel.DupDir_Pure()));
     PutLittle(&r[kByteOffset], 2,
               FreqCount::ToCount(channel.FreqDup_Pure(), channel.FreqDupRef_Pure()));
     r[kByteDtcsCode] = static_cast<std::uint8_t>(channel.DtcsCodeNo_Pure());

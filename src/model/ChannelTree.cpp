@@ -21,9 +21,9 @@ constexpr std::int16_t kMemoryNodes = 5;
 std::vector<TreeNode> BuildTree() {
     using namespace ChListType;
     std::vector<TreeNode> tree = {
-        {"3,3,TR|Dravian", kNone, 0},         {"2,2,TR->VFO|VFO", kNone, 0},
-        {"1,1,VFO->A|A", kVfo, 0},            {"1,1,VFO->B|B", kVfo, 10},
-        {"2,2,TR->Mch|Memory CH", kNone, 0},  {"2,2,Mch->Allch|All", kNone, 0},
+        {"3,3,TR|Dravian", kNone, 0},        {"2,2,TR->VFO|VFO", kNone, 0},
+        {"1,1,VFO->A|A", kVfo, 0},           {"1,1,VFO->B|B", kVfo, 10},
+        {"2,2,TR->Mch|Memory CH", kNone, 0}, {"2,2,Mch->Allch|All", kNone, 0},
     };
     for (std::int16_t node = 0; node < kMemoryNodes; ++node) {
         const std::int16_t top = static_cast<std::int16_t>(node * kMemoryPerNode);
@@ -111,13 +111,13 @@ std::int16_t ChannelTree::NumItemNoOfChListType(std::int16_t listType) {
 
 std::string ChannelTree::ChItemName(std::int16_t item) {
     static const std::array<const char*, 22> captions = {
-        "CH  ",        "BAND",         "Frequency        ",
-        nullptr,       "Dup  ",        "Offset Freq.   ",
-        nullptr,       "Name        ", "TS     ",
-        "Tone   ",     "RPT    ",      "CTCSS",
-        "DTCS",        "Polarity",     "Bank",
-        "CH  ",        "Select CH",    "Mode   ",
-        "Mode   ",     "Skip   ",      "Skip   ",
+        "CH  ",    "BAND",         "Frequency        ",
+        nullptr,   "Dup  ",        "Offset Freq.   ",
+        nullptr,   "Name        ", "TS     ",
+        "Tone   ", "RPT    ",      "CTCSS",
+        "DTCS",    "Polarity",     "Bank",
+        "CH  ",    "Select CH",    "Mode   ",
+        "Mode   ", "Skip   ",      "Skip   ",
         "",
     };
     if (item < 0 || static_cast<std::size_t>(item) >= captions.size() ||

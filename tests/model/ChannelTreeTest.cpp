@@ -1,0 +1,229 @@
+#include "MasterFixture.h"
+
+#include "app/clsZazProfileIO.h"
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+TEST(ChannelTree, TreeSlots) {
+    struct Case {
+        std::int16_t slot;
+        const char* key;
+        std::int16_t listType, top;
+    } cases[] = {
+        {0, "3,3,TR|Dravian", 6, 0},
+        {1, "2,2,TR->VFO|VFO", 6, 0},
+        {3, "1,1,VFO->B|B", 0, 10},
+        {4, "2,2,TR->Mch|Memory CH", 6, 0},
+        {6, "1,1,Allch->  0- 99|  0- 99", 1, 0},
+        {10, "1,1,Allch->400-499|400-499", 1, 400},
+        {11, "2,2,Mch->BankCH|Bank", 6, 0},
+        {12, "1,1,BankCH->Bank A|Bank A", 2, 0},
+        {21, "1,1,BankCH->Bank L|Bank L", 2, 9},
+        {29, "1,1,BankCH->Bank Y|Bank Y", 2, 17},
+        {30, "1,1,TR->Pch|Program scan edge", 3, 0},
+        {31, "1,1,TR->Call|Call", 4, 0},
+        {32, "1,1,TR->MnTV|TV", 5, 0},
+        {33, "", 6, 0},
+        {42, "", 6, 0},
+        {43, "", 6, 0},
+        {-1, "", 6, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(clsRig_Master::TreeKeyStr(c.slot), c.key) << c.slot;
+        EXPECT_EQ(clsRig_Master::TreeKeyChListType(c.slot), c.listType) << c.slot;
+        EXPECT_EQ(ChannelTree::TreeKeyTopChNo(c.slot), c.top) << c.slot;
+    }
+    EXPECT_EQ(clsRig_Master::NumTreeKey(), 33);
+}
+
+TEST(ChannelTree, ColumnsAndCaptions) {
+    const std::int16_t counts[] = {12, 16, 15, 13, 13, 5, 0};
+    const std::int16_t rows[] = {10, 100, 100, 50, 5, 70, 0};
+    for (std::int16_t list = 0; list <= 6; ++list) {
+        EXPECT_EQ(clsRig_Master::NumItemNoOfChListType(list), counts[list]) << list;
+        EXPECT_EQ(clsRig_Master::NumChOfChListType(list), rows[list]) << list;
+        EXPECT_EQ(clsRig_Master::ItemNoOfChListType(list, counts[list]), 22) << list;
+        if (counts[list] > 0) {
+            EXPECT_EQ(clsRig_Master::ItemNoOfChListType(list, counts[list] - 1), 21) << list;
+        }
+    }
+    EXPECT_EQ(clsRig_Master::ItemNoOfChListType(5, 0), 7);
+    EXPECT_EQ(clsRig_Master::ItemNoOfChListType(2, 11), 16);
+    EXPECT_EQ(clsRig_Master::ItemNoOfChListType(7, 0), 22);
+    EXPECT_EQ(clsRig_Master::NumItemNoOfChListType(-1), 0);
+    EXPECT_EQ(clsRig_Master::NumChOfChListType(7), 0);
+
+    struct Caption {
+        std::int16_t item;
+        const char* text;
+    } captions[] = {{0, "CH  "},       {2, "Frequency        "},
+                    {3, "*Error   "},  {5, "Offset Freq.   "},
+                    {6, "*Error   "},  {7, "Name        "},
+                    {16, "Select CH"}, {18, "Mode   "},
+                    {20, "Skip   "},   {21, ""},
+                    {22, "*Error   "}, {-1, "*Error   "}};
+    for (const Caption& c : captions) {
+        EXPECT_EQ(clsRig_Master::ChItemName(c.item), c.text) << c.item;
+    }
+}
+
+TEST(ChannelTree, ChannelNumberTexts) {
+    struct Case {
+        std::int16_t listType, slot, row;
+        const char* text;
+    } cases[] = {
+        {0, 3, 3, "03"},  {1, 7, 5, "105"},  {1, 10, 99, "499"}, {1, 6, 0, "000"},
+        {2, 12, 7, "07"}, {3, 30, 0, "00A"}, {3, 30, 49, "24B"}, {3, 30, 1, "00B"},
+        {4, 31, 4, "04"}, {5, 32, 69, "69"}, {6, 0, 1, ""},      {-1, 0, 1, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(clsRig_Master::ChNoStr(c.listType, c.slot, c.row), c.text)
+            << c.listType << "/" << c.slot << "/" << c.row;
+    }
+}
+
+using MasterRecords = MasterTest;
+
+TEST_F(MasterRecords, IdentitiesAfterReset) {
+    struct Case {
+        const clsRig_Ch& record;
+        std::int16_t ident;
+    } cases[] = {
+        {master.Vfo_ChUnit(0), 0},       {master.Vfo_ChUnit(9), 9},
+        {master.Vfo_ChUnit(15), 5},      {master.MrChUnit(0), 10},
+        {master.MrChUnit(500), 10},      {master.ScanEdgeChUnit(0), 12},
+        {master.ScanEdgeChUnit(1), 12},  {master.ScanEdgeChUnit(2), 13},
+        {master.ScanEdgeChUnit(49), 13}, {master.CallChUnit(4), 14},
+        {master.TvChUnit(69), 15},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.record.ChIdent(), c.ident);
+    }
+}
+
+TEST_F(MasterRecords, ChUnitOfEveryKindOfNode) {
+    StartVersion(1);
+    EXPECT_EQ(&master.ChUnit(10, 99), &master.MrChUnit(499));
+    EXPECT_EQ(&master.ChUnit(3, 5), &master.Vfo_ChUnit(15));
+    EXPECT_EQ(&master.ChUnit(30, 2), &master.ScanEdgeChUnit(2));
+    EXPECT_EQ(&master.ChUnit(31, 4), &master.CallChUnit(4));
+    EXPECT_EQ(&master.ChUnit(32, 69), &master.TvChUnit(69));
+    // A free bank slot, a folder and a row beyond the list give the empty spare record.
+    const clsRig_Ch* spare = &master.MrChUnit(500);
+    EXPECT_EQ(&master.ChUnit(12, 0), spare);
+    EXPECT_FALSE(spare->AppearCh());
+    EXPECT_EQ(&master.ChUnit(0, 0), spare);
+    EXPECT_EQ(&master.ChUnit(2, 25), spare);
+    EXPECT_EQ(&master.MrChUnit(501), spare);
+    EXPECT_EQ(&master.Vfo_ChUnit(-1), spare);
+}
+
+TEST_F(MasterRecords, ResetKeepsRecordAddressesAndEmptiesThem) {
+    StartVersion(1);
+    const clsRig_Ch* first = &master.MrChUnit(0);
+    ASSERT_TRUE(first->AppearCh());
+    master.MrChUnit(5).setName("X");
+    master.setBank_Used(2, 2, 7);
+    master.Reset();
+    EXPECT_EQ(&master.MrChUnit(0), first);
+    EXPECT_FALSE(first->AppearCh());
+    EXPECT_EQ(master.Bank_Used(2, 2), 500);
+}
+
+TEST_F(MasterRecords, RecordsReachTheMastersBankTableAndListOnShow) {
+    struct OnShow : IListOnShow {
+        std::int16_t CurChList() const override { return 2; }
+        std::int16_t CurTreeIndex() const override { return 12; }
+        std::int16_t CurChNo() const override { return 0; }
+    } onShow;
+    master.setListOnShow(&onShow);
+    master.setBank_Used(4, 9, 123);
+    EXPECT_TRUE(master.MrChUnit(0).Ch_Double_Check(123));
+    EXPECT_FALSE(master.MrChUnit(0).Ch_Double_Check(124));
+    master.setListOnShow(nullptr);
+    EXPECT_FALSE(master.MrChUnit(0).Ch_Double_Check(123));
+}
+
+TEST(BankTable, IndicesOutsideTheTableAreFreeAndIgnored) {
+    BankTable table;
+    table.setBank_Used(18, 100, 42);
+    EXPECT_EQ(table.Bank_Used(18, 100), 42);
+    for (auto [bank, slot] : {std::pair{19, 0}, {0, 101}, {-1, 0}, {0, -1}, {31, 255}}) {
+        table.setBank_Used(static_cast<std::int16_t>(bank), static_cast<std::int16_t>(slot), 7);
+        EXPECT_EQ(table.Bank_Used(static_cast<std::int16_t>(bank), static_cast<std::int16_t>(slot)),
+                  500);
+    }
+    table.Init_Bank();
+    EXPECT_EQ(table.Bank_Used(18, 100), 500);
+}
+
+// ---- Band-plan options in the profile
+
+class MasterProfile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tessarn-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        profile.setPath(folder_.string() + "/");
+        profile.setName("Tesrna.ini");
+        profile.setSection("OPTION");
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    void WriteProfile(const std::string& text) {
+        std::ofstream(profile.GetMyProfile(), std::ios::binary) << text;
+    }
+    static void SetOptions(clsRig_Matrix& m, std::int16_t v, std::int16_t t5, std::int16_t t22,
+                           std::int16_t e, std::int16_t c) {
+        m.setMtxVerNo(v);
+        m.setMtxTxInh50(t5);
+        m.setMtxTxInh220(t22);
+        m.setMtxExpOn(e);
+        m.setMtxCellularNg(c);
+    }
+    static std::vector<std::int16_t> Options(const clsRig_Matrix& m) {
+        return {m.MtxVerNo(), m.MtxTxInh50(), m.MtxTxInh220(), m.MtxExpOn(), m.MtxCellularNg()};
+    }
+
+    std::filesystem::path folder_;
+    clsZazProfileIO profile;
+    clsRig_Master master;
+};
+
+TEST_F(MasterProfile, NoProfileGivesVersion15AndNoOptions) {
+    SetOptions(master.MatrixObj(), 3, 1, 1, 1, 1);
+    master.loadData(profile);
+    EXPECT_EQ(Options(master.MatrixObj()), (std::vector<std::int16_t>{15, 0, 0, 0, 0}));
+    EXPECT_EQ(profile.Section(), "OPTION");
+}
+
+TEST_F(MasterProfile, StoredOptionsAreReadByTheirKeys) {
+    WriteProfile("[M_Property]\r\nM_Property_V=7\r\nM_Property_T5=1\r\nM_Property_T22=0\r\n"
+                 "M_Property_E=0\r\nM_Property_C=1\r\n");
+    master.loadData(profile);
+    EXPECT_EQ(Options(master.MatrixObj()), (std::vector<std::int16_t>{7, 1, 0, 0, 1}));
+}
+
+TEST_F(MasterProfile, ValuesAreLimitedOrFallBack) {
+    WriteProfile("[M_Property]\nM_Property_V=-4\nM_Property_T5=99999\nM_Property_C=abc\n");
+    master.loadData(profile);
+    EXPECT_EQ(Options(master.MatrixObj()), (std::vector<std::int16_t>{0, 1, 0, 0, 0}));
+}
+
+TEST_F(MasterProfile, SavedOptionsLoadIntoAnotherMaster) {
+    SetOptions(master.MatrixObj(), 9, 0, 1, 1, 0);
+    ASSERT_TRUE(master.saveData(profile));
+    EXPECT_EQ(profile.Section(), "OPTION");
+    clsRig_Master other;
+    other.loadData(profile);
+    EXPECT_EQ(Options(other.MatrixObj()), (std::vector<std::int16_t>{9, 0, 1, 1, 0}));
+}
+
+} // namespace
