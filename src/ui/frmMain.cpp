@@ -1,89 +1,223 @@
 #include "ui/frmMain.h"
 
+#include "app/clsZazProfileIO.h"
+#include "app/clsZazRecentFile.h"
+#include "model/ChListType.h"
+#include "model/TvPresetPlans.h"
+#include "model/clsRig_Master.h"
+#include "ui/ChannelCellText.h"
+#include "ui/ChannelGridModel.h"
+#include "ui/ChannelTreeBuilder.h"
 #include "ui/IUserDialogs.h"
 #include "ui/MainMenus.h"
 #include "ui/MainToolbar.h"
+#include "ui/WindowPlacement.h"
+#include "ui/frmAbout.h"
+#include "ui/frmCom.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
+
 constexpr int kTimMainMs = 200;
 constexpr std::int16_t kMinComPort = 1;
 constexpr std::int16_t kMaxComPort = 4;
+constexpr int kMinColumnPixels = 4;
+// Layout in twips: gap below the toolbar, splitter width, margin below and right of the grid.
+constexpr std::int32_t kToolbarGap = 24;
+constexpr std::int32_t kSplitterWidth = 84;
+constexpr std::int32_t kMargin = 120;
+constexpr int kHeaderPadding = 12; // pixels around a caption
+
+const QString kFile = QStringLiteral("mnuFile");
+const QString kEdit = QStringLiteral("mnuEdit");
+const QString kView = QStringLiteral("mnuView");
+const QString kClone = QStringLiteral("mnuClone");
+const QString kCom = QStringLiteral("mnuCom");
+const QString kHelp = QStringLiteral("mnuHelp");
+const QString kPresetTv = QStringLiteral("mnuOptPresetTV");
+
+std::string cellWidthKey(int item) { return "CellWidth(" + std::to_string(item) + ")"; }
+std::string placementKey(const char* part) { return std::string("WindowPosition(") + part + ")"; }
+
+bool openWithSystemViewer(const std::string& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
 } // namespace
 
-frmMain::frmMain(IUserDialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs) {
+frmMain::frmMain(clsRig_Master& master, frmCom& com, IUserDialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), master_(master), com_(com), dialogs_(dialogs),
+      recent_(std::make_unique<clsZazRecentFile>()), openHelp_(openWithSystemViewer) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tessarn"));
+    twipsPerPixelX_ = std::max(1, (1440 + logicalDpiX() / 2) / std::max(1, logicalDpiX()));
+    twipsPerPixelY_ = std::max(1, (1440 + logicalDpiY() / 2) / std::max(1, logicalDpiY()));
+    itemWidth_.fill(-1);
+    recent_->setMaxIndex(MainMenus::kRecentCount);
+    FileCommands::Host& host = *this;
+    files_ = std::make_unique<FileCommands>(master_, dialogs_, *recent_, host,
+                                            QDir::currentPath().toStdString() + "/");
+
     MainMenus::build(*this);
     toolbar_ = MainToolbar::build(*this);
     buildWidgets();
     connectMenus();
+    connectToolbar();
+    disableLaterCommands();
+    master_.setListOnShow(this);
+    connect(&com_.pump(), &ClonePump::ticked, this, &frmMain::task);
 
     timMain_ = new QTimer(this);
     timMain_->setObjectName(QStringLiteral("timMain"));
     timMain_->setInterval(kTimMainMs);
     connect(timMain_, &QTimer::timeout, this, &frmMain::timMainTick);
     timMain_->start();
+
+    AdjustRecentFile();
+    ResetRig();
+    updateTitle();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() { master_.setListOnShow(nullptr); }
+
+// ---- Widgets
 
 void frmMain::buildWidgets() {
-    splitter_ = new QSplitter(Qt::Horizontal, this);
+    splitter_ = new QSplitter(Qt::Horizontal);
     splitter_->setObjectName(QStringLiteral("splitter"));
+    splitter_->setHandleWidth(pixelsOf(kSplitterWidth));
+    splitter_->setChildrenCollapsible(false);
+
     trvChList_ = new QTreeWidget(splitter_);
     trvChList_->setObjectName(QStringLiteral("trvChList"));
     trvChList_->setHeaderHidden(true);
+    trvChList_->setRootIsDecorated(true);
+    trvChList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    trvChList_->setIndentation(std::max(12, pixelsOf(200)));
+    connect(trvChList_, &QTreeWidget::itemExpanded, this,
+            &ChannelTreeBuilder::CollapseOtherMemoryGroup);
+    connect(trvChList_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        const std::int16_t index = ChannelTreeBuilder::IndexOf(item);
+        if (index >= 0 && index != curTreeIndex_)
+            SwitchToTreeIndex(index);
+    });
 
     auto* gridArea = new QWidget(splitter_);
-    auto* layout = new QVBoxLayout(gridArea);
+    gridArea->setMinimumWidth(pixelsOf(kMargin));
+    buildGrid(gridArea);
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
+    connect(splitter_, &QSplitter::splitterMoved, this, &frmMain::onSplitterMoved);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, pixelsOf(kToolbarGap), 0, pixelsOf(kMargin));
+    layout->addWidget(splitter_);
+    setCentralWidget(central);
+}
+
+void frmMain::buildGrid(QWidget* area) {
+    auto* layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
-    mfgCh_ = new QTableView(gridArea);
+    gridModel_ = new ChannelGridModel(master_, this);
+    mfgCh_ = new QTableView(area);
     mfgCh_->setObjectName(QStringLiteral("mfgCh"));
+    mfgCh_->setModel(gridModel_);
     mfgCh_->setSelectionBehavior(QAbstractItemView::SelectRows);
     mfgCh_->setSelectionMode(QAbstractItemView::SingleSelection);
     mfgCh_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mfgCh_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    mfgCh_->setWordWrap(false);
     mfgCh_->verticalHeader()->hide();
-    txtShield_ = new QLabel(gridArea);
+    mfgCh_->verticalHeader()->setDefaultSectionSize(mfgCh_->fontMetrics().height() + 6);
+    QHeaderView* header = mfgCh_->horizontalHeader();
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setMinimumSectionSize(kMinColumnPixels);
+    header->setStretchLastSection(true);
+    setGridFocusColours();
+    mfgCh_->installEventFilter(this);
+    mfgCh_->viewport()->installEventFilter(this);
+    header->viewport()->installEventFilter(this);
+
+    txtShield_ = new QLabel(area);
     txtShield_->setObjectName(QStringLiteral("txtShield"));
-    txtShield_->setAutoFillBackground(true);
     txtShield_->setFrameShape(QFrame::StyledPanel);
+    txtShield_->setAutoFillBackground(true);
+    txtShield_->setBackgroundRole(QPalette::Base);
     layout->addWidget(mfgCh_);
     layout->addWidget(txtShield_);
     mfgCh_->hide();
-
-    splitter_->setCollapsible(0, false);
-    splitter_->setCollapsible(1, false);
-    splitter_->setStretchFactor(1, 1);
-    setCentralWidget(splitter_);
 }
 
+// The selected row keeps the highlight colours with the focus and turns button face without.
+void frmMain::setGridFocusColours() {
+    QPalette palette = mfgCh_->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                     palette.color(QPalette::Active, QPalette::Button));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     palette.color(QPalette::Active, QPalette::WindowText));
+    if (palette != mfgCh_->palette())
+        mfgCh_->setPalette(palette);
+}
+
+int frmMain::pixelsOf(std::int32_t twips) const {
+    return std::max(1, static_cast<int>((twips + twipsPerPixelX_ / 2) / twipsPerPixelX_));
+}
+
+// ---- Menus and toolbar
+
 void frmMain::connectMenus() {
+    for (int index : {0, 1, 2, 3, 7, 8, 9, 10})
+        connect(MainMenus::entry(*this, kFile, index), &QAction::triggered, this,
+                [this, index] { mnuFile_Click(index); });
+    connect(MainMenus::entry(*this, kFile, 12), &QAction::triggered, this, &QWidget::close);
+    connect(MainMenus::entry(*this, kView, 3), &QAction::triggered, this, [this] {
+        toolbarShown_ = !toolbarShown_;
+        toolbar_->setVisible(toolbarShown_);
+        adjustTaskMarks();
+    });
+    for (int i = 0; i < MainMenus::kPresetTvCount; ++i)
+        connect(MainMenus::entry(*this, kPresetTv, i), &QAction::triggered, this,
+                [this, i] { mnuOptPresetTV_Click(i); });
+    for (int n = kMinComPort; n <= kMaxComPort; ++n)
+        connect(MainMenus::entry(*this, kCom, n), &QAction::triggered, this, [this, n] {
+            setComPortNo(static_cast<std::int16_t>(n));
+            task();
+        });
+    for (int index : {0, 2})
+        connect(MainMenus::entry(*this, kHelp, index), &QAction::triggered, this,
+                [this, index] { mnuHelp_Click(index); });
+    // The Clone menu (mnuClone_0, _1, _3, _4) is connected by the clone commands.
+}
+
+void frmMain::connectToolbar() {
     for (QAction* button : toolbar_->actions()) {
         if (button->objectName().startsWith(QLatin1String("Bar_")))
             connect(button, &QAction::triggered, this,
                     [this, key = button->objectName()] { onToolbarButton(key); });
     }
-    for (int n = kMinComPort; n <= kMaxComPort; ++n)
-        connect(MainMenus::entry(*this, QStringLiteral("mnuCom"), n), &QAction::triggered, this,
-                [this, n] {
-                    setComPortNo(n);
-                    task();
-                });
-    connect(MainMenus::entry(*this, QStringLiteral("mnuFile"), 12), &QAction::triggered, this,
-            &QWidget::close);
 }
 
 void frmMain::onToolbarButton(const QString& key) {
@@ -94,35 +228,417 @@ void frmMain::onToolbarButton(const QString& key) {
                                       MainToolbar::indexOf(*button));
     if (entry != nullptr && entry->isEnabled())
         entry->trigger();
+    adjustTaskMarks(); // a checkable port button must not keep the state the click gave it
 }
 
-std::int16_t frmMain::CurChList() const { return 6; }
+// Commands whose dialogs and editing operations come later stay in the menus, disabled.
+void frmMain::disableLaterCommands() {
+    for (int index : {0, 2, 3, 5, 6, 7})
+        MainMenus::entry(*this, kEdit, index)->setEnabled(false);
+    for (int index : {0, 1})
+        MainMenus::entry(*this, kView, index)->setEnabled(false);
+    MainMenus::entry(*this, kFile, 5)->setEnabled(false);
+    for (const char* key : {"Bar_Edit_Ch", "Bar_Edit_Copy", "Bar_Edit_Paste", "Bar_Edit_Clear",
+                            "Bar_View_DTMF", "Bar_View_Common"})
+        MainToolbar::button(*this, QString::fromLatin1(key))->setEnabled(false);
+}
+
+void frmMain::AdjustRecentFile() {
+    const std::int16_t count = recent_->NumIndex();
+    for (int i = 0; i < MainMenus::kRecentCount; ++i) {
+        QAction* entry = MainMenus::entry(*this, kFile, MainMenus::kRecentFirst + i);
+        const bool used = i < count;
+        entry->setVisible(used);
+        entry->setEnabled(used);
+        if (used) {
+            QString title = QString::fromStdString(recent_->fileTitle(static_cast<std::int16_t>(i)));
+            title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+            entry->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(title));
+        }
+    }
+    if (count == 0) {
+        QAction* first = MainMenus::entry(*this, kFile, MainMenus::kRecentFirst);
+        first->setText(QStringLiteral("Recent File"));
+        first->setVisible(true);
+        first->setEnabled(false);
+    }
+}
+
+// ---- Commands
+
+void frmMain::mnuFile_Click(int index) {
+    busy_ = true;
+    files_->run(index);
+    AdjustRecentFile();
+    busy_ = false;
+    updateTitle();
+}
+
+void frmMain::mnuOptPresetTV_Click(int index) {
+    busy_ = true;
+    for (std::int16_t slot = 0; slot < clsRig_Master::NumTreeKey(); ++slot) {
+        if (clsRig_Master::TreeKeyChListType(slot) == ChListType::kTv) {
+            trvChList_->setCurrentItem(ChannelTreeBuilder::ItemOf(*trvChList_, slot));
+            SwitchToTreeIndex(slot);
+            break;
+        }
+    }
+    const std::string caption = TvPresetPlans::Caption(static_cast<std::int16_t>(index));
+    if (dialogs_.confirm("All TV CH will be replaced with '" + caption + "' table.\\nSure ?")) {
+        master_.PresetTv(static_cast<std::int16_t>(index));
+        DispChList();
+    }
+    busy_ = false;
+}
+
+void frmMain::mnuHelp_Click(int index) {
+    if (index == 2) {
+        auto* about = new frmAbout(this);
+        about->setAttribute(Qt::WA_DeleteOnClose);
+        about->open();
+        return;
+    }
+    if (index != 0 || helpFile_.empty())
+        return;
+    if (!QFileInfo::exists(QString::fromStdString(helpFile_)))
+        dialogs_.showMessage(IUserDialogs::MsgKind::Warning,
+                             "Cannot find the help file.\r\n\r\n" + helpFile_);
+    else if (!openHelp_(helpFile_))
+        dialogs_.showMessage(IUserDialogs::MsgKind::Warning,
+                             "Cannot open the help file.\r\n\r\n" + helpFile_);
+}
+
+void frmMain::runEditEntry(int index) {
+    timMainTick();
+    QAction* entry = MainMenus::entry(*this, kEdit, index);
+    if (entry != nullptr && entry->isEnabled())
+        entry->trigger();
+}
+
+void frmMain::setWaitCursor(bool wait) {
+    if (wait)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+// ---- Channel on show
+
+std::int16_t frmMain::CurChList() const { return clsRig_Master::TreeKeyChListType(curTreeIndex_); }
 
 std::int16_t frmMain::CurChNo() const {
     const QModelIndex current = mfgCh_->currentIndex();
     return static_cast<std::int16_t>(current.isValid() ? current.row() : 0);
 }
 
-std::int16_t frmMain::ComPortNo() const {
-    return std::clamp(comPortNo_, kMinComPort, kMaxComPort);
-}
+clsRig_Ch& frmMain::CurChObj() { return master_.ChUnit(curTreeIndex_, CurChNo()); }
+
+std::int16_t frmMain::ComPortNo() const { return std::clamp(comPortNo_, kMinComPort, kMaxComPort); }
 
 void frmMain::setComPortNo(std::int16_t port) {
     comPortNo_ = std::clamp(port, kMinComPort, kMaxComPort);
 }
 
+std::int32_t frmMain::ItemWidth(int item) const {
+    return item >= 0 && item < kItemSlots ? itemWidth_[static_cast<std::size_t>(item)] : -1;
+}
+
+void frmMain::setItemWidth(int item, std::int32_t twips) {
+    if (item >= 0 && item < kItemSlots)
+        itemWidth_[static_cast<std::size_t>(item)] = twips;
+}
+
+// ---- Tree and grid
+
+void frmMain::ResetRig() {
+    // Reset gives fresh, empty records; decode the image again so they show what it holds.
+    master_.Reset();
+    master_.ReadFromEep();
+    master_.WriteToEep();
+    {
+        const QSignalBlocker quiet(trvChList_);
+        ChannelTreeBuilder::Build(*trvChList_);
+    }
+    curTreeIndex_ = std::max<std::int16_t>(0, ChannelTreeBuilder::IndexOf(trvChList_->currentItem()));
+    layOutGrid();
+    DispChList();
+}
+
+void frmMain::SwitchToTreeIndex(std::int16_t treeIndex) {
+    if (treeIndex < 0 || treeIndex >= kTreeSlots)
+        return;
+    GetItemWidth();
+    const auto old = static_cast<std::size_t>(curTreeIndex_);
+    savedRow_[old] = CurChNo();
+    savedTopRow_[old] = std::max(0, mfgCh_->rowAt(0));
+    curTreeIndex_ = treeIndex;
+    layOutGrid();
+    const int rows = gridModel_->rowCount();
+    if (rows > 0) {
+        const auto now = static_cast<std::size_t>(treeIndex);
+        const int top = std::clamp(savedTopRow_[now], 0, rows - 1);
+        const int row = std::clamp(savedRow_[now], 0, rows - 1);
+        mfgCh_->setCurrentIndex(gridModel_->index(row, 0));
+        mfgCh_->scrollTo(gridModel_->index(top, 0), QAbstractItemView::PositionAtTop);
+    }
+    DispChList();
+    master_.Radio().CheckEditOn();
+}
+
+void frmMain::layOutGrid() {
+    gridModel_->setTreeIndex(curTreeIndex_);
+    if (CurChList() >= ChListType::kNone) {
+        mfgCh_->hide();
+        showShieldIfNoGrid();
+        return;
+    }
+    QHeaderView* header = mfgCh_->horizontalHeader();
+    const QFontMetrics metrics = header->fontMetrics();
+    for (int column = 0; column < gridModel_->columnCount(); ++column) {
+        const QString caption = gridModel_->headerData(column, Qt::Horizontal).toString();
+        mfgCh_->setColumnWidth(column, metrics.horizontalAdvance(caption) + kHeaderPadding);
+        const std::int16_t item = gridModel_->itemAt(column);
+        if (item != ChannelCellText::kFillerItem && ItemWidth(item) > 0)
+            mfgCh_->setColumnWidth(column, pixelsOf(ItemWidth(item)));
+    }
+    mfgCh_->show();
+    showShieldIfNoGrid();
+    mfgCh_->scrollToTop();
+    mfgCh_->horizontalScrollBar()->setValue(0);
+    grid_Heal();
+}
+
+void frmMain::DispChList() {
+    gridModel_->refresh();
+    grid_XHeal();
+}
+
+void frmMain::GetItemWidth() {
+    if (mfgCh_->isHidden())
+        return;
+    for (int column = 0; column < gridModel_->columnCount(); ++column) {
+        const std::int16_t item = gridModel_->itemAt(column);
+        if (item != ChannelCellText::kFillerItem)
+            setItemWidth(item, mfgCh_->columnWidth(column) * twipsPerPixelX_);
+    }
+}
+
+void frmMain::grid_Heal() {
+    if (gridModel_->rowCount() == 0)
+        return;
+    const QModelIndexList rows = mfgCh_->selectionModel()->selectedRows();
+    if (rows.size() != 1 || rows.front().row() != CurChNo())
+        grid_XHeal();
+    if (CurChNo() == gridModel_->rowCount() - 1)
+        mfgCh_->scrollTo(gridModel_->index(CurChNo(), 0));
+}
+
+void frmMain::grid_XHeal() {
+    if (gridModel_->rowCount() == 0)
+        return;
+    const QModelIndex current = gridModel_->index(CurChNo(), 0);
+    mfgCh_->selectionModel()->setCurrentIndex(
+        current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void frmMain::showShieldIfNoGrid() { txtShield_->setVisible(mfgCh_->isHidden()); }
+
+// No column may be narrowed so far that it cannot be found again.
+void frmMain::gridHousekeeping() {
+    for (int column = 0; column < gridModel_->columnCount(); ++column) {
+        if (mfgCh_->columnWidth(column) < kMinColumnPixels)
+            mfgCh_->setColumnWidth(column, kMinColumnPixels);
+    }
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    const bool header = watched == mfgCh_->horizontalHeader()->viewport();
+    if (watched == mfgCh_ && event->type() == QEvent::KeyPress)
+        return onGridKey(static_cast<QKeyEvent*>(event));
+    if ((watched == mfgCh_->viewport() || header) &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
+        return onGridMouse(static_cast<QMouseEvent*>(event), header);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool frmMain::onGridKey(QKeyEvent* key) {
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        runEditEntry(0);
+        return true;
+    }
+    if (key->key() == Qt::Key_Right) { // scroll one column; the selection stays
+        const int first = std::max(0, mfgCh_->columnAt(0));
+        if (first + 1 < gridModel_->columnCount())
+            mfgCh_->horizontalScrollBar()->setValue(
+                mfgCh_->horizontalHeader()->sectionPosition(first + 1));
+        return true;
+    }
+    QTimer::singleShot(0, this, &frmMain::grid_Heal);
+    return false;
+}
+
+bool frmMain::onGridMouse(QMouseEvent* mouse, bool header) {
+    timMainTick();
+    mfgCh_->setFocus();
+    const int rows = gridModel_->rowCount();
+    const int row = header ? mfgCh_->rowAt(0) : mfgCh_->rowAt(mouse->position().toPoint().y());
+    if (mouse->type() == QEvent::MouseButtonDblClick) {
+        if (!header && row >= 0 && row < rows)
+            runEditEntry(0);
+        return true;
+    }
+    if (row >= 0 && row < rows && row != CurChNo()) {
+        mfgCh_->setCurrentIndex(gridModel_->index(row, 0));
+        grid_XHeal();
+    }
+    if (mouse->button() == Qt::RightButton && !header) {
+        findChild<QMenu*>(kEdit)->popup(mouse->globalPosition().toPoint());
+        return true;
+    }
+    return !header && mouse->button() != Qt::LeftButton;
+}
+
+// ---- Timers
+
+void frmMain::timMainTick() {
+    grid_Heal();
+    const std::int16_t selected = ChannelTreeBuilder::IndexOf(trvChList_->currentItem());
+    if (selected >= 0 && selected != curTreeIndex_)
+        SwitchToTreeIndex(selected);
+    showShieldIfNoGrid();
+    updateTitle();
+    gridHousekeeping();
+    // The Edit menu's states follow the current channel once the editing commands exist.
+}
+
+void frmMain::updateTitle() {
+    const QString title = QString::fromStdString(files_->FileTitle()) + QStringLiteral(" - Tessarn");
+    if (windowTitle() != title)
+        setWindowTitle(title);
+}
+
 void frmMain::task() {
-    // Clone work of this tick goes here (sequence step, progress dialog).
+    // The clone commands update their progress display here.
     adjustTaskMarks();
 }
 
 void frmMain::adjustTaskMarks() {
     for (int n = kMinComPort; n <= kMaxComPort; ++n) {
         const bool current = n == ComPortNo();
-        MainMenus::entry(*this, QStringLiteral("mnuCom"), n)->setChecked(current);
+        MainMenus::entry(*this, kCom, n)->setChecked(current);
         MainToolbar::button(*this, QStringLiteral("Bar_Port_Com%1").arg(n))->setChecked(current);
     }
-    MainMenus::entry(*this, QStringLiteral("mnuView"), 3)->setChecked(toolbar_->isVisible());
+    MainMenus::entry(*this, kView, 3)->setChecked(toolbarShown_);
+    QAction* adjust = MainMenus::entry(*this, kClone, 4);
+    adjust->setVisible(master_.AdjustOn());
+    adjust->setEnabled(master_.AdjustOn());
 }
 
-void frmMain::timMainTick() { txtShield_->setVisible(!mfgCh_->isVisibleTo(mfgCh_->parentWidget())); }
+// ---- Window life
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    if (files_->CheckEditedAndSave() == FileCommands::kCancel) {
+        updateTitle();
+        event->ignore();
+        return;
+    }
+    GetItemWidth();
+    if (shutdown_)
+        shutdown_();
+    event->accept();
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!treeWidthApplied_) {
+        treeWidthApplied_ = true;
+        applyTreeWidth();
+    }
+}
+
+void frmMain::applyTreeWidth() {
+    const int total = splitter_->width() - splitter_->handleWidth();
+    const int tree = std::clamp(pixelsOf(treeWidth_), 1, std::max(1, total - pixelsOf(kMargin)));
+    splitter_->setSizes({tree, std::max(1, total - tree)});
+}
+
+void frmMain::onSplitterMoved() { treeWidth_ = trvChList_->width() * twipsPerPixelX_; }
+
+// ---- Profile
+
+void frmMain::loadData(clsZazProfileIO& profile, bool rebuildModel) {
+    profile.setSection("OPTION");
+    std::int16_t port = 1;
+    std::int16_t toolbar = 1;
+    profile.loadData("ComPort", port, std::int16_t{1});
+    profile.loadData("ToolBar", toolbar, std::int16_t{1});
+    setComPortNo(port);
+    toolbarShown_ = toolbar != 0;
+    toolbar_->setVisible(toolbarShown_);
+
+    profile.setSection("STATUS");
+    restorePlacement(profile);
+    profile.loadData("TreeViewWidth", treeWidth_, kDefaultTreeWidth);
+    for (int item = 0; item < kStoredItems; ++item)
+        profile.loadData(cellWidthKey(item), itemWidth_[static_cast<std::size_t>(item)],
+                         std::int32_t{-1});
+    treeWidthApplied_ = false;
+    if (isVisible())
+        applyTreeWidth();
+
+    if (rebuildModel) {
+        master_.loadData(profile);
+        master_.Init_MakeInitial();
+    }
+    recent_->setMaxIndex(MainMenus::kRecentCount);
+    recent_->loadData(profile);
+    AdjustRecentFile();
+    ResetRig();
+    adjustTaskMarks();
+}
+
+void frmMain::restorePlacement(clsZazProfileIO& profile) {
+    WindowPlacement::Stored stored;
+    profile.loadData(placementKey("State"), stored.state, -1);
+    profile.loadData(placementKey("Left"), stored.left, -1);
+    profile.loadData(placementKey("Top"), stored.top, -1);
+    profile.loadData(placementKey("Width"), stored.width, -1);
+    profile.loadData(placementKey("Height"), stored.height, -1);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = screen != nullptr ? screen->size() : QSize(1024, 768);
+    const auto placement = WindowPlacement::FromProfile(stored, size.width(), size.height());
+    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+    setGeometry(placement.left, placement.top, placement.width, placement.height);
+    if (placement.maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+bool frmMain::saveData(clsZazProfileIO& profile) {
+    profile.BeginBatch();
+    bool written = true;
+    profile.setSection("OPTION");
+    written = profile.saveData("ComPort", ComPortNo()) && written;
+    written = profile.saveData("ToolBar", static_cast<std::int16_t>(toolbarShown_ ? 1 : 0)) && written;
+    profile.setSection("STATUS");
+    savePlacement(profile);
+    if (isVisible() && !mfgCh_->isHidden())
+        GetItemWidth();
+    if (isVisible())
+        treeWidth_ = trvChList_->width() * twipsPerPixelX_;
+    written = profile.saveData("TreeViewWidth", treeWidth_) && written;
+    for (int item = 0; item < kStoredItems; ++item)
+        written = profile.saveData(cellWidthKey(item), ItemWidth(item)) && written;
+    written = master_.saveData(profile) && written;
+    written = recent_->saveData(profile) && written;
+    return profile.EndBatch() && written;
+}
+
+void frmMain::savePlacement(clsZazProfileIO& profile) {
+    const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
+    const std::int32_t state = isMinimized() ? 1 : (isMaximized() ? 2 : 0);
+    (void)profile.saveData(placementKey("State"), state);
+    (void)profile.saveData(placementKey("Left"), std::int32_t{normal.left()});
+    (void)profile.saveData(placementKey("Top"), std::int32_t{normal.top()});
+    (void)profile.saveData(placementKey("Width"), std::int32_t{normal.width()});
+    (void)profile.saveData(placementKey("Height"), std::int32_t{normal.height()});
+}

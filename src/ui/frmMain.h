@@ -1,10 +1,16 @@
 #pragma once
 #include "channel/ChannelContext.h"
+#include "ui/FileCommands.h"
 
 #include <QMainWindow>
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
 
+class ChannelGridModel;
 class IUserDialogs;
 class QAction;
 class QLabel;
@@ -13,24 +19,46 @@ class QTableView;
 class QTimer;
 class QToolBar;
 class QTreeWidget;
+class QTreeWidgetItem;
+class clsRig_Ch;
+class clsRig_Master;
+class clsZazProfileIO;
+class clsZazRecentFile;
+class frmCom;
 
-// The main window: channel tree on the left, read-only channel grid on the right, menu bar
-// and toolbar. It tells the channel records which list is on show (IListOnShow).
+// The main window: channel tree on the left, read-only channel grid on the right, menu bar and
+// toolbar. It tells the channel records which list is on show (IListOnShow).
 //
-// Menu entries are named "<array>_<index>" (see MainMenus); toolbar buttons carry their
-// "Bar_..." key as objectName. The 200 ms timer `timMain` does the window housekeeping;
-// `task` is run by the 50 ms clone tick.
-class frmMain : public QMainWindow, public IListOnShow {
+// Menu entries are named "<array>_<index>" (MainMenus); toolbar buttons carry their "Bar_..."
+// key as objectName (MainToolbar). The 200 ms timer `timMain` does the window housekeeping;
+// `task` runs after every tick of the 50 ms clone poll.
+class frmMain : public QMainWindow, public IListOnShow, private FileCommands::Host {
     Q_OBJECT
 public:
-    explicit frmMain(IUserDialogs& dialogs, QWidget* parent = nullptr);
+    static constexpr int kTreeSlots = 43;
+    static constexpr int kItemSlots = 23;
+    static constexpr int kStoredItems = 21; // CellWidth(0) … CellWidth(20)
+    static constexpr std::int32_t kDefaultTreeWidth = 3100; // twips
+
+    frmMain(clsRig_Master& master, frmCom& com, IUserDialogs& dialogs,
+            QWidget* parent = nullptr);
     ~frmMain() override;
 
-    // IListOnShow
+    clsRig_Master& master() { return master_; }
+    frmCom& com() { return com_; }
+    IUserDialogs& dialogs() { return dialogs_; }
+    FileCommands& fileCommands() { return *files_; }
+    clsZazRecentFile& recentFiles() { return *recent_; }
+
+    // ---- Channel on show (IListOnShow and the editing commands)
     std::int16_t CurChList() const override;
     std::int16_t CurTreeIndex() const override { return curTreeIndex_; }
-    std::int16_t CurChNo() const override;
+    std::int16_t CurChNo() const override; // grid row, 0 for the first channel
+    clsRig_Ch& CurChObj();
+    std::int16_t WriteChNo() const { return writeChNo_; }
+    void setWriteChNo(std::int16_t channel) { writeChNo_ = channel; }
 
+    // ---- Clone command state
     // The serial port chosen by the user; assigning and reading clamp to 1 … 4.
     std::int16_t ComPortNo() const;
     void setComPortNo(std::int16_t port);
@@ -41,30 +69,110 @@ public:
     bool Busy() const { return busy_; }
     void setBusy(bool value) { busy_ = value; }
 
-    IUserDialogs& dialogs() { return dialogs_; }
+    // ---- Window operations
+    // Rebuilds tree and grid from the model (after the image was replaced by a new version).
+    void ResetRig();
+    // Rewrites every row of the grid from the records.
+    void DispChList() override;
+    void NoFileName() { files_->NoFileName(); }
+    // Copies the grid's column widths into the item width table.
+    void GetItemWidth();
+    // Keeps the selection one whole row; re-selects the current row.
+    void grid_Heal();
+    void grid_XHeal();
+    // Shows the list of another tree node (remembering the row and scroll of the one left).
+    void SwitchToTreeIndex(std::int16_t treeIndex);
+    // The File 7–10 entries from the recent file list.
+    void AdjustRecentFile();
 
-    // One step of the clone work and the menu marks that follow it; run every 50 ms.
+    // One step of the clone work's display and the menu marks; run after every clone poll.
     void task();
-    // One run of the 200 ms housekeeping.
+    // The 200 ms housekeeping.
     void timMainTick();
 
-private:
-    void buildWidgets();
-    void buildToolbar();
-    void connectMenus();
-    void onToolbarButton(const QString& key);
-    void adjustTaskMarks();
+    // Runs a menu entry as the user would (nothing when it is disabled).
+    void mnuFile_Click(int index);
+    void mnuOptPresetTV_Click(int index);
+    void mnuHelp_Click(int index);
 
+    // ---- Profile
+    // Reads the window's keys, the band plan and the recent files, then ResetRig. The band
+    // plan and factory image are the caller's (start-up) business when rebuildModel is false.
+    void loadData(clsZazProfileIO& profile, bool rebuildModel = true);
+    // Writes all keys in one rewrite of the file. False when it could not be written.
+    [[nodiscard]] bool saveData(clsZazProfileIO& profile);
+
+    // Called when the close has been accepted (after the save question), before the window
+    // goes: the start-up closes the port and saves the profile here.
+    void setShutdownHandler(std::function<void()> handler) { shutdown_ = std::move(handler); }
+    // Where Help "Contents" looks for the user guide.
+    void setHelpFile(const std::string& path) { helpFile_ = path; }
+    const std::string& HelpFile() const { return helpFile_; }
+    // How the help file is opened (the system viewer by default); false when it failed.
+    void setHelpOpener(std::function<bool(const std::string&)> opener) {
+        openHelp_ = std::move(opener);
+    }
+
+    std::int32_t TreeWidth() const { return treeWidth_; }
+    std::int32_t ItemWidth(int item) const;
+    void setItemWidth(int item, std::int32_t twips);
+    int TwipsPerPixelX() const { return twipsPerPixelX_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void setWaitCursor(bool wait) override;
+    void buildWidgets();
+    void buildGrid(QWidget* area);
+    void connectMenus();
+    void connectToolbar();
+    void onToolbarButton(const QString& key);
+    void disableLaterCommands();
+    void adjustTaskMarks();
+    void updateTitle();
+    void layOutGrid();
+    void applyTreeWidth();
+    void onSplitterMoved();
+    void gridHousekeeping();
+    void setGridFocusColours();
+    void showShieldIfNoGrid();
+    void runEditEntry(int index);
+    bool onGridKey(QKeyEvent* key);
+    bool onGridMouse(QMouseEvent* mouse, bool header);
+    void restorePlacement(clsZazProfileIO& profile);
+    void savePlacement(clsZazProfileIO& profile);
+    int pixelsOf(std::int32_t twips) const;
+
+    clsRig_Master& master_;
+    frmCom& com_;
     IUserDialogs& dialogs_;
+    std::unique_ptr<clsZazRecentFile> recent_;
+    std::unique_ptr<FileCommands> files_;
+    ChannelGridModel* gridModel_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QSplitter* splitter_ = nullptr;
     QTreeWidget* trvChList_ = nullptr;
     QTableView* mfgCh_ = nullptr;
     QLabel* txtShield_ = nullptr;
     QTimer* timMain_ = nullptr;
+    std::function<void()> shutdown_;
+    std::string helpFile_;
+    std::function<bool(const std::string&)> openHelp_;
 
     std::int16_t curTreeIndex_ = 0;
+    std::array<int, kTreeSlots> savedRow_{};
+    std::array<int, kTreeSlots> savedTopRow_{};
+    std::array<std::int32_t, kItemSlots> itemWidth_{};
+    std::int32_t treeWidth_ = kDefaultTreeWidth;
+    int twipsPerPixelX_ = 15;
+    int twipsPerPixelY_ = 15;
+    std::int16_t writeChNo_ = 0;
     std::int16_t comPortNo_ = 1;
     bool lastCloneError_ = false;
     bool busy_ = false;
+    bool toolbarShown_ = true;
+    bool treeWidthApplied_ = false;
 };

@@ -1,0 +1,117 @@
+#include "app/WindowStartup.h"
+
+#include "app/AppStartup.h"
+#include "app/ProfileLocation.h"
+#include "model/clsRig_Master.h"
+#include "ui/IUserDialogs.h"
+#include "ui/frmCom.h"
+#include "ui/frmMain.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr std::int16_t kNoVersion = 15;
+
+std::string withSlash(const std::string& folder) {
+    return folder.empty() || folder.back() == '/' ? folder : folder + "/";
+}
+
+} // namespace
+
+const char* WindowStartup::Usage() {
+    return "Usage: tessarn [/S] [--profile FILE] [--port DEVICE] [--service-adjust-mode]\n"
+           "  /S                     show the initial setup dialog first\n"
+           "  --profile FILE         keep the settings in FILE instead of Tesrna.ini\n"
+           "  --port DEVICE          use the serial device DEVICE as COM port 1\n"
+           "  --service-adjust-mode  service function: show Clone > Go Adjust Mode, which puts\n"
+           "                         a connected radio into its service adjust mode\n";
+}
+
+std::optional<WindowStartup::Options>
+WindowStartup::ParseArguments(const std::vector<std::string>& arguments, std::string& error) {
+    Options options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        if (argument == "/S") {
+            options.setupSwitch = true;
+        } else if (argument == "--service-adjust-mode") {
+            options.serviceAdjustMode = true;
+        } else if ((argument == "--profile" || argument == "--port") && hasValue) {
+            (argument == "--profile" ? options.profilePath : options.devicePath) = arguments[++i];
+        } else {
+            error = hasValue || (argument != "--profile" && argument != "--port")
+                        ? "unknown argument: " + argument
+                        : argument + " needs a value";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+WindowStartup::WindowStartup(IUserDialogs& dialogs, Options options, std::string programFolder,
+                             std::string lockFolder)
+    : dialogs_(dialogs), options_(std::move(options)), programFolder_(withSlash(programFolder)) {
+    if (lockFolder.empty())
+        lockFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toStdString();
+    QDir().mkpath(QString::fromStdString(lockFolder));
+    lock_ = std::make_unique<QLockFile>(QString::fromStdString(withSlash(lockFolder)) +
+                                        QStringLiteral("tessarn.lock"));
+    lock_->setStaleLockTime(0); // stale only when its process is gone
+}
+
+WindowStartup::~WindowStartup() {
+    window_.reset();
+    com_.reset();
+    master_.reset();
+}
+
+bool WindowStartup::TakeInstanceLock() { return lock_->tryLock(0); }
+
+bool WindowStartup::Run() {
+    if (!TakeInstanceLock()) {
+        dialogs_.showMessage(IUserDialogs::MsgKind::Warning,
+                             "Cannot execute Tessarn repeatedly.\r\nTessarn is already executing.");
+        return false;
+    }
+    master_ = std::make_unique<clsRig_Master>();
+    com_ = std::make_unique<frmCom>(*master_);
+    if (!options_.devicePath.empty())
+        com_->link().portMap().setDevicePath(1, options_.devicePath);
+    com_->Reset();
+
+    profilePath_ = options_.profilePath.empty()
+                       ? ProfileLocation::DefaultProfilePath(programFolder_)
+                       : options_.profilePath;
+    com_->setProfilePath(profilePath_);
+    AppStartup::Start(*master_, com_->profile(), options_.bandPlan);
+    window_ = std::make_unique<frmMain>(*master_, *com_, dialogs_);
+    window_->setHelpFile(programFolder_ + "help/index.html");
+    window_->loadData(com_->profile(), false);
+    if (!options_.devicePath.empty())
+        window_->setComPortNo(1);
+    window_->setShutdownHandler([this] {
+        (void)com_->AllOver([this](clsZazProfileIO& profile) { return window_->saveData(profile); });
+    });
+    com_->enablePoll();
+
+    if (options_.setupSwitch || master_->MatrixObj().MtxVerNo() == kNoVersion) {
+        if (ShowSetupDialog())
+            return true;
+    } else if (options_.serviceAdjustMode) {
+        master_->setAdjustOn(true);
+        com_->sequence().setServiceModeEnabled(true);
+    }
+    ShowMainWindow();
+    return true;
+}
+
+// The initial setup dialog is not part of this build yet: the main window comes up at once.
+bool WindowStartup::ShowSetupDialog() { return false; }
+
+void WindowStartup::ShowMainWindow() {
+    window_->task();
+    window_->show();
+}

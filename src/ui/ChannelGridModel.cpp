@@ -1,0 +1,69 @@
+#include "ui/ChannelGridModel.h"
+
+#include "model/ChListType.h"
+#include "model/clsRig_Master.h"
+#include "ui/ChannelCellText.h"
+
+ChannelGridModel::ChannelGridModel(const clsRig_Master& master, QObject* parent)
+    : QAbstractTableModel(parent), master_(master) {}
+
+void ChannelGridModel::setTreeIndex(std::int16_t treeIndex) {
+    beginResetModel();
+    treeIndex_ = treeIndex;
+    endResetModel();
+}
+
+std::int16_t ChannelGridModel::listType() const {
+    return clsRig_Master::TreeKeyChListType(treeIndex_);
+}
+
+std::int16_t ChannelGridModel::itemAt(int column) const {
+    if (column < 0 || column >= columnCount())
+        return ChannelCellText::kFillerItem;
+    return clsRig_Master::ItemNoOfChListType(listType(), static_cast<std::int16_t>(column));
+}
+
+void ChannelGridModel::refresh() {
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                         {Qt::DisplayRole});
+}
+
+int ChannelGridModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid() || listType() >= ChListType::kNone)
+        return 0;
+    return clsRig_Master::NumChOfChListType(listType());
+}
+
+int ChannelGridModel::columnCount(const QModelIndex& parent) const {
+    if (parent.isValid() || listType() >= ChListType::kNone)
+        return 0;
+    return clsRig_Master::NumItemNoOfChListType(listType());
+}
+
+QVariant ChannelGridModel::alignment(int column) {
+    return QVariant::fromValue(column == 0 ? Qt::AlignCenter
+                                           : Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+}
+
+QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return alignment(index.column());
+    if (role != Qt::DisplayRole)
+        return {};
+    return QString::fromStdString(ChannelCellText::Text(master_, treeIndex_,
+                                                        static_cast<std::int16_t>(index.row()),
+                                                        itemAt(index.column())));
+}
+
+QVariant ChannelGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal)
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return alignment(section);
+    if (role != Qt::DisplayRole)
+        return {};
+    return QString::fromStdString(clsRig_Master::ChItemName(itemAt(section)));
+}

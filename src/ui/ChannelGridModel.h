@@ -1,0 +1,37 @@
+#pragma once
+#include <QAbstractTableModel>
+
+#include <cstdint>
+
+class clsRig_Master;
+
+// The read-only grid's contents: one row per channel of the tree node on show, one column per
+// channel item of its list type, texts from ChannelCellText, captions from ChItemName.
+// The first column is centred, the others are right-aligned. A node without a list has no rows
+// and no columns.
+class ChannelGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ChannelGridModel(const clsRig_Master& master, QObject* parent = nullptr);
+
+    // Shows the list of that tree node (a new layout).
+    void setTreeIndex(std::int16_t treeIndex);
+    std::int16_t treeIndex() const { return treeIndex_; }
+    // Item number of a column; 21 (the filler) outside the columns.
+    std::int16_t itemAt(int column) const;
+    // Re-reads every cell from the records.
+    void refresh();
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+private:
+    std::int16_t listType() const;
+    static QVariant alignment(int column);
+
+    const clsRig_Master& master_;
+    std::int16_t treeIndex_ = 0;
+};

@@ -1,0 +1,104 @@
+#include "ui/ChannelTreeBuilder.h"
+
+#include "model/clsRig_Master.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QStyle>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int kTreeIndexRole = Qt::UserRole + 1;
+
+QIcon pictureOf(int image) {
+    QStyle* style = QApplication::style();
+    switch (image) {
+    case 3:
+        return style->standardIcon(QStyle::SP_ComputerIcon);
+    case 2:
+        return style->standardIcon(QStyle::SP_DirIcon);
+    default:
+        return style->standardIcon(QStyle::SP_FileDialogListView);
+    }
+}
+
+int leadingNumber(const std::string& text) {
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            break;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+} // namespace
+
+ChannelTreeBuilder::Key ChannelTreeBuilder::Parse(const std::string& keyString) {
+    Key key;
+    const auto firstComma = keyString.find(',');
+    const auto secondComma =
+        firstComma == std::string::npos ? std::string::npos : keyString.find(',', firstComma + 1);
+    if (secondComma == std::string::npos)
+        return key;
+    key.image = leadingNumber(keyString.substr(0, firstComma));
+    key.selectedImage = leadingNumber(keyString.substr(firstComma + 1));
+    const std::string rest = keyString.substr(secondComma + 1);
+    const auto bar = rest.find('|');
+    const std::string path = rest.substr(0, bar);
+    key.text = bar == std::string::npos ? std::string() : rest.substr(bar + 1);
+    const auto arrow = path.find("->");
+    if (arrow == std::string::npos) {
+        key.key = path;
+    } else {
+        key.parent = path.substr(0, arrow);
+        key.key = path.substr(arrow + 2);
+    }
+    return key;
+}
+
+void ChannelTreeBuilder::Build(QTreeWidget& tree) {
+    tree.clear();
+    QHash<QString, QTreeWidgetItem*> byKey;
+    for (std::int16_t index = 0;; ++index) {
+        const std::string keyString = clsRig_Master::TreeKeyStr(index);
+        if (keyString.empty())
+            break;
+        const Key key = Parse(keyString);
+        QTreeWidgetItem* parent = byKey.value(QString::fromStdString(key.parent), nullptr);
+        auto* item = parent != nullptr ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(&tree);
+        item->setText(0, QString::fromStdString(key.text));
+        item->setIcon(0, pictureOf(key.image));
+        item->setData(0, kTreeIndexRole, index);
+        byKey.insert(QString::fromStdString(key.key), item);
+        item->setExpanded(key.text != "Bank");
+    }
+    tree.setCurrentItem(ItemOf(tree, 1));
+}
+
+std::int16_t ChannelTreeBuilder::IndexOf(const QTreeWidgetItem* item) {
+    return item == nullptr ? -1 : static_cast<std::int16_t>(item->data(0, kTreeIndexRole).toInt());
+}
+
+QTreeWidgetItem* ChannelTreeBuilder::ItemOf(const QTreeWidget& tree, std::int16_t treeIndex) {
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(&tree)); *it != nullptr; ++it) {
+        if (IndexOf(*it) == treeIndex)
+            return *it;
+    }
+    return nullptr;
+}
+
+void ChannelTreeBuilder::CollapseOtherMemoryGroup(QTreeWidgetItem* expanded) {
+    QTreeWidgetItem* parent = expanded == nullptr ? nullptr : expanded->parent();
+    if (parent == nullptr)
+        return;
+    const int at = parent->indexOfChild(expanded);
+    QTreeWidgetItem* other = nullptr;
+    if (expanded->text(0) == QLatin1String("All"))
+        other = parent->child(at + 1);
+    else if (expanded->text(0) == QLatin1String("Bank"))
+        other = at > 0 ? parent->child(at - 1) : nullptr;
+    if (other != nullptr)
+        other->setExpanded(false);
+}

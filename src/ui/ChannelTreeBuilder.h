@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// Fills the channel tree from the master's tree key strings and maps nodes to tree indices.
+class ChannelTreeBuilder {
+public:
+    // One tree key string "image,selected image,[parent->]key|text" taken apart.
+    struct Key {
+        int image = 0;
+        int selectedImage = 0;
+        std::string parent; // empty for a root node
+        std::string key;
+        std::string text;
+    };
+    static Key Parse(const std::string& keyString);
+
+    // Removes all nodes and adds one per tree key; every node expanded except "Bank". The
+    // pictures (1 list, 2 group, 3 root) come from the style.
+    static void Build(QTreeWidget& tree);
+    // Tree index of a node; -1 for none.
+    static std::int16_t IndexOf(const QTreeWidgetItem* item);
+    static QTreeWidgetItem* ItemOf(const QTreeWidget& tree, std::int16_t treeIndex);
+    // Expanding "All" collapses "Bank" and the reverse (connect to itemExpanded).
+    static void CollapseOtherMemoryGroup(QTreeWidgetItem* expanded);
+};

@@ -1,0 +1,10 @@
+#pragma once
+#include <QDialog>
+
+// The About box: "About Tessarn" with the program's name and revision and an OK button.
+class frmAbout : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmAbout(QWidget* parent = nullptr);
+    static constexpr const char* kRevision = "1.0";
+};
