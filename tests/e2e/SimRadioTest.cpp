@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ struct InfoCase {
     void (*setFaults)(SimFaults&);
     ByteString expected; // from the address pair on
 };
+
+void PrintTo(const InfoCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 ByteString InfoFrame(std::uint8_t m1, std::uint8_t m2, std::uint8_t s1, std::uint8_t s2,
                      std::uint8_t version, bool full = true) {
@@ -174,6 +179,10 @@ struct StreamFaultCase {
     std::int32_t missingAddress; // an address no packet carries; -1 none
     bool endsWithE5;
 };
+
+void PrintTo(const StreamFaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SimReadFaultTest : public ::testing::TestWithParam<StreamFaultCase> {};
 
@@ -351,6 +360,10 @@ struct DriverCase {
     Op op;
     std::int16_t driverError;
 };
+
+void PrintTo(const DriverCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SimDriverTest : public ::testing::TestWithParam<DriverCase> {
 protected:

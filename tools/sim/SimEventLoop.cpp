@@ -114,13 +114,13 @@ std::int16_t SimEventLoop::TakeInput(Nanos now) {
     }
     if (!received.empty()) {
         lastTraffic_ = now;
+        FollowBaud(now);
         output_.Add(now, radio_.Receive(received));
     }
     return PseudoTerminal::kOk;
 }
 
 std::int16_t SimEventLoop::FlushDue(Nanos now) {
-    FollowBaud(now);
     const auto due = output_.Due(now);
     if (due.empty() || lineFull_) {
         return PseudoTerminal::kOk;
@@ -133,12 +133,13 @@ std::int16_t SimEventLoop::FlushDue(Nanos now) {
     output_.Consume(written);
     lineFull_ = written < due.size();
     lastTraffic_ = now;
+    FollowBaud(now);
     return PseudoTerminal::kOk;
 }
 
 void SimEventLoop::FollowBaud(Nanos now) {
-    // After the service command the program talks at 38400 baud; switch once the bytes sent
-    // at the old rate are out.
+    // After the service command the program talks at 38400 baud; switch once the bytes that
+    // went out at the old rate (the command's echo) are gone.
     if (!settings_.realtime || !output_.empty()) {
         return;
     }
