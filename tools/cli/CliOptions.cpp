@@ -70,15 +70,15 @@ bool CliOptions::TakeValue(const std::string& name, const std::optional<std::str
     return true;
 }
 
-CliOptions::Step CliOptions::ParseOption(const std::string& name,
-                                         const std::optional<std::string>& inlineValue,
-                                         const std::vector<std::string>& args, std::size_t& index,
-                                         const CliOptionSet& accepted) {
-    std::string value;
+CliOptions::Step CliOptions::ParseBandPlanOption(const std::string& name,
+                                                 const std::optional<std::string>& inlineValue,
+                                                 const std::vector<std::string>& args,
+                                                 std::size_t& index) {
     for (const BandPlanOption& option : kBandPlanOptions) {
         if (name != option.name) {
             continue;
         }
+        std::string value;
         if (!TakeValue(name, inlineValue, args, index, value)) {
             return Step::Failed;
         }
@@ -91,7 +91,20 @@ CliOptions::Step CliOptions::ParseOption(const std::string& name,
         bandPlan_.*option.member = number;
         return Step::Consumed;
     }
-    if (name == "--profile" || ((name == "-o" || name == "--output") && accepted.output)) {
+    return Step::Unknown;
+}
+
+CliOptions::Step CliOptions::ParseOption(const std::string& name,
+                                         const std::optional<std::string>& inlineValue,
+                                         const std::vector<std::string>& args, std::size_t& index,
+                                         const CliOptionSet& accepted) {
+    const Step bandPlanStep = ParseBandPlanOption(name, inlineValue, args, index);
+    if (bandPlanStep != Step::Unknown) {
+        return bandPlanStep;
+    }
+    const bool isOutput = accepted.output && (name == "-o" || name == "--output");
+    if (isOutput || name == "--profile") {
+        std::string value;
         if (!TakeValue(name, inlineValue, args, index, value)) {
             return Step::Failed;
         }
@@ -99,23 +112,23 @@ CliOptions::Step CliOptions::ParseOption(const std::string& name,
             Fail("option " + name + " needs a file name");
             return Step::Failed;
         }
-        (name == "--profile" ? profile_ : output_) = value;
+        (isOutput ? output_ : profile_) = value;
         return Step::Consumed;
     }
-    const bool isFlag = name == "--help" || name == "-h" || (name == "--json" && accepted.json);
-    if (isFlag && inlineValue) {
+    bool* flag = nullptr;
+    if (name == "--help" || name == "-h") {
+        flag = &help_;
+    } else if (accepted.json && name == "--json") {
+        flag = &json_;
+    } else {
+        return Step::Unknown;
+    }
+    if (inlineValue) {
         Fail("option " + name + " takes no value");
         return Step::Failed;
     }
-    if (name == "--help" || name == "-h") {
-        help_ = true;
-        return Step::Consumed;
-    }
-    if (isFlag) {
-        json_ = true;
-        return Step::Consumed;
-    }
-    return Step::Next;
+    *flag = true;
+    return Step::Consumed;
 }
 
 bool CliOptions::Parse(const std::vector<std::string>& args, const CliOptionSet& accepted) {
@@ -142,7 +155,7 @@ bool CliOptions::Parse(const std::vector<std::string>& args, const CliOptionSet&
             break;
         case Step::Failed:
             return false;
-        case Step::Next:
+        case Step::Unknown:
             return Fail("unknown option " + name);
         }
     }

@@ -32,8 +32,10 @@ public:
     static std::string CommonOptionsHelp();
 
 private:
-    enum class Step { Next, Consumed, Failed };
+    enum class Step { Unknown, Consumed, Failed };
 
+    Step ParseBandPlanOption(const std::string& name, const std::optional<std::string>& inlineValue,
+                             const std::vector<std::string>& args, std::size_t& index);
     Step ParseOption(const std::string& name, const std::optional<std::string>& inlineValue,
                      const std::vector<std::string>& args, std::size_t& index,
                      const CliOptionSet& accepted);
