@@ -337,6 +337,13 @@ TEST_F(ChannelCodec_, MovingAChannelFreesItsOldSlot) {
     EXPECT_EQ(Bytes(MemoryFlags(3), 2), (ByteString{0x21, 0x05}));
 }
 
+TEST_F(ChannelCodec_, StoredSlotBeyondTheBankPacksAsSlot99) {
+    Decode(kBase, {0x05, 200});
+    master.WriteToEep();
+    EXPECT_EQ(Bytes(MemoryFlags(20), 2), (ByteString{0x05, 99}));
+    EXPECT_EQ(master.Bank_Used(5, 99), 20);
+}
+
 TEST_F(ChannelCodec_, OnlyEntriesOfTheRightKindAndRangeAreWritten) {
     const clsZazEeprom before = image();
     clsRig_Ch& tv = master.TvChUnit(0);

@@ -245,9 +245,13 @@ TEST(MasterFile, SavedFileLoadsBackIdenticalAndUnedited) {
     loader.Init_MakeInitial();
     ASSERT_EQ(loader.FileLoad(dir.file("a.kln")), 0);
     EXPECT_TRUE(loader.Radio().eepImage.IsSameAs(saver.Radio().eepImage));
+    // What the window does after a load: decode, encode, clear the edit flag.
     loader.ReadFromEep();
     loader.WriteToEep();
+    loader.Radio().setEditOn(false);
     EXPECT_TRUE(loader.Radio().eepImage.IsSameAs(saver.Radio().eepImage));
+    loader.WriteToEep();
+    EXPECT_FALSE(loader.Radio().EditOn());
     EXPECT_EQ(ChannelFields::Of(loader.MrChUnit(10)), ChannelFields::Of(saver.MrChUnit(10)));
     EXPECT_EQ(loader.CommonObj().Comment(), "my radio        ");
 }
