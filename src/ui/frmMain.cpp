@@ -222,13 +222,13 @@ void frmMain::connectToolbar() {
 
 void frmMain::onToolbarButton(const QString& key) {
     QAction* button = MainToolbar::button(*this, key);
-    if (busy_ || button == nullptr)
-        return;
-    QAction* entry = MainMenus::entry(*this, MainToolbar::menuOf(*button),
-                                      MainToolbar::indexOf(*button));
-    if (entry != nullptr && entry->isEnabled())
-        entry->trigger();
-    adjustTaskMarks(); // a checkable port button must not keep the state the click gave it
+    if (!busy_ && button != nullptr) {
+        QAction* entry = MainMenus::entry(*this, MainToolbar::menuOf(*button),
+                                          MainToolbar::indexOf(*button));
+        if (entry != nullptr && entry->isEnabled())
+            entry->trigger();
+    }
+    adjustTaskMarks(); // a port button must not keep the state the click alone gave it
 }
 
 // Commands whose dialogs and editing operations come later stay in the menus, disabled.

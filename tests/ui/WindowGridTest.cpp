@@ -1,0 +1,217 @@
+#include "WindowTestSupport.h"
+
+#include "model/ChListType.h"
+#include "ui/ChannelTreeBuilder.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QScrollBar>
+
+namespace {
+
+// A file with a few memory channels: 5 in use and in bank A slot 0, 7 in use, 12 in use on a
+// frequency that is not legal to transmit on.
+class GridTest : public WindowTest {
+protected:
+    static constexpr std::int32_t kIllegal = 17400000; // 174 MHz: outside the version's ranges
+
+    void SetUp() override {
+        WindowTest::SetUp();
+        writeKnownVersionProfile();
+        const std::string path = makeCloneFile("club.kln", [](clsRig_Master& m) {
+            clsRig_Ch& five = m.MrChUnit(5);
+            five.setAppearCh(true);
+            five.setFreqOp_Pure(14512500);
+            five.setName("CLUB");
+            five.setDupDir_Pure(1);
+            five.setFreqDup_Pure(60000);
+            five.setBank_Pure(0);
+            five.setBankCh_Pure(0);
+            clsRig_Ch& seven = m.MrChUnit(7);
+            seven.setAppearCh(true);
+            seven.setFreqOp_Pure(14600000);
+            clsRig_Ch& twelve = m.MrChUnit(12);
+            twelve.setAppearCh(true);
+            twelve.setFreqOp_Pure(kIllegal);
+        });
+        run();
+        willOpen(path, "club.kln");
+        entry("mnuFile", 1)->trigger();
+        ASSERT_EQ(window().windowTitle(), QStringLiteral("club.kln - Tessarn"));
+    }
+};
+
+TEST_F(GridTest, TreeHasTheThirtyThreeNodesWithBankCollapsedAndVfoSelected) {
+    int count = 0;
+    for (QTreeWidgetItemIterator it(tree()); *it != nullptr; ++it) {
+        EXPECT_EQ(ChannelTreeBuilder::IndexOf(*it), count);
+        EXPECT_EQ((*it)->isExpanded(), (*it)->text(0) != QLatin1String("Bank"))
+            << (*it)->text(0).toStdString();
+        ++count;
+    }
+    EXPECT_EQ(count, 33);
+    EXPECT_EQ(tree()->topLevelItemCount(), 1);
+    EXPECT_EQ(tree()->topLevelItem(0)->text(0), QStringLiteral("Dravian"));
+    EXPECT_EQ(node(QStringLiteral("Bank Y"))->parent()->text(0), QStringLiteral("Bank"));
+    EXPECT_EQ(node(QStringLiteral("  0- 99"))->parent()->text(0), QStringLiteral("All"));
+    EXPECT_EQ(tree()->currentItem()->text(0), QStringLiteral("VFO"));
+    EXPECT_TRUE(grid()->isHidden());
+    EXPECT_TRUE(shield()->isVisible());
+}
+
+TEST_F(GridTest, FolderNodesHideTheGridAndListNodesShowIt) {
+    const struct {
+        const char* node;
+        bool grid;
+    } cases[] = {{"Dravian", false}, {"VFO", false},  {"Memory CH", false},
+                 {"All", false},     {"Bank", false}, {"A", true},
+                 {"100-199", true},  {"Bank C", true}, {"Program scan edge", true},
+                 {"Call", true},     {"TV", true}};
+    for (const auto& c : cases) {
+        select(QString::fromLatin1(c.node));
+        EXPECT_EQ(grid()->isVisible(), c.grid) << c.node;
+        EXPECT_EQ(shield()->isVisible(), !c.grid) << c.node;
+    }
+}
+
+TEST_F(GridTest, MemoryListShowsCaptionsNumbersAndRecordTexts) {
+    select(QStringLiteral("  0- 99"));
+    EXPECT_EQ(window().CurChList(), ChListType::kMemory);
+    ASSERT_EQ(grid()->model()->rowCount(), 100);
+    ASSERT_EQ(grid()->model()->columnCount(), 16);
+    EXPECT_EQ(header(0), QStringLiteral("CH  "));
+    EXPECT_EQ(header(1), QStringLiteral("Frequency        "));
+    EXPECT_EQ(header(4), QStringLiteral("Name        "));
+    EXPECT_EQ(header(15), QString());
+
+    const clsRig_Ch& five = program->master().MrChUnit(5);
+    EXPECT_EQ(cell(5, 0), QStringLiteral("005"));
+    EXPECT_EQ(cell(5, 1), QString::fromStdString(five.FreqOp_String()));
+    EXPECT_EQ(cell(5, 1).trimmed(), QStringLiteral("145.125000"));
+    EXPECT_EQ(cell(5, 2), QStringLiteral("-Dup"));
+    EXPECT_EQ(cell(5, 4), QStringLiteral("CLUB"));
+    EXPECT_EQ(cell(5, 11), QString::fromStdString(five.Bank_String()));
+    EXPECT_EQ(cell(5, 15), QString());
+
+    // A blank channel: its number and nothing else.
+    EXPECT_EQ(cell(6, 0), QStringLiteral("006"));
+    for (int column = 1; column < 16; ++column)
+        EXPECT_EQ(cell(6, column), QString()) << column;
+
+    // Not legal to transmit on: the frequency is marked.
+    ASSERT_FALSE(program->master().MrChUnit(12).IsLegalFreqOp());
+    EXPECT_TRUE(cell(12, 1).endsWith(QStringLiteral("( ! )"))) << cell(12, 1).toStdString();
+    EXPECT_FALSE(cell(5, 1).contains(QStringLiteral("( ! )")));
+
+    select(QStringLiteral("400-499"));
+    EXPECT_EQ(cell(99, 0), QStringLiteral("499"));
+}
+
+TEST_F(GridTest, BankListShowsTheMemoryChannelHoldingEachSlot) {
+    select(QStringLiteral("Bank A"));
+    ASSERT_EQ(grid()->model()->columnCount(), 15);
+    EXPECT_EQ(header(11), QStringLiteral("Select CH"));
+    EXPECT_EQ(cell(0, 0), QStringLiteral("00"));
+    EXPECT_EQ(cell(0, 4), QStringLiteral("CLUB"));
+    EXPECT_EQ(cell(0, 11), QStringLiteral("5"));
+    EXPECT_EQ(cell(1, 0), QStringLiteral("01"));
+    EXPECT_EQ(cell(1, 4), QString()); // a free slot shows an empty channel
+}
+
+TEST_F(GridTest, UnusableChannelsShowDashesInEveryItem) {
+    // A VFO band the radio version does not have is not usable.
+    select(QStringLiteral("A"));
+    const int rows = grid()->model()->rowCount();
+    ASSERT_EQ(rows, 10);
+    int unusable = 0;
+    for (std::int16_t row = 0; row < rows; ++row) {
+        const clsRig_Ch& ch = program->master().ChUnit(window().CurTreeIndex(), row);
+        if (ch.Usable())
+            continue;
+        ++unusable;
+        EXPECT_EQ(cell(row, 0), QString::fromStdString(clsRig_Master::ChNoStr(0, 2, row)));
+        for (int column = 1; column < grid()->model()->columnCount() - 1; ++column)
+            EXPECT_EQ(cell(row, column), QStringLiteral("---")) << row << "," << column;
+    }
+    EXPECT_GT(unusable, 0);
+}
+
+TEST_F(GridTest, ReturningToANodeRestoresItsRowAndScrollClamped) {
+    select(QStringLiteral("  0- 99"));
+    grid()->setCurrentIndex(grid()->model()->index(60, 3));
+    grid()->scrollTo(grid()->model()->index(55, 0), QAbstractItemView::PositionAtTop);
+    const int top = grid()->rowAt(0);
+    select(QStringLiteral("100-199"));
+    EXPECT_EQ(window().CurChNo(), 0);
+    select(QStringLiteral("  0- 99"));
+    EXPECT_EQ(window().CurChNo(), 60);
+    EXPECT_EQ(grid()->rowAt(0), top);
+    // Whole-row selection of exactly the current row.
+    const QModelIndexList selected = grid()->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.front().row(), 60);
+
+    // A row remembered in a longer list is clamped in a shorter one.
+    select(QStringLiteral("Call"));
+    EXPECT_EQ(window().CurChNo(), 0);
+}
+
+TEST_F(GridTest, AllAndBankAreNeverOpenTogether) {
+    QTreeWidgetItem* all = node(QStringLiteral("All"));
+    QTreeWidgetItem* bank = node(QStringLiteral("Bank"));
+    bank->setExpanded(true);
+    EXPECT_FALSE(all->isExpanded());
+    all->setExpanded(true);
+    EXPECT_FALSE(bank->isExpanded());
+    EXPECT_TRUE(all->isExpanded());
+}
+
+TEST_F(GridTest, NarrowColumnsComeBackAndStoredWidthsApplyPerItem) {
+    select(QStringLiteral("  0- 99"));
+    grid()->horizontalHeader()->resizeSection(4, 0);
+    window().timMainTick();
+    EXPECT_GE(grid()->columnWidth(4), 4);
+
+    grid()->setColumnWidth(1, 200); // item 2, the frequency
+    select(QStringLiteral("Call"));  // item 2 is column 1 there too
+    EXPECT_EQ(grid()->columnWidth(1), 200);
+    select(QStringLiteral("TV")); // TV: name, frequency (column 1), mode, skip
+    EXPECT_EQ(header(1), QStringLiteral("Frequency        "));
+    EXPECT_EQ(grid()->columnWidth(1), 200);
+}
+
+TEST_F(GridTest, PresetTvAsksThenReplacesTheTvList) {
+    const auto tvInUse = [this] {
+        int inUse = 0;
+        for (int row = 0; row < grid()->model()->rowCount(); ++row)
+            inUse += cell(row, 1).isEmpty() ? 0 : 1;
+        return inUse;
+    };
+    select(QStringLiteral("TV"));
+    const int before = tvInUse();
+    const ByteString image = program->master().Radio().eepImage.ReadBlock(0, 0x2D40);
+    select(QStringLiteral("Call"));
+
+    const struct {
+        bool ok;
+    } cases[] = {{false}, {true}};
+    for (const auto& c : cases) {
+        dialogs.shown.clear();
+        dialogs.messageAnswers.push_back(c.ok);
+        entry("mnuOptPresetTV", 4)->trigger(); // "FOT"
+        EXPECT_EQ(window().CurChList(), ChListType::kTv);
+        EXPECT_EQ(tree()->currentItem()->text(0), QStringLiteral("TV"));
+        EXPECT_EQ(dialogs.textsOf("confirm"),
+                  std::vector<std::string>{"All TV CH will be replaced with 'FOT' table.\r\nSure ?"});
+        if (!c.ok) {
+            EXPECT_EQ(tvInUse(), before);
+            EXPECT_EQ(program->master().Radio().eepImage.ReadBlock(0, 0x2D40), image);
+        } else {
+            EXPECT_EQ(tvInUse(), 6);
+        }
+    }
+    EXPECT_EQ(cell(0, 0), QStringLiteral(" 4CH"));
+    EXPECT_TRUE(program->master().Radio().EditOn());
+}
+
+} // namespace
