@@ -1,0 +1,206 @@
+#include "ui/CloneCommands.h"
+
+#include "app/clsZazProfileIO.h"
+#include "clone/CloneErrorText.h"
+#include "model/clsRig_Master.h"
+#include "ui/ICloneWindow.h"
+#include "ui/IUserDialogs.h"
+#include "ui/frmCloneProgress.h"
+#include "ui/frmCom.h"
+
+#include <string>
+
+namespace {
+
+// The comment of the model-information answer: bytes 8–23 counted from 1.
+constexpr std::size_t kCommentFirst = 7;
+constexpr std::size_t kCommentLength = 16;
+constexpr unsigned char kFirstShown = 0x20;
+constexpr unsigned char kLastShown = 0x7E;
+
+constexpr const char* kNewLine = "\r\n";
+constexpr const char* kOptionSection = "OPTION";
+
+// Sets the window's busy flag for the life of a command.
+class BusyScope {
+public:
+    explicit BusyScope(ICloneWindow& window) : window_(window) { window_.setBusy(true); }
+    ~BusyScope() { window_.setBusy(false); }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    ICloneWindow& window_;
+};
+
+} // namespace
+
+CloneCommands::CloneCommands(clsRig_Master& master, frmCom& com, IUserDialogs& dialogs,
+                             ICloneWindow& window, QObject* parent)
+    : QObject(parent), master_(master), com_(com), dialogs_(dialogs), window_(window),
+      progress_(std::make_unique<frmCloneProgress>(window.widget())) {
+    setObjectName(QStringLiteral("CloneCommands"));
+    com_.sequence().setErrorReport(this);
+    com_.pump().setErrorReport(this);
+}
+
+CloneCommands::~CloneCommands() {
+    com_.sequence().setErrorReport(nullptr);
+    com_.pump().setErrorReport(nullptr);
+}
+
+std::string CloneCommands::ReadConfirmText() {
+    return std::string("Read from ") + kNoun + ", Data has been edited.";
+}
+
+std::string CloneCommands::WriteConfirmText() { return std::string("Write to ") + kNoun + "."; }
+
+std::string CloneCommands::WriteSucceededText() {
+    return std::string("Clone writing succeeded.") + kNewLine + kNewLine + "Turn the " + kNoun +
+           " power off and on to use" + kNewLine + "the " + kNoun + " under its new conditions.";
+}
+
+std::string CloneCommands::InformationText(const ByteString& ansInfo) {
+    std::string comment;
+    for (std::size_t i = kCommentFirst; i < kCommentFirst + kCommentLength; ++i) {
+        const unsigned char c = i < ansInfo.size() ? static_cast<unsigned char>(ansInfo[i]) : ' ';
+        comment += (c >= kFirstShown && c <= kLastShown) ? static_cast<char>(c) : ' ';
+    }
+    return std::string("Model : ") + kModelName + kNewLine + kNewLine + "Comment : " + comment;
+}
+
+void CloneCommands::Read() {
+    if (running_)
+        return;
+    BusyScope busy(window_);
+    clsZazRadio& radio = master_.Radio();
+    if (radio.EditOn() && !dialogs_.confirm(ReadConfirmText()))
+        return;
+    window_.setLastCloneError(false);
+    master_.WriteToEep();
+    radio.Eep_Backup();
+    if (RunOperation(&clsZazKln3Sequence::easyCloneRead, WindowPort(), window_.widget())) {
+        radio.setEditOn(true);
+        window_.NoFileName();
+    } else {
+        radio.Eep_Restore();
+        master_.ReadFromEep();
+        master_.WriteToEep();
+    }
+    master_.ReadFromEep();
+    master_.WriteToEep();
+    window_.DispChList();
+}
+
+void CloneCommands::Write() {
+    if (running_)
+        return;
+    BusyScope busy(window_);
+    if (!dialogs_.confirm(WriteConfirmText()))
+        return;
+    clsZazRadio& radio = master_.Radio();
+    window_.setLastCloneError(false);
+    master_.WriteToEep();
+    radio.Eep_Backup();
+    master_.WriteToEep();
+    if (RunOperation(&clsZazKln3Sequence::easyCloneWrite, WindowPort(), window_.widget()))
+        dialogs_.showInformation(kTitle, WriteSucceededText());
+    // The image goes back to what the user had: the write preparation stays on the radio.
+    radio.Eep_Restore();
+    master_.ReadFromEep();
+    master_.WriteToEep();
+    window_.DispChList();
+}
+
+void CloneCommands::Information() {
+    if (running_)
+        return;
+    BusyScope busy(window_);
+    window_.setLastCloneError(false);
+    if (RunOperation(&clsZazKln3Sequence::easyCloneInfo, WindowPort(), window_.widget()))
+        dialogs_.showInformation(kInformationTitle, InformationText(com_.sequence().ansInfo()));
+    window_.DispChList();
+}
+
+bool CloneCommands::InitInfo(const ClonePortChoice& port, QWidget* over) {
+    if (running_)
+        return false;
+    window_.setLastCloneError(false);
+    return RunOperation(&clsZazKln3Sequence::easyCloneInitInfo, port, over);
+}
+
+bool CloneCommands::RunOperation(void (clsZazKln3Sequence::*start)(), const ClonePortChoice& port,
+                                 QWidget* over) {
+    clsZazKln3Sequence& sequence = com_.sequence();
+    running_ = true;
+    activePort_ = port;
+    pendingError_.reset();
+    // The poll drives the whole clone; without it the progress dialog would never close.
+    if (!com_.pump().isActive())
+        com_.pump().start();
+
+    com_.port().setcomDevicePath(port.devicePath);
+    sequence.easyReset(port.number);
+    (sequence.*start)();
+    progress_->CentreOver(over);
+    progress_->ShowModal(sequence.OpRunning());
+
+    const bool succeeded = !window_.LastCloneError();
+    sequence.easyReset(port.number);
+    running_ = false;
+    ShowPendingError();
+    return succeeded;
+}
+
+void CloneCommands::task() {
+    const clsZazKln3Sequence& sequence = com_.sequence();
+    const clsZazKln3Drv& driver = com_.port().driver();
+    progress_->Update(sequence.OpRunning(), driver.workMode(), driver.lastEeAdr());
+}
+
+void CloneCommands::MsgBoxCloneErr(clsZazKln3Sequence& sequence) {
+    const CloneFailure failure = sequence.Failure();
+    std::string text = CloneErrorText(failure);
+    const std::string why = com_.link().openProblem().Text();
+    if (failure.errCannotOpen && !why.empty())
+        text += std::string(kNewLine) + kNewLine + why;
+
+    window_.setLastCloneError(true);
+    progress_->Terminate();
+    sequence.easyReset(running_ ? activePort_.number : window_.ComPortNo());
+    // The port is closed and its error flags are cleared, so the same failure is not reported
+    // again. During a command the message waits until the progress dialog has closed.
+    if (!pendingError_)
+        pendingError_ = text;
+    if (!running_)
+        ShowPendingError();
+}
+
+void CloneCommands::ShowPendingError() {
+    if (!pendingError_)
+        return;
+    const std::string text = *pendingError_;
+    pendingError_.reset();
+    dialogs_.error(text);
+}
+
+ClonePortChoice CloneCommands::WindowPort() const {
+    return {window_.ComPortNo(), comDevicePath_};
+}
+
+bool CloneCommands::saveData(clsZazProfileIO& profile) const {
+    const std::string section = profile.Section();
+    profile.setSection(kOptionSection);
+    const bool saved = profile.saveData(kComDeviceKey, comDevicePath_);
+    profile.setSection(section);
+    return saved;
+}
+
+void CloneCommands::loadData(clsZazProfileIO& profile) {
+    const std::string section = profile.Section();
+    profile.setSection(kOptionSection);
+    std::string path;
+    profile.loadData(kComDeviceKey, path, std::string());
+    comDevicePath_ = path;
+    profile.setSection(section);
+}

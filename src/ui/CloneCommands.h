@@ -1,0 +1,103 @@
+#pragma once
+#include "clone/clsZazKln3Sequence.h"
+
+#include <QObject>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+class ClonePort;
+class ICloneWindow;
+class IUserDialogs;
+class QWidget;
+class clsRig_Master;
+class clsZazProfileIO;
+class frmCloneProgress;
+class frmCom;
+
+// The port a clone runs on: a numbered port, or a device path that takes its place.
+struct ClonePortChoice {
+    std::int16_t number = 1;
+    std::string devicePath; // "" = the numbered port
+};
+
+// The window's clone commands: Read, Write and Information of the Clone menu and the
+// information read of the initial setup. Each one asks what must be asked, takes the backup
+// the operation needs, starts the clone sequence and shows the modal progress dialog while the
+// clone poll does the work; afterwards it reports the outcome and puts the document in order:
+// - a failed read leaves the document as it was (the image is restored from the backup);
+// - a write always restores the image afterwards, so its preparation for the radio never
+//   reaches the document;
+// - every failure is reported exactly once, after the progress dialog has closed.
+//
+// It is the clone error report of the sequence and the poll; the main window's task calls
+// task() after every poll tick to move the progress bar.
+class CloneCommands : public QObject, public ICloneErrorReport {
+    Q_OBJECT
+public:
+    static constexpr const char* kNoun = "transceiver";
+    static constexpr const char* kModelName = "Dravian";
+    static constexpr const char* kTitle = "Tessarn";
+    static constexpr const char* kInformationTitle = "Information";
+    // Profile key (section "OPTION") of the device path that replaces the numbered port.
+    static constexpr const char* kComDeviceKey = "ComDevice";
+
+    CloneCommands(clsRig_Master& master, frmCom& com, IUserDialogs& dialogs,
+                  ICloneWindow& window, QObject* parent = nullptr);
+    ~CloneCommands() override;
+    CloneCommands(const CloneCommands&) = delete;
+    CloneCommands& operator=(const CloneCommands&) = delete;
+
+    // Clone menu entries 0, 1 and 3.
+    void Read();
+    void Write();
+    void Information();
+    // The initial setup's information read on the port given, with the progress dialog
+    // centred over `over`. The band plan takes over the radio's version and options. True
+    // when it succeeded; a failure has been reported.
+    bool InitInfo(const ClonePortChoice& port, QWidget* over);
+
+    // One poll tick of the main window: moves or closes the progress dialog.
+    void task();
+
+    // The clone error message: reported once per failure, after the progress dialog closed.
+    void MsgBoxCloneErr(clsZazKln3Sequence& sequence) override;
+
+    // The device path used instead of the numbered port; "" = the numbered port.
+    const std::string& ComDevicePath() const { return comDevicePath_; }
+    void setComDevicePath(const std::string& path) { comDevicePath_ = path; }
+    // The device path in section "OPTION" of the profile; the profile's section is put back.
+    [[nodiscard]] bool saveData(clsZazProfileIO& profile) const;
+    void loadData(clsZazProfileIO& profile);
+
+    bool Running() const { return running_; }
+    frmCloneProgress& progress() { return *progress_; }
+
+    // The texts this part shows.
+    static std::string ReadConfirmText();
+    static std::string WriteConfirmText();
+    static std::string WriteSucceededText();
+    // "Model : Dravian", an empty line, "Comment : " and the 16 comment characters of the
+    // answer (bytes 8–23), each one outside 20–7E hex shown as a space.
+    static std::string InformationText(const ByteString& ansInfo);
+
+private:
+    // Starts the operation on the port and waits in the progress dialog until it has ended;
+    // then closes the port and shows the error, if one was reported. True on success.
+    bool RunOperation(void (clsZazKln3Sequence::*start)(), const ClonePortChoice& port,
+                      QWidget* over);
+    ClonePortChoice WindowPort() const;
+    void ShowPendingError();
+
+    clsRig_Master& master_;
+    frmCom& com_;
+    IUserDialogs& dialogs_;
+    ICloneWindow& window_;
+    std::unique_ptr<frmCloneProgress> progress_;
+    std::string comDevicePath_;
+    ClonePortChoice activePort_; // the port of the command running
+    std::optional<std::string> pendingError_;
+    bool running_ = false;
+};

@@ -1,0 +1,131 @@
+#include "ui/ComPortMenu.h"
+
+#include "platform/SerialPortMap.h"
+#include "ui/CloneCommands.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+
+#include <algorithm>
+
+namespace {
+
+const QString kMenuName = QStringLiteral("mnuCom");
+const QString kDeviceEntryName = QStringLiteral("mnuComDevice");
+
+// The window's menu entries and toolbar buttons are found by their objectName.
+QAction* NumberedEntry(const QMainWindow& window, int number) {
+    return window.findChild<QAction*>(kMenuName + QStringLiteral("_%1").arg(number));
+}
+
+QAction* PortButton(const QMainWindow& window, int number) {
+    return window.findChild<QAction*>(QStringLiteral("Bar_Port_Com%1").arg(number));
+}
+
+} // namespace
+
+ComPortMenu::ComPortMenu(QMainWindow& window, CloneCommands& commands,
+                         const SerialPortMap& portMap, PortLister listPorts, QObject* parent)
+    : QObject(parent), window_(window), commands_(commands), portMap_(portMap),
+      listPorts_(std::move(listPorts)) {
+    setObjectName(QStringLiteral("ComPortMenu"));
+    menu_ = window_.findChild<QMenu*>(kMenuName);
+    if (menu_ == nullptr)
+        return;
+    menu_->setToolTipsVisible(true);
+    separator_ = menu_->addSeparator();
+    for (int n = 1; n <= kNumberedPorts; ++n) {
+        if (QAction* entry = NumberedEntry(window_, n))
+            connect(entry, &QAction::triggered, this, [this, n] { ChooseNumbered(n); });
+    }
+    connect(menu_, &QMenu::aboutToShow, this, &ComPortMenu::Refresh);
+    Refresh();
+}
+
+QString ComPortMenu::DeviceCaption(const SerialPortEntry& port) {
+    QString caption = QString::fromStdString(port.devicePath);
+    if (!port.description.empty())
+        caption += QStringLiteral("  (%1)").arg(QString::fromStdString(port.description));
+    return caption;
+}
+
+std::vector<QAction*> ComPortMenu::DeviceEntries() const { return deviceEntries_; }
+
+void ComPortMenu::Refresh() {
+    if (menu_ == nullptr)
+        return;
+    RefreshNumberedTips();
+    for (QAction* entry : deviceEntries_) {
+        menu_->removeAction(entry);
+        entry->deleteLater();
+    }
+    deviceEntries_.clear();
+
+    std::vector<SerialPortEntry> ports = listPorts_();
+    const std::string& inUse = commands_.ComDevicePath();
+    const bool inUseListed = std::any_of(ports.begin(), ports.end(), [&](const SerialPortEntry& p) {
+        return p.devicePath == inUse;
+    });
+    if (!inUse.empty() && !inUseListed)
+        ports.push_back({inUse, {}});
+
+    for (const SerialPortEntry& port : ports) {
+        auto* entry = new QAction(DeviceCaption(port), menu_);
+        entry->setObjectName(kDeviceEntryName + QLatin1Char('_') +
+                             QString::number(deviceEntries_.size()));
+        entry->setCheckable(true);
+        entry->setData(QString::fromStdString(port.devicePath));
+        connect(entry, &QAction::triggered, this,
+                [this, path = port.devicePath] { ChooseDevice(path); });
+        menu_->addAction(entry);
+        deviceEntries_.push_back(entry);
+    }
+    separator_->setVisible(!deviceEntries_.empty());
+    AdjustMarks();
+}
+
+void ComPortMenu::RefreshNumberedTips() {
+    for (int n = 1; n <= kNumberedPorts; ++n) {
+        QAction* entry = NumberedEntry(window_, n);
+        if (entry == nullptr)
+            continue;
+        const std::string device = portMap_.DevicePath(static_cast<std::int16_t>(n));
+        const QString tip = device.empty()
+                                ? QStringLiteral("COM%1: no USB serial adapter for this number").arg(n)
+                                : QStringLiteral("COM%1: %2").arg(n).arg(QString::fromStdString(device));
+        entry->setToolTip(tip);
+        entry->setStatusTip(tip);
+    }
+}
+
+void ComPortMenu::AdjustMarks() {
+    const QString inUse = QString::fromStdString(commands_.ComDevicePath());
+    for (QAction* entry : deviceEntries_)
+        entry->setChecked(!inUse.isEmpty() && entry->data().toString() == inUse);
+    if (inUse.isEmpty())
+        return;
+    for (int n = 1; n <= kNumberedPorts; ++n) {
+        if (QAction* entry = NumberedEntry(window_, n))
+            entry->setChecked(false);
+        if (QAction* button = PortButton(window_, n))
+            button->setChecked(false);
+    }
+}
+
+void ComPortMenu::ChooseDevice(const std::string& path) {
+    commands_.setComDevicePath(path);
+    AdjustMarks();
+}
+
+void ComPortMenu::ChooseNumbered(int number) {
+    // The window has taken the number; its entry and button carry the mark from now on.
+    commands_.setComDevicePath({});
+    AdjustMarks();
+    for (int n = 1; n <= kNumberedPorts; ++n) {
+        if (QAction* entry = NumberedEntry(window_, n))
+            entry->setChecked(n == number);
+        if (QAction* button = PortButton(window_, n))
+            button->setChecked(n == number);
+    }
+}

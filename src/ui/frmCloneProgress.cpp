@@ -1,0 +1,117 @@
+#include "ui/frmCloneProgress.h"
+
+#include "clone/clsZazKln3Drv.h"
+
+#include <QCloseEvent>
+#include <QProgressBar>
+#include <QScreen>
+#include <QShowEvent>
+
+#include <algorithm>
+
+namespace {
+
+// The dialog's layout in twips: client size, distance of the bar from the top, side margin
+// and bar height.
+constexpr int kClientWidthTwips = 4380;
+constexpr int kClientHeightTwips = 900;
+constexpr int kBarTopTwips = 280;
+constexpr int kBarMarginTwips = 240;
+constexpr int kBarHeightTwips = 330;
+constexpr int kTwipsPerInch = 1440;
+
+int Pixels(const QWidget& widget, int twips) {
+    return twips * widget.logicalDpiX() / kTwipsPerInch;
+}
+
+} // namespace
+
+frmCloneProgress::frmCloneProgress(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmCloneProgress"));
+    setWindowTitle(QStringLiteral("Cloning"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+    setFixedSize(Pixels(*this, kClientWidthTwips), Pixels(*this, kClientHeightTwips));
+
+    pgbClone_ = new QProgressBar(this);
+    pgbClone_->setObjectName(QStringLiteral("pgbClone"));
+    pgbClone_->setRange(0, kMaximum);
+    pgbClone_->setValue(0);
+    const int margin = Pixels(*this, kBarMarginTwips);
+    pgbClone_->setGeometry(margin, Pixels(*this, kBarTopTwips), width() - 2 * margin,
+                           Pixels(*this, kBarHeightTwips));
+}
+
+void frmCloneProgress::Value(int value) {
+    pgbClone_->setValue(std::clamp(value, pgbClone_->minimum(), pgbClone_->maximum()));
+}
+
+int frmCloneProgress::value() const { return pgbClone_->value(); }
+
+void frmCloneProgress::Terminate() {
+    if (isVisible())
+        done(QDialog::Accepted);
+    firstShowPending_ = true;
+}
+
+void frmCloneProgress::FormAdjust() {
+    const QScreen* shownOn = screen();
+    if (shownOn == nullptr)
+        return;
+    const QRect area = shownOn->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    if (left != frame.left() || top != frame.top())
+        move(left, top);
+}
+
+void frmCloneProgress::CentreOver(const QWidget* owner) {
+    if (owner == nullptr)
+        return;
+    const QRect over = owner->frameGeometry();
+    move(over.center().x() - width() / 2, over.center().y() - height() / 2);
+}
+
+void frmCloneProgress::ShowModal(bool stillRunning) {
+    if (!stillRunning) {
+        firstShowPending_ = true;
+        return;
+    }
+    exec();
+}
+
+void frmCloneProgress::Update(bool opRunning, std::int16_t workMode, std::int32_t lastEeAdr) {
+    if (!isVisible())
+        return;
+    if (!opRunning) {
+        Terminate();
+        return;
+    }
+    Value(ProgressValue(pgbClone_->maximum(), workMode, lastEeAdr));
+}
+
+int frmCloneProgress::ProgressValue(int maximum, std::int16_t workMode, std::int32_t lastEeAdr) {
+    if (workMode == clsZazKln3Drv::kModeWriteEnd)
+        return maximum;
+    const std::int64_t scaled = static_cast<std::int64_t>(maximum + 1) * lastEeAdr / kImageSize;
+    return static_cast<int>(std::clamp<std::int64_t>(scaled, 0, maximum));
+}
+
+void frmCloneProgress::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (firstShowPending_) {
+        firstShowPending_ = false;
+        Value(0);
+        FormAdjust();
+    }
+}
+
+void frmCloneProgress::closeEvent(QCloseEvent* event) {
+    // Only Terminate ends the display; the clone underneath decides when.
+    event->ignore();
+}
+
+void frmCloneProgress::reject() {
+    // Escape does not abandon a clone in progress.
+}

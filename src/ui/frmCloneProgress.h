@@ -1,0 +1,53 @@
+#pragma once
+#include <QDialog>
+
+#include <cstdint>
+
+class QProgressBar;
+class QShowEvent;
+class QCloseEvent;
+
+// The modal "Cloning" dialog: one progress bar that follows the clone in progress. The poll
+// tick updates it (Update) and closes it when the clone has ended (Terminate); the user cannot
+// close it, because the clone underneath always ends on its own (every wait of the frame
+// driver has a time-out).
+class frmCloneProgress : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kMaximum = 100;
+    static constexpr std::int32_t kImageSize = 0x2D40;
+
+    explicit frmCloneProgress(QWidget* parent = nullptr);
+
+    // Sets the bar, limited to 0 … kMaximum.
+    void Value(int value);
+    int value() const;
+    // Ends the modal display (if shown) and re-arms the first-show handling.
+    void Terminate();
+    // Moves the dialog back onto its screen where it overlaps a screen edge.
+    void FormAdjust();
+    // Centres the dialog over the owner window (nothing when there is none).
+    void CentreOver(const QWidget* owner);
+    // Shows the dialog modally until Terminate; returns at once when the clone has already
+    // ended (stillRunning false), so a clone that failed while starting never leaves a dialog
+    // waiting for a tick that has nothing more to do.
+    void ShowModal(bool stillRunning);
+
+    // One poll tick: closes the dialog when the clone no longer runs, otherwise shows how far
+    // it is. Only a shown dialog is touched.
+    void Update(bool opRunning, std::int16_t workMode, std::int32_t lastEeAdr);
+
+    // The bar value for the frame driver's state: the maximum while the radio's write result
+    // is awaited, otherwise (maximum + 1) × lastEeAdr ÷ image size, so the highest image
+    // address read or written fills the bar.
+    static int ProgressValue(int maximum, std::int16_t workMode, std::int32_t lastEeAdr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    QProgressBar* pgbClone_ = nullptr;
+    bool firstShowPending_ = true;
+};

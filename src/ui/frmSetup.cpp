@@ -1,0 +1,207 @@
+#include "ui/frmSetup.h"
+
+#include "app/clsZazProfileIO.h"
+#include "model/clsRig_Master.h"
+#include "ui/ComPortMenu.h"
+#include "ui/ICloneWindow.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kNumberedPorts = 4;
+constexpr double kTopShare = 0.4;
+
+// Item data of a numbered entry: its number; of a device entry: 0 (the path is in the text's
+// role below).
+constexpr int kPathRole = Qt::UserRole + 1;
+
+// A handheld radio joined by the cloning cable to a computer.
+QPixmap Illustration() {
+    QPixmap picture(150, 190);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 2));
+    // Radio: antenna, body, display, keys.
+    p.drawLine(30, 10, 30, 40);
+    p.setBrush(QColor(70, 70, 70));
+    p.drawRoundedRect(15, 40, 40, 95, 6, 6);
+    p.setBrush(QColor(170, 210, 170));
+    p.drawRect(21, 50, 28, 16);
+    p.setBrush(QColor(200, 200, 200));
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 3; ++col)
+            p.drawEllipse(22 + col * 10, 75 + row * 13, 6, 6);
+    // Cable from the radio's jack to the computer.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(40, 40, 160), 3));
+    QPainterPath cable(QPointF(50, 40));
+    cable.cubicTo(QPointF(70, 0), QPointF(95, 170), QPointF(110, 150));
+    p.drawPath(cable);
+    // Computer: screen and stand.
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(QColor(220, 230, 245));
+    p.drawRect(85, 95, 58, 42);
+    p.setBrush(QColor(120, 120, 120));
+    p.drawRect(108, 137, 12, 10);
+    p.drawRect(96, 147, 36, 6);
+    return picture;
+}
+
+} // namespace
+
+frmSetup::frmSetup(CloneCommands& commands, ICloneWindow& window, clsRig_Master& master,
+                   clsZazProfileIO& profile, QWidget* parent,
+                   const std::function<std::vector<SerialPortEntry>()>& listPorts)
+    : QDialog(parent), commands_(commands), window_(window), master_(master), profile_(profile) {
+    setObjectName(QStringLiteral("frmSetup"));
+    setWindowTitle(QStringLiteral("Tessarn Initial Setup"));
+    BuildWidgets();
+    FillPortList(listPorts ? listPorts() : std::vector<SerialPortEntry>{});
+    // However the dialog ends, the main window comes up next.
+    connect(this, &QDialog::finished, this, [this] {
+        if (QWidget* main = window_.widget())
+            main->show();
+    });
+}
+
+std::string frmSetup::SetupText() {
+    static const char* const kLines[] = {
+        "Thank you for purchasing this Velk Tessarn cloning software.",
+        "",
+        "To use this software, the transceiver's version must be recognized.",
+        "Therefore the following start-up operation is necessary in advance.",
+        "",
+        "If an Dravian is not on hand, push [Cancel] to skip the initial setup.",
+        "This program can be used to edit data although actual cloning ",
+        "operations cannot be performed in such cases.",
+        "",
+        "START-UP OPERATION",
+        "",
+        "(1) Be sure the transceiver and PC are connected using the cloning",
+        "cable. If they are not yet connected, turn all power OFF, then connect ",
+        "the cable in advance.",
+        "",
+        "(2) Turn the transceiver power ON and select the RS-232C port.",
+        "",
+        "(3) Push [OK] to start the initial setup.",
+    };
+    std::string text;
+    for (const char* line : kLines)
+        text.append(line).append("\r\n");
+    return text;
+}
+
+void frmSetup::BuildWidgets() {
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("picSetup"));
+    picture->setPixmap(Illustration());
+    picture->setAlignment(Qt::AlignTop);
+
+    auto* text = new QPlainTextEdit(this);
+    text->setObjectName(QStringLiteral("txtSetupText"));
+    text->setReadOnly(true);
+    QString shown = QString::fromStdString(SetupText());
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text->setPlainText(shown);
+    const QFontMetrics metrics(text->font());
+    text->setMinimumSize(metrics.horizontalAdvance(QLatin1Char('x')) * 76,
+                         metrics.lineSpacing() * 20);
+
+    auto* portLabel = new QLabel(QStringLiteral("COM Port"), this);
+    portLabel->setObjectName(QStringLiteral("lblSetupComPort"));
+    cboSetup_ComPort_ = new QComboBox(this);
+    cboSetup_ComPort_->setObjectName(QStringLiteral("cboSetup_ComPort"));
+    portLabel->setBuddy(cboSetup_ComPort_);
+    cmdSetup_Ok_ = new QPushButton(QStringLiteral("OK"), this);
+    cmdSetup_Ok_->setObjectName(QStringLiteral("cmdSetup_Ok"));
+    cmdSetup_Ok_->setDefault(true);
+    cmdSetup_Cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdSetup_Cancel_->setObjectName(QStringLiteral("cmdSetup_Cancel"));
+    connect(cmdSetup_Ok_, &QPushButton::clicked, this, &frmSetup::cmdSetup_Ok_Click);
+    connect(cmdSetup_Cancel_, &QPushButton::clicked, this, &frmSetup::cmdSetup_Cancel_Click);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(picture);
+    top->addWidget(text, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(portLabel);
+    bottom->addWidget(cboSetup_ComPort_);
+    bottom->addStretch(1);
+    bottom->addWidget(cmdSetup_Ok_);
+    bottom->addWidget(cmdSetup_Cancel_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addLayout(bottom);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void frmSetup::FillPortList(const std::vector<SerialPortEntry>& present) {
+    for (int n = 1; n <= kNumberedPorts; ++n)
+        cboSetup_ComPort_->addItem(QStringLiteral("COM%1").arg(n), n);
+
+    std::vector<SerialPortEntry> devices = present;
+    const std::string& inUse = commands_.ComDevicePath();
+    const bool listed = std::any_of(devices.begin(), devices.end(), [&](const SerialPortEntry& p) {
+        return p.devicePath == inUse;
+    });
+    if (!inUse.empty() && !listed)
+        devices.push_back({inUse, {}});
+    int selected = window_.ComPortNo() - 1;
+    for (const SerialPortEntry& device : devices) {
+        if (device.devicePath == inUse)
+            selected = cboSetup_ComPort_->count();
+        cboSetup_ComPort_->addItem(ComPortMenu::DeviceCaption(device), 0);
+        cboSetup_ComPort_->setItemData(cboSetup_ComPort_->count() - 1,
+                                       QString::fromStdString(device.devicePath), kPathRole);
+    }
+    cboSetup_ComPort_->setCurrentIndex(std::clamp(selected, 0, cboSetup_ComPort_->count() - 1));
+}
+
+ClonePortChoice frmSetup::SelectedPort() const {
+    const int number = cboSetup_ComPort_->currentData().toInt();
+    if (number > 0)
+        return {static_cast<std::int16_t>(number), {}};
+    return {window_.ComPortNo(),
+            cboSetup_ComPort_->currentData(kPathRole).toString().toStdString()};
+}
+
+void frmSetup::PlaceOnScreen() {
+    const QScreen* shownOn = screen();
+    if (shownOn == nullptr)
+        return;
+    const QRect area = shownOn->geometry();
+    const QSize size = frameGeometry().size();
+    move(area.left() + (area.width() - size.width()) / 2,
+         area.top() + static_cast<int>(kTopShare * (area.height() - size.height())));
+}
+
+void frmSetup::cmdSetup_Ok_Click() {
+    const ClonePortChoice port = SelectedPort();
+    if (!commands_.InitInfo(port, this))
+        return; // reported; the user may try again or cancel
+    window_.setComPortNo(port.number);
+    commands_.setComDevicePath(port.devicePath);
+    window_.ResetRig();
+    // The version learned is kept for the next start at once. A profile that cannot be
+    // written is not reported; the band plan is stored again when the window closes.
+    profile_.BeginBatch();
+    (void)master_.saveData(profile_);
+    (void)profile_.EndBatch();
+    accept();
+}
+
+void frmSetup::cmdSetup_Cancel_Click() { reject(); }

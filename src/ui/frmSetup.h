@@ -1,0 +1,53 @@
+#pragma once
+#include "platform/SerialPortList.h"
+#include "ui/CloneCommands.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class ICloneWindow;
+class QComboBox;
+class QPushButton;
+class clsRig_Master;
+class clsZazProfileIO;
+
+// The initial setup dialog: asks the user to connect the transceiver and choose its port,
+// then reads the radio's model information so that the band plan matches the radio. On
+// success the version and options learned are stored in the profile at once and the window
+// takes the port; a failure has been reported and the dialog stays for another try. Cancel
+// changes nothing. However it closes, the main window is shown afterwards.
+//
+// The port list holds "COM1" … "COM4", then the serial ports present and the device path in
+// use (when it is not among them).
+class frmSetup : public QDialog {
+    Q_OBJECT
+public:
+    frmSetup(CloneCommands& commands, ICloneWindow& window, clsRig_Master& master,
+             clsZazProfileIO& profile, QWidget* parent = nullptr,
+             const std::function<std::vector<SerialPortEntry>()>& listPorts = ListSerialPorts);
+
+    // The instruction text, lines ending in CR LF.
+    static std::string SetupText();
+    // Horizontally centred, at 40 % of the free height of the screen.
+    void PlaceOnScreen();
+    // The port of the selected list entry.
+    ClonePortChoice SelectedPort() const;
+
+    void cmdSetup_Ok_Click();
+    void cmdSetup_Cancel_Click();
+
+private:
+    void BuildWidgets();
+    void FillPortList(const std::vector<SerialPortEntry>& present);
+
+    CloneCommands& commands_;
+    ICloneWindow& window_;
+    clsRig_Master& master_;
+    clsZazProfileIO& profile_;
+    QComboBox* cboSetup_ComPort_ = nullptr;
+    QPushButton* cmdSetup_Ok_ = nullptr;
+    QPushButton* cmdSetup_Cancel_ = nullptr;
+};
