@@ -1,0 +1,253 @@
+// The clone commands against dravian-sim on a pseudo-terminal, answered by scripted dialogs.
+#include "CloneDemoImage.h"
+#include "CloneTestRig.h"
+
+#include "ui/frmCloneProgress.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+const Args kDemoRadio = {"--image", TESSARN_DEMO_IMAGE, "--version", "1"};
+
+Args DemoRadioWith(const Args& more) {
+    Args args = kDemoRadio;
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+std::string Headline(const std::string& message) { return message.substr(0, message.find('\r')); }
+
+class CloneCommandsTest : public ::testing::Test {
+protected:
+    CloneRig rig{DemoImage::kVersion};
+
+    // Something the user has edited and not saved: a named channel the radio does not have.
+    void EditDocument() {
+        clsRig_Ch& channel = rig.master.MrChUnit(300);
+        channel.setAppearCh(true);
+        channel.setFreqOp_Pure(14530000);
+        channel.setName("EDITED");
+        rig.master.WriteToEep();
+        ASSERT_TRUE(rig.master.Radio().EditOn());
+    }
+
+    void ExpectPortClosedAndIdle() {
+        EXPECT_FALSE(rig.com->port().comOpen());
+        EXPECT_FALSE(rig.com->sequence().OpRunning());
+        EXPECT_FALSE(rig.commands->progress().isVisible());
+        EXPECT_FALSE(rig.window.busy);
+        EXPECT_TRUE(rig.window.busySeen);
+        EXPECT_FALSE(rig.watchdogFired());
+    }
+};
+
+TEST_F(CloneCommandsTest, ReadBringsTheRadioImageIntoTheDocumentAsUnsavedData) {
+    const clsZazEeprom expected = DemoImageAsRead();
+    ASSERT_EQ(expected.eeSize(), clsZazEeprom::kDefaultSize);
+    ASSERT_FALSE(rig.image().IsSameAs(expected));
+    ASSERT_TRUE(rig.StartRadio(kDemoRadio));
+    rig.ArmWatchdog();
+
+    rig.commands->Read(); // an unedited document: nothing is asked
+
+    EXPECT_TRUE(rig.dialogs.shown.empty());
+    EXPECT_TRUE(rig.image().IsSameAs(expected));
+    EXPECT_EQ(rig.master.MrChUnit(0).Name(), "GB3AA");
+    EXPECT_TRUE(rig.master.Radio().EditOn());
+    EXPECT_FALSE(rig.window.lastCloneError);
+    EXPECT_EQ(rig.window.noFileNameCount, 1);
+    EXPECT_EQ(rig.window.dispChListCount, 1);
+    ExpectPortClosedAndIdle();
+}
+
+TEST_F(CloneCommandsTest, ReadOfAnEditedDocumentAsksAndCancelTouchesNothing) {
+    EditDocument();
+    clsZazEeprom before;
+    before.CopyFrom(rig.image());
+    ASSERT_TRUE(rig.StartRadio(kDemoRadio));
+    rig.dialogs.messageAnswers = {false};
+
+    rig.commands->Read();
+
+    ASSERT_EQ(rig.dialogs.shown.size(), 1u);
+    EXPECT_EQ(rig.dialogs.shown[0].what, "confirm");
+    EXPECT_EQ(rig.dialogs.shown[0].text, "Read from transceiver, Data has been edited.");
+    EXPECT_TRUE(rig.image().IsSameAs(before));
+    EXPECT_EQ(rig.window.dispChListCount, 0);
+    EXPECT_FALSE(rig.com->port().comOpen());
+    EXPECT_FALSE(rig.window.busy);
+}
+
+TEST_F(CloneCommandsTest, WriteSendsThePreparedImageAndLeavesTheDocumentAsItWas) {
+    ASSERT_EQ(rig.master.FileLoad(TESSARN_DEMO_IMAGE), 0);
+    rig.master.ReadFromEep();
+    rig.master.WriteToEep();
+    rig.master.Radio().setEditOn(false);
+    EditDocument();
+    clsZazEeprom before;
+    before.CopyFrom(rig.image());
+    const std::string received = rig.TempPath("received.kln");
+    ASSERT_TRUE(rig.StartRadio({"--version", "1", "--save-received", received}));
+    rig.dialogs.messageAnswers = {true};
+    rig.ArmWatchdog();
+
+    rig.commands->Write();
+
+    ASSERT_EQ(rig.dialogs.shown.size(), 2u);
+    EXPECT_EQ(rig.dialogs.shown[0].text, "Write to transceiver.");
+    EXPECT_EQ(rig.dialogs.shown[1].what, "information");
+    EXPECT_EQ(rig.dialogs.shown[1].suggested, "Tessarn");
+    EXPECT_EQ(rig.dialogs.shown[1].text,
+              "Clone writing succeeded.\r\n\r\nTurn the transceiver power off and on to use\r\n"
+              "the transceiver under its new conditions.");
+    EXPECT_TRUE(rig.image().IsSameAs(before));
+    EXPECT_TRUE(rig.master.Radio().EditOn());
+    EXPECT_EQ(rig.master.MrChUnit(300).Name(), "EDITED");
+    ExpectPortClosedAndIdle();
+
+    ASSERT_TRUE(ProcessEventsUntil([&] { return QFileInfo::exists(QString::fromStdString(received)); }));
+    clsZazEeprom onRadio;
+    ASSERT_TRUE(LoadImage(received, DemoImage::kVersion, onRadio));
+    EXPECT_TRUE(onRadio.IsSameAs(PreparedForWrite(before, DemoImage::kVersion)));
+}
+
+TEST_F(CloneCommandsTest, WriteOfAnUneditedDocumentLeavesItUnedited) {
+    ASSERT_FALSE(rig.master.Radio().EditOn());
+    ASSERT_TRUE(rig.StartRadio({"--version", "1"}));
+    rig.dialogs.messageAnswers = {true};
+    rig.ArmWatchdog();
+
+    rig.commands->Write();
+
+    EXPECT_EQ(rig.dialogs.textsOf("error").size(), 0u);
+    EXPECT_FALSE(rig.master.Radio().EditOn());
+    ExpectPortClosedAndIdle();
+}
+
+TEST_F(CloneCommandsTest, WriteCancelledSendsNothing) {
+    const std::string received = rig.TempPath("received.kln");
+    ASSERT_TRUE(rig.StartRadio({"--version", "1", "--save-received", received}));
+    rig.dialogs.messageAnswers = {false};
+
+    rig.commands->Write();
+
+    EXPECT_EQ(rig.dialogs.shown.size(), 1u);
+    EXPECT_EQ(rig.window.dispChListCount, 0);
+    EXPECT_FALSE(rig.com->port().comOpen());
+    ProcessEventsUntil([] { return false; }, 200);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(received)));
+}
+
+// A clone that fails, whatever the cause, leaves the document as it was and says so once.
+struct FailedClone {
+    const char* name;
+    Args radio;
+    bool write;
+    const char* headline;
+};
+
+void PrintTo(const FailedClone& c, std::ostream* os) { *os << c.name; }
+
+class FailedCloneTest : public CloneCommandsTest,
+                        public ::testing::WithParamInterface<FailedClone> {};
+
+TEST_P(FailedCloneTest, LeavesTheDocumentUnchangedWithExactlyOneMessage) {
+    const FailedClone& c = GetParam();
+    EditDocument();
+    clsZazEeprom before;
+    before.CopyFrom(rig.image());
+    ASSERT_TRUE(rig.StartRadio(c.radio));
+    rig.dialogs.messageAnswers = {true};
+    rig.ArmWatchdog();
+
+    if (c.write)
+        rig.commands->Write();
+    else
+        rig.commands->Read();
+
+    const std::vector<std::string> errors = rig.dialogs.textsOf("error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(Headline(errors[0]), c.headline);
+    EXPECT_TRUE(rig.dialogs.textsOf("information").empty());
+    EXPECT_TRUE(rig.window.lastCloneError);
+    EXPECT_TRUE(rig.image().IsSameAs(before));
+    EXPECT_EQ(rig.master.MrChUnit(300).Name(), "EDITED");
+    EXPECT_TRUE(rig.master.Radio().EditOn());
+    EXPECT_EQ(rig.window.noFileNameCount, 0);
+    ExpectPortClosedAndIdle();
+}
+
+const FailedClone kFailedClones[] = {
+    {"BadChecksum", DemoRadioWith({"--bad-checksum", "20"}), false, "Illegal data."},
+    {"SkippedPacket", DemoRadioWith({"--skip-packet", "30"}), false, "There is not enough data."},
+    {"HangUp", DemoRadioWith({"--hang-up-after", "100"}), false, "No answer from transceiver."},
+    {"NoEcho", DemoRadioWith({"--no-echo"}), false, "Cannot access COM port."},
+    {"WrongModel", DemoRadioWith({"--wrong-model"}), false, "Cannot Clone."},
+    {"Version15", DemoRadioWith({"--version-15"}), false, "Illegal Information."},
+    {"OtherVersion", DemoRadioWith({"--version-mismatch"}), false, "Version number does not match."},
+    {"WriteRefused", DemoRadioWith({"--write-result", "1"}), true, "Cannot write cloning data."},
+    {"WriteOtherVersion", DemoRadioWith({"--version-mismatch"}), true,
+     "Version number does not match."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, FailedCloneTest, ::testing::ValuesIn(kFailedClones),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CloneCommandsTest, APortThatDoesNotExistIsReportedOnceWithTheReason) {
+    rig.commands->setComDevicePath(rig.TempPath("no-such-tty"));
+    clsZazEeprom before;
+    before.CopyFrom(rig.image());
+    rig.ArmWatchdog();
+
+    rig.commands->Read();
+
+    const std::vector<std::string> errors = rig.dialogs.textsOf("error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(Headline(errors[0]), "Cannot access " + rig.TempPath("no-such-tty") + ".");
+    EXPECT_NE(errors[0].find("does not exist"), std::string::npos);
+    EXPECT_TRUE(rig.image().IsSameAs(before));
+    ExpectPortClosedAndIdle();
+}
+
+TEST_F(CloneCommandsTest, InformationShowsModelAndCommentAndKeepsTheImage) {
+    ASSERT_TRUE(rig.StartRadio(DemoRadioWith({"--comment", "HANDY 7"})));
+    clsZazEeprom before;
+    before.CopyFrom(rig.image());
+    rig.ArmWatchdog();
+
+    rig.commands->Information();
+
+    ASSERT_EQ(rig.dialogs.shown.size(), 1u);
+    EXPECT_EQ(rig.dialogs.shown[0].what, "information");
+    EXPECT_EQ(rig.dialogs.shown[0].suggested, "Information");
+    EXPECT_EQ(rig.dialogs.shown[0].text, "Model : Dravian\r\n\r\nComment : HANDY 7         ");
+    EXPECT_TRUE(rig.image().IsSameAs(before));
+    EXPECT_EQ(rig.window.dispChListCount, 1);
+    ExpectPortClosedAndIdle();
+}
+
+TEST(CloneInformationText, ShowsASpaceForEveryCommentByteOutsidePrintableAscii) {
+    ByteString answer(26, 0);
+    const std::string comment = "A\x1F" "B\x7F" "C\x80\xFF~ !12345678";
+    std::copy_n(comment.begin(), 16, answer.begin() + 7);
+    EXPECT_EQ(CloneCommands::InformationText(answer),
+              "Model : Dravian\r\n\r\nComment : A B C  ~ !123456");
+}
+
+TEST_F(CloneCommandsTest, ACloneSettingsChoiceOfDevicePersistsInTheProfile) {
+    rig.commands->setComDevicePath("/dev/ttyUSB3");
+    ASSERT_TRUE(rig.commands->saveData(rig.profile));
+    rig.commands->setComDevicePath("");
+    rig.commands->loadData(rig.profile);
+    EXPECT_EQ(rig.commands->ComDevicePath(), "/dev/ttyUSB3");
+    EXPECT_EQ(rig.profile.Section(), "Tessarn");
+}
+
+} // namespace

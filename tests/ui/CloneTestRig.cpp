@@ -1,0 +1,114 @@
+#include "CloneTestRig.h"
+
+#include "CloneDemoImage.h"
+
+#include "app/AppStartup.h"
+#include "model/RigModelChecks.h"
+#include "ui/frmCloneProgress.h"
+
+#include <QDeadlineTimer>
+#include <QTimer>
+
+#include <unistd.h>
+
+QApplication& CloneTestApp() {
+    static int argc = 1;
+    static char name[] = "tessarn_clone_ui_tests";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+bool ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs) {
+    CloneTestApp();
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+bool SimRadio::Start(const std::vector<std::string>& args) {
+    std::vector<std::string> all = args;
+    all.insert(all.end(), {"--parent-pid", std::to_string(getpid()), "--idle-timeout", "120"});
+    if (!process_.Start(DRAVIAN_SIM_PATH, all))
+        return false;
+    const std::optional<std::string> line = process_.ReadLine(std::chrono::milliseconds(5000));
+    if (!line || line->empty())
+        return false;
+    pty_ = *line;
+    return true;
+}
+
+CloneRig::CloneRig(std::int16_t version) {
+    AppStartup::PrepareProfile(profile, TempPath("Tesrna.ini"));
+    BandPlanOptions options;
+    options.MtxVerNo = version;
+    AppStartup::Start(master, profile, options);
+    com = std::make_unique<frmCom>(master);
+    com->setProfilePath(TempPath("Tesrna.ini"));
+    commands = std::make_unique<CloneCommands>(master, *com, dialogs, window);
+    // The main window's task follows every poll tick.
+    QObject::connect(&com->pump(), &ClonePump::ticked, commands.get(), &CloneCommands::task);
+    com->enablePoll();
+}
+
+CloneRig::~CloneRig() {
+    commands.reset();
+    com.reset();
+}
+
+bool CloneRig::StartRadio(std::vector<std::string> args) {
+    if (!radio.Start(args))
+        return false;
+    commands->setComDevicePath(radio.pty());
+    return true;
+}
+
+void CloneRig::ArmWatchdog(int ms) {
+    QTimer::singleShot(ms, commands.get(), [this] {
+        if (commands->progress().isVisible()) {
+            watchdogFired_ = true;
+            commands->progress().Terminate();
+        }
+    });
+}
+
+std::string CloneRig::TempPath(const std::string& name) const {
+    return folder.filePath(QString::fromStdString(name)).toStdString();
+}
+
+bool LoadImage(const std::string& path, std::int16_t version, clsZazEeprom& image) {
+    clsRig_Master loader;
+    loader.MatrixObj().setMtxVerNo(version);
+    loader.Init_MakeInitial();
+    if (loader.FileLoad(path) != 0)
+        return false;
+    loader.ReadFromEep();
+    loader.WriteToEep();
+    image.CopyFrom(loader.Radio().eepImage);
+    return true;
+}
+
+clsZazEeprom DemoImageAsRead() {
+    clsZazEeprom image;
+    if (!LoadImage(TESSARN_DEMO_IMAGE, DemoImage::kVersion, image))
+        image.seteeSize(0);
+    return image;
+}
+
+clsZazEeprom PreparedForWrite(const clsZazEeprom& image, std::int16_t version) {
+    clsRig_Master preparer;
+    preparer.MatrixObj().setMtxVerNo(version);
+    preparer.Init_MakeInitial();
+    preparer.Radio().eepImage.CopyFrom(image);
+    // The write check first sets the expanded-coverage bit to the radio's option (off here).
+    constexpr std::int32_t kOptionByte = 0x2A9E;
+    constexpr std::int16_t kExpandedBit = 2;
+    (void)preparer.Radio().eepImage.WriteBit(kOptionByte, kExpandedBit, false);
+    RigModelChecks(preparer).FullCareEepToCloneWrite();
+    clsZazEeprom prepared;
+    prepared.CopyFrom(preparer.Radio().eepImage);
+    return prepared;
+}

@@ -1,0 +1,103 @@
+#pragma once
+#include "ScriptedUserDialogs.h"
+#include "SimProcess.h"
+
+#include "app/clsZazProfileIO.h"
+#include "model/clsRig_Master.h"
+#include "ui/CloneCommands.h"
+#include "ui/ICloneWindow.h"
+#include "ui/frmCom.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The one QApplication of a test binary, on the offscreen platform unless one is chosen.
+QApplication& CloneTestApp();
+
+// Runs the event loop until done() holds or timeoutMs has passed; returns done().
+bool ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+
+// The main window as the clone commands see it, with counters of what they asked of it.
+class FakeCloneWindow : public ICloneWindow {
+public:
+    std::int16_t ComPortNo() const override { return comPortNo; }
+    void setComPortNo(std::int16_t port) override { comPortNo = port; }
+    bool LastCloneError() const override { return lastCloneError; }
+    void setLastCloneError(bool value) override { lastCloneError = value; }
+    void setBusy(bool value) override {
+        busy = value;
+        busySeen = busySeen || value;
+    }
+    void DispChList() override { ++dispChListCount; }
+    void NoFileName() override { ++noFileNameCount; }
+    void ResetRig() override { ++resetRigCount; }
+    QWidget* widget() override { return &window; }
+
+    QWidget window;
+    std::int16_t comPortNo = 1;
+    bool lastCloneError = false;
+    bool busy = false;
+    bool busySeen = false;
+    int dispChListCount = 0;
+    int noFileNameCount = 0;
+    int resetRigCount = 0;
+};
+
+// dravian-sim on a pseudo-terminal, stopped (SIGTERM, bounded wait, SIGKILL) when this goes.
+class SimRadio {
+public:
+    // Starts the simulator with the arguments; false when it did not come up.
+    bool Start(const std::vector<std::string>& args);
+    const std::string& pty() const { return pty_; }
+    pid_t pid() const { return process_.pid(); }
+
+private:
+    SimProcess process_;
+    std::string pty_;
+};
+
+// Everything a clone command needs: a master started for a radio version with a profile of its
+// own in a temporary folder, the port form, scripted dialogs, a fake window and the commands.
+class CloneRig {
+public:
+    explicit CloneRig(std::int16_t version);
+    ~CloneRig();
+
+    // Starts the simulated radio and points the commands at its pseudo-terminal.
+    bool StartRadio(std::vector<std::string> args);
+
+    // Fails the clone under way when it has not ended after this long, so that a fault shows
+    // as a failed test instead of a hang.
+    void ArmWatchdog(int ms = 30000);
+    bool watchdogFired() const { return watchdogFired_; }
+
+    std::string TempPath(const std::string& name) const;
+    clsZazEeprom& image() { return master.Radio().eepImage; }
+
+    QApplication& app = CloneTestApp(); // before any widget
+    QTemporaryDir folder;
+    clsRig_Master master;
+    clsZazProfileIO profile;
+    std::unique_ptr<frmCom> com;
+    ScriptedUserDialogs dialogs;
+    FakeCloneWindow window;
+    std::unique_ptr<CloneCommands> commands;
+    SimRadio radio;
+
+private:
+    bool watchdogFired_ = false;
+};
+
+// The demo image as a clone read brings it into the document: the clone data file loaded,
+// decoded and encoded again by a master of the demo version.
+clsZazEeprom DemoImageAsRead();
+// A copy of the image after the write preparation a clone write applies before sending.
+clsZazEeprom PreparedForWrite(const clsZazEeprom& image, std::int16_t version);
+// Loads a clone data file into an image; false when it could not be read.
+bool LoadImage(const std::string& path, std::int16_t version, clsZazEeprom& image);
