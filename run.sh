@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds what is needed and starts Tessarn. Arguments are passed to the program.
+# Builds what is needed and starts Tessarn. Arguments are passed to the program
+# (tessarn --help lists them: /S, --profile FILE, --port DEVICE, --service-adjust-mode).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target tessarn-cli
-# Until the main window lands, the command-line tool is the program's entry point.
-exec build/tools/cli/tessarn-cli "${@:---help}"
+cmake --build build -j "$(nproc)" --target tessarn
+exec build/tools/tessarn/tessarn "$@"
