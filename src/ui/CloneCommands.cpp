@@ -79,7 +79,7 @@ void CloneCommands::Read() {
     window_.setLastCloneError(false);
     master_.WriteToEep();
     radio.Eep_Backup();
-    if (RunOperation(&clsZazKln3Sequence::easyCloneRead, WindowPort(), window_.widget())) {
+    if (RunOperation(&clsZazKln3Sequence::easyCloneRead, window_.ComPortNo(), window_.widget())) {
         radio.setEditOn(true);
         window_.NoFileName();
     } else {
@@ -103,7 +103,7 @@ void CloneCommands::Write() {
     master_.WriteToEep();
     radio.Eep_Backup();
     master_.WriteToEep();
-    if (RunOperation(&clsZazKln3Sequence::easyCloneWrite, WindowPort(), window_.widget()))
+    if (RunOperation(&clsZazKln3Sequence::easyCloneWrite, window_.ComPortNo(), window_.widget()))
         dialogs_.showInformation(kTitle, WriteSucceededText());
     // The image goes back to what the user had: the write preparation stays on the radio.
     radio.Eep_Restore();
@@ -117,19 +117,19 @@ void CloneCommands::Information() {
         return;
     BusyScope busy(window_);
     window_.setLastCloneError(false);
-    if (RunOperation(&clsZazKln3Sequence::easyCloneInfo, WindowPort(), window_.widget()))
+    if (RunOperation(&clsZazKln3Sequence::easyCloneInfo, window_.ComPortNo(), window_.widget()))
         dialogs_.showInformation(kInformationTitle, InformationText(com_.sequence().ansInfo()));
     window_.DispChList();
 }
 
-bool CloneCommands::InitInfo(const ClonePortChoice& port, QWidget* over) {
+bool CloneCommands::InitInfo(std::int16_t port, QWidget* over) {
     if (running_)
         return false;
     window_.setLastCloneError(false);
     return RunOperation(&clsZazKln3Sequence::easyCloneInitInfo, port, over);
 }
 
-bool CloneCommands::RunOperation(void (clsZazKln3Sequence::*start)(), const ClonePortChoice& port,
+bool CloneCommands::RunOperation(void (clsZazKln3Sequence::*start)(), std::int16_t port,
                                  QWidget* over) {
     clsZazKln3Sequence& sequence = com_.sequence();
     running_ = true;
@@ -139,14 +139,13 @@ bool CloneCommands::RunOperation(void (clsZazKln3Sequence::*start)(), const Clon
     if (!com_.pump().isActive())
         com_.pump().start();
 
-    com_.port().setcomDevicePath(port.devicePath);
-    sequence.easyReset(port.number);
+    sequence.easyReset(port);
     (sequence.*start)();
     progress_->CentreOver(over);
     progress_->ShowModal(sequence.OpRunning());
 
     const bool succeeded = !window_.LastCloneError();
-    sequence.easyReset(port.number);
+    sequence.easyReset(port);
     running_ = false;
     ShowPendingError();
     return succeeded;
@@ -167,7 +166,7 @@ void CloneCommands::MsgBoxCloneErr(clsZazKln3Sequence& sequence) {
 
     window_.setLastCloneError(true);
     progress_->Terminate();
-    sequence.easyReset(running_ ? activePort_.number : window_.ComPortNo());
+    sequence.easyReset(running_ ? activePort_ : window_.ComPortNo());
     // The port is closed and its error flags are cleared, so the same failure is not reported
     // again. During a command the message waits until the progress dialog has closed.
     if (!pendingError_)
@@ -184,14 +183,17 @@ void CloneCommands::ShowPendingError() {
     dialogs_.error(text);
 }
 
-ClonePortChoice CloneCommands::WindowPort() const {
-    return {window_.ComPortNo(), comDevicePath_};
+std::string CloneCommands::ComDeviceKey(std::int16_t port) {
+    return std::string(kComDeviceKey) + "(" + std::to_string(port) + ")";
 }
 
 bool CloneCommands::saveData(clsZazProfileIO& profile) const {
     const std::string section = profile.Section();
     profile.setSection(kOptionSection);
-    const bool saved = profile.saveData(kComDeviceKey, comDevicePath_);
+    bool saved = true;
+    const SerialPortMap& ports = com_.link().portMap();
+    for (std::int16_t n = 1; n <= kNumberedPorts; ++n)
+        saved = profile.saveData(ComDeviceKey(n), ports.configuredPath(n)) && saved;
     profile.setSection(section);
     return saved;
 }
@@ -199,8 +201,12 @@ bool CloneCommands::saveData(clsZazProfileIO& profile) const {
 void CloneCommands::loadData(clsZazProfileIO& profile) {
     const std::string section = profile.Section();
     profile.setSection(kOptionSection);
-    std::string path;
-    profile.loadData(kComDeviceKey, path, std::string());
-    comDevicePath_ = path;
+    SerialPortMap& ports = com_.link().portMap();
+    for (std::int16_t n = 1; n <= kNumberedPorts; ++n) {
+        std::string path;
+        profile.loadData(ComDeviceKey(n), path, std::string());
+        if (ports.configuredPath(n).empty())
+            ports.setDevicePath(n, path);
+    }
     profile.setSection(section);
 }

@@ -17,12 +17,6 @@ class clsZazProfileIO;
 class frmCloneProgress;
 class frmCom;
 
-// The port a clone runs on: a numbered port, or a device path that takes its place.
-struct ClonePortChoice {
-    std::int16_t number = 1;
-    std::string devicePath; // "" = the numbered port
-};
-
 // The window's clone commands: Read, Write and Information of the Clone menu and the
 // information read of the initial setup. Each one asks what must be asked, takes the backup
 // the operation needs, starts the clone sequence and shows the modal progress dialog while the
@@ -41,8 +35,10 @@ public:
     static constexpr const char* kModelName = "Dravian";
     static constexpr const char* kTitle = "Tessarn";
     static constexpr const char* kInformationTitle = "Information";
-    // Profile key (section "OPTION") of the device path that replaces the numbered port.
+    // Profile keys (section "OPTION") of the device paths chosen for the numbered ports:
+    // "ComDevice(1)" … "ComDevice(4)"; empty for a port that follows the default rule.
     static constexpr const char* kComDeviceKey = "ComDevice";
+    static constexpr std::int16_t kNumberedPorts = 4;
 
     CloneCommands(clsRig_Master& master, frmCom& com, IUserDialogs& dialogs,
                   ICloneWindow& window, QObject* parent = nullptr);
@@ -57,7 +53,7 @@ public:
     // The initial setup's information read on the port given, with the progress dialog
     // centred over `over`. The band plan takes over the radio's version and options. True
     // when it succeeded; a failure has been reported.
-    bool InitInfo(const ClonePortChoice& port, QWidget* over);
+    bool InitInfo(std::int16_t port, QWidget* over);
 
     // One poll tick of the main window: moves or closes the progress dialog.
     void task();
@@ -65,12 +61,12 @@ public:
     // The clone error message: reported once per failure, after the progress dialog closed.
     void MsgBoxCloneErr(clsZazKln3Sequence& sequence) override;
 
-    // The device path used instead of the numbered port; "" = the numbered port.
-    const std::string& ComDevicePath() const { return comDevicePath_; }
-    void setComDevicePath(const std::string& path) { comDevicePath_ = path; }
-    // The device path in section "OPTION" of the profile; the profile's section is put back.
+    // The device paths chosen for ports 1 … 4 (the serial link's port map), in section
+    // "OPTION" of the profile; the profile's section is put back. Loading leaves a port that
+    // already has a device (from the command line) as it is.
     [[nodiscard]] bool saveData(clsZazProfileIO& profile) const;
     void loadData(clsZazProfileIO& profile);
+    static std::string ComDeviceKey(std::int16_t port);
 
     bool Running() const { return running_; }
     frmCloneProgress& progress() { return *progress_; }
@@ -86,9 +82,7 @@ public:
 private:
     // Starts the operation on the port and waits in the progress dialog until it has ended;
     // then closes the port and shows the error, if one was reported. True on success.
-    bool RunOperation(void (clsZazKln3Sequence::*start)(), const ClonePortChoice& port,
-                      QWidget* over);
-    ClonePortChoice WindowPort() const;
+    bool RunOperation(void (clsZazKln3Sequence::*start)(), std::int16_t port, QWidget* over);
     void ShowPendingError();
 
     clsRig_Master& master_;
@@ -96,8 +90,7 @@ private:
     IUserDialogs& dialogs_;
     ICloneWindow& window_;
     std::unique_ptr<frmCloneProgress> progress_;
-    std::string comDevicePath_;
-    ClonePortChoice activePort_; // the port of the command running
+    std::int16_t activePort_ = 1; // the port of the command running
     std::optional<std::string> pendingError_;
     bool running_ = false;
 };

@@ -1,7 +1,7 @@
 #include "ui/ComPortMenu.h"
 
 #include "platform/SerialPortMap.h"
-#include "ui/CloneCommands.h"
+#include "ui/ICloneWindow.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -14,20 +14,16 @@ namespace {
 const QString kMenuName = QStringLiteral("mnuCom");
 const QString kDeviceEntryName = QStringLiteral("mnuComDevice");
 
-// The window's menu entries and toolbar buttons are found by their objectName.
+// The window's menu entries are found by their objectName ("mnuCom_1" …).
 QAction* NumberedEntry(const QMainWindow& window, int number) {
     return window.findChild<QAction*>(kMenuName + QStringLiteral("_%1").arg(number));
 }
 
-QAction* PortButton(const QMainWindow& window, int number) {
-    return window.findChild<QAction*>(QStringLiteral("Bar_Port_Com%1").arg(number));
-}
-
 } // namespace
 
-ComPortMenu::ComPortMenu(QMainWindow& window, CloneCommands& commands,
-                         const SerialPortMap& portMap, PortLister listPorts, QObject* parent)
-    : QObject(parent), window_(window), commands_(commands), portMap_(portMap),
+ComPortMenu::ComPortMenu(QMainWindow& window, ICloneWindow& cloneWindow, SerialPortMap& portMap,
+                         PortLister listPorts, QObject* parent)
+    : QObject(parent), window_(window), cloneWindow_(cloneWindow), portMap_(portMap),
       listPorts_(std::move(listPorts)) {
     setObjectName(QStringLiteral("ComPortMenu"));
     menu_ = window_.findChild<QMenu*>(kMenuName);
@@ -37,7 +33,7 @@ ComPortMenu::ComPortMenu(QMainWindow& window, CloneCommands& commands,
     separator_ = menu_->addSeparator();
     for (int n = 1; n <= kNumberedPorts; ++n) {
         if (QAction* entry = NumberedEntry(window_, n))
-            connect(entry, &QAction::triggered, this, [this, n] { ChooseNumbered(n); });
+            connect(entry, &QAction::triggered, this, &ComPortMenu::AdjustMarks);
     }
     connect(menu_, &QMenu::aboutToShow, this, &ComPortMenu::Refresh);
     Refresh();
@@ -50,8 +46,6 @@ QString ComPortMenu::DeviceCaption(const SerialPortEntry& port) {
     return caption;
 }
 
-std::vector<QAction*> ComPortMenu::DeviceEntries() const { return deviceEntries_; }
-
 void ComPortMenu::Refresh() {
     if (menu_ == nullptr)
         return;
@@ -62,13 +56,13 @@ void ComPortMenu::Refresh() {
     }
     deviceEntries_.clear();
 
-    std::vector<SerialPortEntry> ports = listPorts_();
-    const std::string& inUse = commands_.ComDevicePath();
-    const bool inUseListed = std::any_of(ports.begin(), ports.end(), [&](const SerialPortEntry& p) {
-        return p.devicePath == inUse;
+    std::vector<SerialPortEntry> ports = listPorts_ ? listPorts_() : std::vector<SerialPortEntry>{};
+    const std::string current = portMap_.DevicePath(cloneWindow_.ComPortNo());
+    const bool listed = std::any_of(ports.begin(), ports.end(), [&](const SerialPortEntry& p) {
+        return p.devicePath == current;
     });
-    if (!inUse.empty() && !inUseListed)
-        ports.push_back({inUse, {}});
+    if (!current.empty() && !listed)
+        ports.push_back({current, {}});
 
     for (const SerialPortEntry& port : ports) {
         auto* entry = new QAction(DeviceCaption(port), menu_);
@@ -91,41 +85,22 @@ void ComPortMenu::RefreshNumberedTips() {
         if (entry == nullptr)
             continue;
         const std::string device = portMap_.DevicePath(static_cast<std::int16_t>(n));
-        const QString tip = device.empty()
-                                ? QStringLiteral("COM%1: no USB serial adapter for this number").arg(n)
-                                : QStringLiteral("COM%1: %2").arg(n).arg(QString::fromStdString(device));
+        const QString tip =
+            device.empty() ? QStringLiteral("COM%1: no serial adapter found for this number").arg(n)
+                           : QStringLiteral("COM%1: %2").arg(n).arg(QString::fromStdString(device));
         entry->setToolTip(tip);
         entry->setStatusTip(tip);
     }
 }
 
 void ComPortMenu::AdjustMarks() {
-    const QString inUse = QString::fromStdString(commands_.ComDevicePath());
+    const QString current = QString::fromStdString(portMap_.DevicePath(cloneWindow_.ComPortNo()));
     for (QAction* entry : deviceEntries_)
-        entry->setChecked(!inUse.isEmpty() && entry->data().toString() == inUse);
-    if (inUse.isEmpty())
-        return;
-    for (int n = 1; n <= kNumberedPorts; ++n) {
-        if (QAction* entry = NumberedEntry(window_, n))
-            entry->setChecked(false);
-        if (QAction* button = PortButton(window_, n))
-            button->setChecked(false);
-    }
+        entry->setChecked(!current.isEmpty() && entry->data().toString() == current);
 }
 
 void ComPortMenu::ChooseDevice(const std::string& path) {
-    commands_.setComDevicePath(path);
+    portMap_.setDevicePath(cloneWindow_.ComPortNo(), path);
+    RefreshNumberedTips();
     AdjustMarks();
-}
-
-void ComPortMenu::ChooseNumbered(int number) {
-    // The window has taken the number; its entry and button carry the mark from now on.
-    commands_.setComDevicePath({});
-    AdjustMarks();
-    for (int n = 1; n <= kNumberedPorts; ++n) {
-        if (QAction* entry = NumberedEntry(window_, n))
-            entry->setChecked(n == number);
-        if (QAction* button = PortButton(window_, n))
-            button->setChecked(n == number);
-    }
 }

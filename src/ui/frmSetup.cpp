@@ -2,8 +2,11 @@
 
 #include "app/clsZazProfileIO.h"
 #include "model/clsRig_Master.h"
+#include "platform/SerialPortMap.h"
+#include "ui/CloneCommands.h"
 #include "ui/ComPortMenu.h"
 #include "ui/ICloneWindow.h"
+#include "ui/frmCom.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -24,8 +27,7 @@ namespace {
 constexpr int kNumberedPorts = 4;
 constexpr double kTopShare = 0.4;
 
-// Item data of a numbered entry: its number; of a device entry: 0 (the path is in the text's
-// role below).
+// Item data of a numbered entry: its number; of a present port: 0, with its path in this role.
 constexpr int kPathRole = Qt::UserRole + 1;
 
 // A handheld radio joined by the cloning cable to a computer.
@@ -64,9 +66,9 @@ QPixmap Illustration() {
 } // namespace
 
 frmSetup::frmSetup(CloneCommands& commands, ICloneWindow& window, clsRig_Master& master,
-                   clsZazProfileIO& profile, QWidget* parent,
+                   frmCom& com, QWidget* parent,
                    const std::function<std::vector<SerialPortEntry>()>& listPorts)
-    : QDialog(parent), commands_(commands), window_(window), master_(master), profile_(profile) {
+    : QDialog(parent), commands_(commands), window_(window), master_(master), com_(com) {
     setObjectName(QStringLiteral("frmSetup"));
     setWindowTitle(QStringLiteral("Tessarn Initial Setup"));
     BuildWidgets();
@@ -150,33 +152,26 @@ void frmSetup::BuildWidgets() {
 }
 
 void frmSetup::FillPortList(const std::vector<SerialPortEntry>& present) {
-    for (int n = 1; n <= kNumberedPorts; ++n)
+    const SerialPortMap& ports = com_.link().portMap();
+    for (int n = 1; n <= kNumberedPorts; ++n) {
         cboSetup_ComPort_->addItem(QStringLiteral("COM%1").arg(n), n);
-
-    std::vector<SerialPortEntry> devices = present;
-    const std::string& inUse = commands_.ComDevicePath();
-    const bool listed = std::any_of(devices.begin(), devices.end(), [&](const SerialPortEntry& p) {
-        return p.devicePath == inUse;
-    });
-    if (!inUse.empty() && !listed)
-        devices.push_back({inUse, {}});
-    int selected = window_.ComPortNo() - 1;
-    for (const SerialPortEntry& device : devices) {
-        if (device.devicePath == inUse)
-            selected = cboSetup_ComPort_->count();
+        const std::string device = ports.DevicePath(static_cast<std::int16_t>(n));
+        if (!device.empty())
+            cboSetup_ComPort_->setItemData(n - 1, QString::fromStdString(device), Qt::ToolTipRole);
+    }
+    for (const SerialPortEntry& device : present) {
         cboSetup_ComPort_->addItem(ComPortMenu::DeviceCaption(device), 0);
         cboSetup_ComPort_->setItemData(cboSetup_ComPort_->count() - 1,
                                        QString::fromStdString(device.devicePath), kPathRole);
     }
-    cboSetup_ComPort_->setCurrentIndex(std::clamp(selected, 0, cboSetup_ComPort_->count() - 1));
+    cboSetup_ComPort_->setCurrentIndex(std::clamp(window_.ComPortNo() - 1, 0, kNumberedPorts - 1));
 }
 
-ClonePortChoice frmSetup::SelectedPort() const {
+frmSetup::PortChoice frmSetup::SelectedPort() const {
     const int number = cboSetup_ComPort_->currentData().toInt();
     if (number > 0)
         return {static_cast<std::int16_t>(number), {}};
-    return {window_.ComPortNo(),
-            cboSetup_ComPort_->currentData(kPathRole).toString().toStdString()};
+    return {window_.ComPortNo(), cboSetup_ComPort_->currentData(kPathRole).toString().toStdString()};
 }
 
 void frmSetup::PlaceOnScreen() {
@@ -190,17 +185,24 @@ void frmSetup::PlaceOnScreen() {
 }
 
 void frmSetup::cmdSetup_Ok_Click() {
-    const ClonePortChoice port = SelectedPort();
-    if (!commands_.InitInfo(port, this))
-        return; // reported; the user may try again or cancel
+    const PortChoice port = SelectedPort();
+    SerialPortMap& ports = com_.link().portMap();
+    const std::string deviceBefore = ports.configuredPath(port.number);
+    if (!port.devicePath.empty())
+        ports.setDevicePath(port.number, port.devicePath);
+    if (!commands_.InitInfo(port.number, this)) {
+        // Reported; nothing is kept, and the user may try again or cancel.
+        ports.setDevicePath(port.number, deviceBefore);
+        return;
+    }
     window_.setComPortNo(port.number);
-    commands_.setComDevicePath(port.devicePath);
     window_.ResetRig();
     // The version learned is kept for the next start at once. A profile that cannot be
     // written is not reported; the band plan is stored again when the window closes.
-    profile_.BeginBatch();
-    (void)master_.saveData(profile_);
-    (void)profile_.EndBatch();
+    clsZazProfileIO& profile = com_.profile();
+    profile.BeginBatch();
+    (void)master_.saveData(profile);
+    (void)profile.EndBatch();
     accept();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include "platform/SerialPortList.h"
-#include "ui/CloneCommands.h"
 
 #include <QDialog>
 
@@ -8,11 +7,12 @@
 #include <string>
 #include <vector>
 
+class CloneCommands;
 class ICloneWindow;
 class QComboBox;
 class QPushButton;
 class clsRig_Master;
-class clsZazProfileIO;
+class frmCom;
 
 // The initial setup dialog: asks the user to connect the transceiver and choose its port,
 // then reads the radio's model information so that the band plan matches the radio. On
@@ -20,13 +20,21 @@ class clsZazProfileIO;
 // takes the port; a failure has been reported and the dialog stays for another try. Cancel
 // changes nothing. However it closes, the main window is shown afterwards.
 //
-// The port list holds "COM1" … "COM4", then the serial ports present and the device path in
-// use (when it is not among them).
+// The port list holds "COM1" … "COM4" (each with its device as tool tip), then the serial
+// ports present. Choosing a present port makes it the device of the window's port number,
+// kept only when the read succeeds.
 class frmSetup : public QDialog {
     Q_OBJECT
 public:
-    frmSetup(CloneCommands& commands, ICloneWindow& window, clsRig_Master& master,
-             clsZazProfileIO& profile, QWidget* parent = nullptr,
+    // The port a list entry stands for: a number, and a device that number is to open.
+    struct PortChoice {
+        std::int16_t number = 1;
+        std::string devicePath; // "" = as the port map has it
+    };
+
+    // The profile and the port map are the port form's.
+    frmSetup(CloneCommands& commands, ICloneWindow& window, clsRig_Master& master, frmCom& com,
+             QWidget* parent = nullptr,
              const std::function<std::vector<SerialPortEntry>()>& listPorts = ListSerialPorts);
 
     // The instruction text, lines ending in CR LF.
@@ -34,7 +42,7 @@ public:
     // Horizontally centred, at 40 % of the free height of the screen.
     void PlaceOnScreen();
     // The port of the selected list entry.
-    ClonePortChoice SelectedPort() const;
+    PortChoice SelectedPort() const;
 
     void cmdSetup_Ok_Click();
     void cmdSetup_Cancel_Click();
@@ -46,7 +54,7 @@ private:
     CloneCommands& commands_;
     ICloneWindow& window_;
     clsRig_Master& master_;
-    clsZazProfileIO& profile_;
+    frmCom& com_;
     QComboBox* cboSetup_ComPort_ = nullptr;
     QPushButton* cmdSetup_Ok_ = nullptr;
     QPushButton* cmdSetup_Cancel_ = nullptr;

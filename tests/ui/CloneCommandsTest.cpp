@@ -2,6 +2,7 @@
 #include "CloneDemoImage.h"
 #include "CloneTestRig.h"
 
+#include "platform/SerialPortMap.h"
 #include "ui/frmCloneProgress.h"
 
 #include <gtest/gtest.h>
@@ -201,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, FailedCloneTest, ::testing::ValuesIn(kFailedClo
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CloneCommandsTest, APortThatDoesNotExistIsReportedOnceWithTheReason) {
-    rig.commands->setComDevicePath(rig.TempPath("no-such-tty"));
+    rig.com->link().portMap().setDevicePath(1, rig.TempPath("no-such-tty"));
     clsZazEeprom before;
     before.CopyFrom(rig.image());
     rig.ArmWatchdog();
@@ -210,8 +211,9 @@ TEST_F(CloneCommandsTest, APortThatDoesNotExistIsReportedOnceWithTheReason) {
 
     const std::vector<std::string> errors = rig.dialogs.textsOf("error");
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(Headline(errors[0]), "Cannot access " + rig.TempPath("no-such-tty") + ".");
-    EXPECT_NE(errors[0].find("does not exist"), std::string::npos);
+    EXPECT_EQ(Headline(errors[0]), "Cannot access COM1.");
+    EXPECT_NE(errors[0].find("The serial port " + rig.TempPath("no-such-tty") + " does not exist."),
+              std::string::npos);
     EXPECT_TRUE(rig.image().IsSameAs(before));
     ExpectPortClosedAndIdle();
 }
@@ -241,13 +243,19 @@ TEST(CloneInformationText, ShowsASpaceForEveryCommentByteOutsidePrintableAscii) 
               "Model : Dravian\r\n\r\nComment : A B C  ~ !123456");
 }
 
-TEST_F(CloneCommandsTest, ACloneSettingsChoiceOfDevicePersistsInTheProfile) {
-    rig.commands->setComDevicePath("/dev/ttyUSB3");
+TEST_F(CloneCommandsTest, DevicesChosenForThePortsPersistInTheProfile) {
+    SerialPortMap& ports = rig.com->link().portMap();
+    ports.setDevicePath(2, "/dev/ttyS7");
     ASSERT_TRUE(rig.commands->saveData(rig.profile));
-    rig.commands->setComDevicePath("");
-    rig.commands->loadData(rig.profile);
-    EXPECT_EQ(rig.commands->ComDevicePath(), "/dev/ttyUSB3");
     EXPECT_EQ(rig.profile.Section(), "Tessarn");
+
+    CloneRig next(DemoImage::kVersion);
+    SerialPortMap& nextPorts = next.com->link().portMap();
+    nextPorts.setDevicePath(1, "/dev/pts/42"); // given on the command line: it stays
+    next.commands->loadData(rig.profile);
+    EXPECT_EQ(nextPorts.configuredPath(1), "/dev/pts/42");
+    EXPECT_EQ(nextPorts.configuredPath(2), "/dev/ttyS7");
+    EXPECT_EQ(nextPorts.configuredPath(3), "");
 }
 
 } // namespace

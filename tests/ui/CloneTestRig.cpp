@@ -62,7 +62,8 @@ CloneRig::~CloneRig() {
 bool CloneRig::StartRadio(std::vector<std::string> args) {
     if (!radio.Start(args))
         return false;
-    commands->setComDevicePath(radio.pty());
+    // The radio is on the window's port (COM1).
+    com->link().portMap().setDevicePath(window.comPortNo, radio.pty());
     return true;
 }
 

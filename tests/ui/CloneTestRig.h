@@ -69,7 +69,7 @@ public:
     explicit CloneRig(std::int16_t version);
     ~CloneRig();
 
-    // Starts the simulated radio and points the commands at its pseudo-terminal.
+    // Starts the simulated radio with its pseudo-terminal as the device of the window's port.
     bool StartRadio(std::vector<std::string> args);
 
     // Fails the clone under way when it has not ended after this long, so that a fault shows
