@@ -6,6 +6,7 @@
 #include "ui/IUserDialogs.h"
 #include "ui/frmCom.h"
 #include "ui/frmMain.h"
+#include "ui/frmSetup.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -63,6 +64,7 @@ WindowStartup::WindowStartup(IUserDialogs& dialogs, Options options, std::string
 }
 
 WindowStartup::~WindowStartup() {
+    setup_.reset();
     window_.reset();
     com_.reset();
     master_.reset();
@@ -108,8 +110,14 @@ bool WindowStartup::Run() {
     return true;
 }
 
-// The initial setup dialog is not part of this build yet: the main window comes up at once.
-bool WindowStartup::ShowSetupDialog() { return false; }
+// The initial setup dialog, shown non-modal; the main window comes up when it closes.
+bool WindowStartup::ShowSetupDialog() {
+    setup_ = std::make_unique<frmSetup>(window_->cloneCommands(), window_->cloneWindow(), *master_,
+                                        *com_);
+    setup_->show();
+    setup_->PlaceOnScreen();
+    return true;
+}
 
 void WindowStartup::ShowMainWindow() {
     window_->task();

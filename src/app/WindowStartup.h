@@ -12,6 +12,7 @@ class IUserDialogs;
 class clsRig_Master;
 class frmCom;
 class frmMain;
+class frmSetup;
 
 // The desktop program's entry procedure: one instance per user, the shared start-up path
 // (model tables, radio identity, band plan from the profile, factory image), the serial port
@@ -46,6 +47,8 @@ public:
     clsRig_Master& master() { return *master_; }
     frmCom& com() { return *com_; }
     frmMain& window() { return *window_; }
+    // The initial setup dialog when start-up showed it (it stays until the program ends).
+    frmSetup* setupDialog() { return setup_.get(); }
     const std::string& ProfilePath() const { return profilePath_; }
 
 private:
@@ -63,4 +66,5 @@ private:
     std::unique_ptr<clsRig_Master> master_;
     std::unique_ptr<frmCom> com_;
     std::unique_ptr<frmMain> window_;
+    std::unique_ptr<frmSetup> setup_;
 };

@@ -9,6 +9,9 @@
 #include "ui/ChannelGridModel.h"
 #include "ui/ChannelTreeBuilder.h"
 #include "ui/IUserDialogs.h"
+#include "ui/CloneCommands.h"
+#include "ui/ComPortMenu.h"
+#include "ui/MainCloneWindow.h"
 #include "ui/MainMenus.h"
 #include "ui/MainToolbar.h"
 #include "ui/WindowPlacement.h"
@@ -84,6 +87,7 @@ frmMain::frmMain(clsRig_Master& master, frmCom& com, IUserDialogs& dialogs, QWid
     buildWidgets();
     connectMenus();
     connectToolbar();
+    connectCloneCommands();
     disableLaterCommands();
     master_.setListOnShow(this);
     connect(&com_.pump(), &ClonePump::ticked, this, &frmMain::task);
@@ -210,6 +214,17 @@ void frmMain::connectMenus() {
         connect(MainMenus::entry(*this, kHelp, index), &QAction::triggered, this,
                 [this, index] { mnuHelp_Click(index); });
     // The Clone menu (mnuClone_0, _1, _3, _4) is connected by the clone commands.
+}
+
+// Clone menu Read, Write and Information, and the COM Port menu's device list.
+void frmMain::connectCloneCommands() {
+    cloneWindow_ = std::make_unique<MainCloneWindow>(*this);
+    clone_ = std::make_unique<CloneCommands>(master_, com_, dialogs_, *cloneWindow_);
+    comPortMenu_ = new ComPortMenu(*this, *cloneWindow_, com_.link().portMap(), ListSerialPorts, this);
+    connect(MainMenus::entry(*this, kClone, 0), &QAction::triggered, clone_.get(), &CloneCommands::Read);
+    connect(MainMenus::entry(*this, kClone, 1), &QAction::triggered, clone_.get(), &CloneCommands::Write);
+    connect(MainMenus::entry(*this, kClone, 3), &QAction::triggered, clone_.get(),
+            &CloneCommands::Information);
 }
 
 void frmMain::connectToolbar() {
@@ -518,7 +533,7 @@ void frmMain::updateTitle() {
 }
 
 void frmMain::task() {
-    // The clone commands update their progress display here.
+    clone_->task();
     adjustTaskMarks();
 }
 
@@ -590,6 +605,7 @@ void frmMain::loadData(clsZazProfileIO& profile, bool rebuildModel) {
         master_.loadData(profile);
         master_.Init_MakeInitial();
     }
+    clone_->loadData(profile);
     recent_->setMaxIndex(MainMenus::kRecentCount);
     recent_->loadData(profile);
     AdjustRecentFile();
@@ -629,6 +645,7 @@ bool frmMain::saveData(clsZazProfileIO& profile) {
     for (int item = 0; item < kStoredItems; ++item)
         written = profile.saveData(cellWidthKey(item), ItemWidth(item)) && written;
     written = master_.saveData(profile) && written;
+    written = clone_->saveData(profile) && written;
     written = recent_->saveData(profile) && written;
     return profile.EndBatch() && written;
 }

@@ -25,6 +25,9 @@ class clsRig_Master;
 class clsZazProfileIO;
 class clsZazRecentFile;
 class frmCom;
+class CloneCommands;
+class ComPortMenu;
+class ICloneWindow;
 
 // The main window: channel tree on the left, read-only channel grid on the right, menu bar and
 // toolbar. It tells the channel records which list is on show (IListOnShow).
@@ -48,6 +51,9 @@ public:
     frmCom& com() { return com_; }
     IUserDialogs& dialogs() { return dialogs_; }
     FileCommands& fileCommands() { return *files_; }
+    // The Clone menu's commands and the COM Port menu's device list.
+    CloneCommands& cloneCommands() { return *clone_; }
+    ICloneWindow& cloneWindow() { return *cloneWindow_; }
     clsZazRecentFile& recentFiles() { return *recent_; }
 
     // ---- Channel on show (IListOnShow and the editing commands)
@@ -129,6 +135,7 @@ private:
     void buildGrid(QWidget* area);
     void connectMenus();
     void connectToolbar();
+    void connectCloneCommands();
     void onToolbarButton(const QString& key);
     void disableLaterCommands();
     void adjustTaskMarks();
@@ -151,6 +158,9 @@ private:
     IUserDialogs& dialogs_;
     std::unique_ptr<clsZazRecentFile> recent_;
     std::unique_ptr<FileCommands> files_;
+    std::unique_ptr<ICloneWindow> cloneWindow_;
+    std::unique_ptr<CloneCommands> clone_;
+    ComPortMenu* comPortMenu_ = nullptr;
     ChannelGridModel* gridModel_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QSplitter* splitter_ = nullptr;

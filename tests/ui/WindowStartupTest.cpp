@@ -1,6 +1,7 @@
 #include "WindowTestSupport.h"
 
 #include "ui/MainToolbar.h"
+#include "ui/frmSetup.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -12,6 +13,10 @@ using Shown = ScriptedUserDialogs::Shown;
 
 TEST_F(WindowTest, FirstStartWithoutProfileOpensAnUntitledWindowWithDefaults) {
     frmMain& w = run();
+    // No radio version is known yet: the setup dialog comes first; Cancel opens the window.
+    ASSERT_NE(program->setupDialog(), nullptr);
+    EXPECT_FALSE(w.isVisible());
+    program->setupDialog()->cmdSetup_Cancel_Click();
     EXPECT_TRUE(w.isVisible());
     w.timMainTick();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled - Tessarn"));
