@@ -2,7 +2,7 @@
 # Builds Tessarn and runs every test: a normal build, then the same tests under the
 # address and undefined-behaviour sanitizers, then a short fuzzing run of the clone file reader.
 # Usage: ./test.sh            (everything)
-#        TESSARN_FUZZ_SECONDS=600 ./test.sh   (fuzz longer)
+#        TESSARN_FUZZ_SECONDS=600 ./test.sh   (fuzz longer; the time is split between the fuzzers)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -23,7 +23,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
   ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600
 
 if [ -x fuzz/run.sh ] && command -v clang++ >/dev/null; then
-  echo "== fuzz the clone file reader"
-  fuzz/run.sh "${TESSARN_FUZZ_SECONDS:-20}"
+  echo "== fuzz the clone file reader and the frame driver"
+  fuzz/run.sh "${TESSARN_FUZZ_SECONDS:-40}"
 fi
 echo "== all tests passed"
