@@ -95,7 +95,7 @@ QIcon iconFor(const QString& key) {
         return badge(QStringLiteral("W"), QColor(0xef, 0x6c, 0x00));
     if (key == QLatin1String("Bar_Clone_Info"))
         return standard(QStyle::SP_MessageBoxInformation);
-    return standard(QStyle::SP_DialogHelpButton);
+    return badge(QStringLiteral("?"), QColor(0x00, 0x79, 0x6b));
 }
 
 } // namespace
