@@ -56,7 +56,8 @@ WindowStartup::WindowStartup(IUserDialogs& dialogs, Options options, std::string
                              std::string lockFolder)
     : dialogs_(dialogs), options_(std::move(options)), programFolder_(withSlash(programFolder)) {
     if (lockFolder.empty())
-        lockFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toStdString();
+        lockFolder =
+            QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toStdString();
     QDir().mkpath(QString::fromStdString(lockFolder));
     lock_ = std::make_unique<QLockFile>(QString::fromStdString(withSlash(lockFolder)) +
                                         QStringLiteral("tessarn.lock"));
@@ -70,7 +71,9 @@ WindowStartup::~WindowStartup() {
     master_.reset();
 }
 
-bool WindowStartup::TakeInstanceLock() { return lock_->tryLock(0); }
+bool WindowStartup::TakeInstanceLock() {
+    return lock_->tryLock(0);
+}
 
 bool WindowStartup::Run() {
     if (!TakeInstanceLock()) {
@@ -95,7 +98,8 @@ bool WindowStartup::Run() {
     if (!options_.devicePath.empty())
         window_->setComPortNo(1);
     window_->setShutdownHandler([this] {
-        (void)com_->AllOver([this](clsZazProfileIO& profile) { return window_->saveData(profile); });
+        (void)com_->AllOver(
+            [this](clsZazProfileIO& profile) { return window_->saveData(profile); });
     });
     com_->enablePoll();
 

@@ -21,10 +21,10 @@ class frmSetup;
 class WindowStartup {
 public:
     struct Options {
-        bool setupSwitch = false;        // "/S": show the setup dialog first
-        std::string profilePath;         // --profile FILE; empty: the default location
-        std::string devicePath;          // --port DEVICE: port 1 is that device
-        bool serviceAdjustMode = false;  // --service-adjust-mode: shows "Go Adjust Mode"
+        bool setupSwitch = false;       // "/S": show the setup dialog first
+        std::string profilePath;        // --profile FILE; empty: the default location
+        std::string devicePath;         // --port DEVICE: port 1 is that device
+        bool serviceAdjustMode = false; // --service-adjust-mode: shows "Go Adjust Mode"
         BandPlanOptions bandPlan;
     };
     // The options of the command line, or nothing (with the reason in error) when they are bad.

@@ -31,9 +31,8 @@ void clsZazRecentFile::AddItem(const std::string& path, const std::string& title
     if (maxIndex_ == 0)
         return;
     const auto used = entries_.begin() + NumIndex();
-    const auto same = std::find_if(entries_.begin(), used, [&](const Entry& e) {
-        return e.path == path && e.title == title;
-    });
+    const auto same = std::find_if(
+        entries_.begin(), used, [&](const Entry& e) { return e.path == path && e.title == title; });
     if (same != used) {
         entries_.erase(same);
         entries_.push_back({});

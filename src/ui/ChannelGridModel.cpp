@@ -25,8 +25,7 @@ std::int16_t ChannelGridModel::itemAt(int column) const {
 
 void ChannelGridModel::refresh() {
     if (rowCount() > 0 && columnCount() > 0)
-        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
-                         {Qt::DisplayRole});
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
 }
 
 int ChannelGridModel::rowCount(const QModelIndex& parent) const {
@@ -53,9 +52,8 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
         return alignment(index.column());
     if (role != Qt::DisplayRole)
         return {};
-    return QString::fromStdString(ChannelCellText::Text(master_, treeIndex_,
-                                                        static_cast<std::int16_t>(index.row()),
-                                                        itemAt(index.column())));
+    return QString::fromStdString(ChannelCellText::Text(
+        master_, treeIndex_, static_cast<std::int16_t>(index.row()), itemAt(index.column())));
 }
 
 QVariant ChannelGridModel::headerData(int section, Qt::Orientation orientation, int role) const {

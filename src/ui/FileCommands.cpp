@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <unistd.h>
 
-FileCommands::FileCommands(clsRig_Master& master, IUserDialogs& dialogs,
-                           clsZazRecentFile& recent, Host& host, std::string processFolder)
+FileCommands::FileCommands(clsRig_Master& master, IUserDialogs& dialogs, clsZazRecentFile& recent,
+                           Host& host, std::string processFolder)
     : master_(master), dialogs_(dialogs), recent_(recent), host_(host),
       processFolder_(std::move(processFolder)), curDir_(processFolder_) {}
 
@@ -91,8 +91,7 @@ void FileCommands::SaveAs() {
 int FileCommands::CheckEditedAndSave() {
     if (!master_.Radio().EditOn())
         return kGoOn;
-    const std::string text =
-        sameFile_ ? "Save changes ?" : "Save changes to " + fileTitle_ + " ?";
+    const std::string text = sameFile_ ? "Save changes ?" : "Save changes to " + fileTitle_ + " ?";
     switch (dialogs_.askSave(text)) {
     case IUserDialogs::SaveAnswer::Yes:
         Save();

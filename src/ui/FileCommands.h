@@ -30,8 +30,8 @@ public:
     static constexpr int kGoOn = 1;
     static constexpr int kCancel = 2;
 
-    FileCommands(clsRig_Master& master, IUserDialogs& dialogs, clsZazRecentFile& recent,
-                 Host& host, std::string processFolder);
+    FileCommands(clsRig_Master& master, IUserDialogs& dialogs, clsZazRecentFile& recent, Host& host,
+                 std::string processFolder);
 
     // Runs File menu entry `index` (New, Open, Save, Save As, recent 7–10); others do nothing.
     void run(int index);

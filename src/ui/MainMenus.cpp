@@ -39,8 +39,9 @@ void addEntries(QMenu* menu, std::initializer_list<EntrySpec> entries) {
             menu->addSeparator();
             continue;
         }
-        const QKeySequence key = e.standardKey != kNone ? QKeySequence(e.standardKey)
-                                                        : QKeySequence(QString::fromLatin1(e.shortcut));
+        const QKeySequence key = e.standardKey != kNone
+                                     ? QKeySequence(e.standardKey)
+                                     : QKeySequence(QString::fromLatin1(e.shortcut));
         addEntry(menu, arrayName, e.index, QString::fromUtf8(e.caption), key);
     }
 }
@@ -55,7 +56,8 @@ void buildFile(QMainWindow& window) {
                       {5, "&Print...", QKeySequence::Print, ""},
                       {-1, "", kNone, ""}});
     for (int i = 0; i < MainMenus::kRecentCount; ++i)
-        addEntry(menu, menu->objectName(), MainMenus::kRecentFirst + i, QStringLiteral("Recent File"));
+        addEntry(menu, menu->objectName(), MainMenus::kRecentFirst + i,
+                 QStringLiteral("Recent File"));
     addEntries(menu, {{-1, "", kNone, ""}, {12, "E&xit", kNone, ""}});
 }
 
@@ -82,9 +84,9 @@ void buildView(QMainWindow& window) {
 
 void buildOptions(QMainWindow& window) {
     static const char* const kPlans[MainMenus::kPresetTvCount] = {
-        "ANGOLA", "AUS",         "CCIR",  "CHA",         "FOT",    "FRANCE",
-        "INDONESIA", "IRELAND",  "ITALY", "IVORY COAST", "JAPAN",  "MOROCCO",
-        "NEW ZEALAND", "OIRT",   "SOUTH AFRICA", "TAIWAN", "U.K.",  "USA"};
+        "ANGOLA",      "AUS",     "CCIR",         "CHA",         "FOT",   "FRANCE",
+        "INDONESIA",   "IRELAND", "ITALY",        "IVORY COAST", "JAPAN", "MOROCCO",
+        "NEW ZEALAND", "OIRT",    "SOUTH AFRICA", "TAIWAN",      "U.K.",  "USA"};
     QMenu* menu = addMenu(window, "mnuOpt", "&Options");
     QMenu* preset = menu->addMenu(QStringLiteral("&Preset TV CH"));
     preset->setObjectName(QStringLiteral("mnuOptPresetTV"));

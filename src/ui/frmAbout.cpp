@@ -13,10 +13,10 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("About Tessarn"));
     auto* picture = new QLabel(this);
     picture->setPixmap(QApplication::style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(48, 48));
-    auto* text = new QLabel(
-        QStringLiteral("Tessarn Rev.%1\nClone programming for the Dravian transceiver")
-            .arg(QString::fromLatin1(kRevision)),
-        this);
+    auto* text =
+        new QLabel(QStringLiteral("Tessarn Rev.%1\nClone programming for the Dravian transceiver")
+                       .arg(QString::fromLatin1(kRevision)),
+                   this);
     text->setObjectName(QStringLiteral("lblAbout"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdAbout_Ok"));

@@ -8,9 +8,9 @@
 #include "ui/ChannelCellText.h"
 #include "ui/ChannelGridModel.h"
 #include "ui/ChannelTreeBuilder.h"
-#include "ui/IUserDialogs.h"
 #include "ui/CloneCommands.h"
 #include "ui/ComPortMenu.h"
+#include "ui/IUserDialogs.h"
 #include "ui/MainCloneWindow.h"
 #include "ui/MainMenus.h"
 #include "ui/MainToolbar.h"
@@ -60,8 +60,12 @@ const QString kCom = QStringLiteral("mnuCom");
 const QString kHelp = QStringLiteral("mnuHelp");
 const QString kPresetTv = QStringLiteral("mnuOptPresetTV");
 
-std::string cellWidthKey(int item) { return "CellWidth(" + std::to_string(item) + ")"; }
-std::string placementKey(const char* part) { return std::string("WindowPosition(") + part + ")"; }
+std::string cellWidthKey(int item) {
+    return "CellWidth(" + std::to_string(item) + ")";
+}
+std::string placementKey(const char* part) {
+    return std::string("WindowPosition(") + part + ")";
+}
 
 bool openWithSystemViewer(const std::string& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
@@ -103,7 +107,9 @@ frmMain::frmMain(clsRig_Master& master, frmCom& com, IUserDialogs& dialogs, QWid
     updateTitle();
 }
 
-frmMain::~frmMain() { master_.setListOnShow(nullptr); }
+frmMain::~frmMain() {
+    master_.setListOnShow(nullptr);
+}
 
 // ---- Widgets
 
@@ -220,9 +226,12 @@ void frmMain::connectMenus() {
 void frmMain::connectCloneCommands() {
     cloneWindow_ = std::make_unique<MainCloneWindow>(*this);
     clone_ = std::make_unique<CloneCommands>(master_, com_, dialogs_, *cloneWindow_);
-    comPortMenu_ = new ComPortMenu(*this, *cloneWindow_, com_.link().portMap(), ListSerialPorts, this);
-    connect(MainMenus::entry(*this, kClone, 0), &QAction::triggered, clone_.get(), &CloneCommands::Read);
-    connect(MainMenus::entry(*this, kClone, 1), &QAction::triggered, clone_.get(), &CloneCommands::Write);
+    comPortMenu_ =
+        new ComPortMenu(*this, *cloneWindow_, com_.link().portMap(), ListSerialPorts, this);
+    connect(MainMenus::entry(*this, kClone, 0), &QAction::triggered, clone_.get(),
+            &CloneCommands::Read);
+    connect(MainMenus::entry(*this, kClone, 1), &QAction::triggered, clone_.get(),
+            &CloneCommands::Write);
     connect(MainMenus::entry(*this, kClone, 3), &QAction::triggered, clone_.get(),
             &CloneCommands::Information);
 }
@@ -238,8 +247,8 @@ void frmMain::connectToolbar() {
 void frmMain::onToolbarButton(const QString& key) {
     QAction* button = MainToolbar::button(*this, key);
     if (!busy_ && button != nullptr) {
-        QAction* entry = MainMenus::entry(*this, MainToolbar::menuOf(*button),
-                                          MainToolbar::indexOf(*button));
+        QAction* entry =
+            MainMenus::entry(*this, MainToolbar::menuOf(*button), MainToolbar::indexOf(*button));
         if (entry != nullptr && entry->isEnabled())
             entry->trigger();
     }
@@ -266,7 +275,8 @@ void frmMain::AdjustRecentFile() {
         entry->setVisible(used);
         entry->setEnabled(used);
         if (used) {
-            QString title = QString::fromStdString(recent_->fileTitle(static_cast<std::int16_t>(i)));
+            QString title =
+                QString::fromStdString(recent_->fileTitle(static_cast<std::int16_t>(i)));
             title.replace(QLatin1Char('&'), QStringLiteral("&&"));
             entry->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(title));
         }
@@ -339,16 +349,22 @@ void frmMain::setWaitCursor(bool wait) {
 
 // ---- Channel on show
 
-std::int16_t frmMain::CurChList() const { return clsRig_Master::TreeKeyChListType(curTreeIndex_); }
+std::int16_t frmMain::CurChList() const {
+    return clsRig_Master::TreeKeyChListType(curTreeIndex_);
+}
 
 std::int16_t frmMain::CurChNo() const {
     const QModelIndex current = mfgCh_->currentIndex();
     return static_cast<std::int16_t>(current.isValid() ? current.row() : 0);
 }
 
-clsRig_Ch& frmMain::CurChObj() { return master_.ChUnit(curTreeIndex_, CurChNo()); }
+clsRig_Ch& frmMain::CurChObj() {
+    return master_.ChUnit(curTreeIndex_, CurChNo());
+}
 
-std::int16_t frmMain::ComPortNo() const { return std::clamp(comPortNo_, kMinComPort, kMaxComPort); }
+std::int16_t frmMain::ComPortNo() const {
+    return std::clamp(comPortNo_, kMinComPort, kMaxComPort);
+}
 
 void frmMain::setComPortNo(std::int16_t port) {
     comPortNo_ = std::clamp(port, kMinComPort, kMaxComPort);
@@ -374,7 +390,8 @@ void frmMain::ResetRig() {
         const QSignalBlocker quiet(trvChList_);
         ChannelTreeBuilder::Build(*trvChList_);
     }
-    curTreeIndex_ = std::max<std::int16_t>(0, ChannelTreeBuilder::IndexOf(trvChList_->currentItem()));
+    curTreeIndex_ =
+        std::max<std::int16_t>(0, ChannelTreeBuilder::IndexOf(trvChList_->currentItem()));
     layOutGrid();
     DispChList();
 }
@@ -452,11 +469,13 @@ void frmMain::grid_XHeal() {
     if (gridModel_->rowCount() == 0)
         return;
     const QModelIndex current = gridModel_->index(CurChNo(), 0);
-    mfgCh_->selectionModel()->setCurrentIndex(
-        current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    mfgCh_->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect |
+                                                           QItemSelectionModel::Rows);
 }
 
-void frmMain::showShieldIfNoGrid() { txtShield_->setVisible(mfgCh_->isHidden()); }
+void frmMain::showShieldIfNoGrid() {
+    txtShield_->setVisible(mfgCh_->isHidden());
+}
 
 // No column may be narrowed so far that it cannot be found again.
 void frmMain::gridHousekeeping() {
@@ -527,7 +546,8 @@ void frmMain::timMainTick() {
 }
 
 void frmMain::updateTitle() {
-    const QString title = QString::fromStdString(files_->FileTitle()) + QStringLiteral(" - Tessarn");
+    const QString title =
+        QString::fromStdString(files_->FileTitle()) + QStringLiteral(" - Tessarn");
     if (windowTitle() != title)
         setWindowTitle(title);
 }
@@ -577,7 +597,9 @@ void frmMain::applyTreeWidth() {
     splitter_->setSizes({tree, std::max(1, total - tree)});
 }
 
-void frmMain::onSplitterMoved() { treeWidth_ = trvChList_->width() * twipsPerPixelX_; }
+void frmMain::onSplitterMoved() {
+    treeWidth_ = trvChList_->width() * twipsPerPixelX_;
+}
 
 // ---- Profile
 
@@ -634,7 +656,8 @@ bool frmMain::saveData(clsZazProfileIO& profile) {
     bool written = true;
     profile.setSection("OPTION");
     written = profile.saveData("ComPort", ComPortNo()) && written;
-    written = profile.saveData("ToolBar", static_cast<std::int16_t>(toolbarShown_ ? 1 : 0)) && written;
+    written =
+        profile.saveData("ToolBar", static_cast<std::int16_t>(toolbarShown_ ? 1 : 0)) && written;
     profile.setSection("STATUS");
     savePlacement(profile);
     if (isVisible() && !mfgCh_->isHidden())

@@ -40,11 +40,10 @@ class frmMain : public QMainWindow, public IListOnShow, private FileCommands::Ho
 public:
     static constexpr int kTreeSlots = 43;
     static constexpr int kItemSlots = 23;
-    static constexpr int kStoredItems = 21; // CellWidth(0) … CellWidth(20)
+    static constexpr int kStoredItems = 21;                 // CellWidth(0) … CellWidth(20)
     static constexpr std::int32_t kDefaultTreeWidth = 3100; // twips
 
-    frmMain(clsRig_Master& master, frmCom& com, IUserDialogs& dialogs,
-            QWidget* parent = nullptr);
+    frmMain(clsRig_Master& master, frmCom& com, IUserDialogs& dialogs, QWidget* parent = nullptr);
     ~frmMain() override;
 
     clsRig_Master& master() { return master_; }

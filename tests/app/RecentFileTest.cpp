@@ -16,7 +16,9 @@ std::vector<std::string> titles(const clsZazRecentFile& list) {
     return out;
 }
 
-void add(clsZazRecentFile& list, const std::string& title) { list.AddItem("/d/" + title, title); }
+void add(clsZazRecentFile& list, const std::string& title) {
+    list.AddItem("/d/" + title, title);
+}
 
 TEST(RecentFile, NewestFirstWithoutDuplicatesAndAtMostFour) {
     clsZazRecentFile list;
@@ -74,11 +76,12 @@ TEST(RecentFile, LoadSkipsSlotsWithoutPathOrTitle) {
     TempFolder temp;
     clsZazProfileIO profile;
     profile.setFullPath(temp.file("Tesrna.ini"));
-    TempFolder::write(profile.GetMyProfile(), "[RecentFiles]\n"
-                                              "RecentFileName(0)=/d/a.kln\nRecentFileTitle(0)=a.kln\n"
-                                              "RecentFileName(1)=/d/b.kln\nRecentFileTitle(1)=\n"
-                                              "RecentFileName(2)=\nRecentFileTitle(2)=c.kln\n"
-                                              "RecentFileName(3)=/d/d.kln\nRecentFileTitle(3)=d.kln\n");
+    TempFolder::write(profile.GetMyProfile(),
+                      "[RecentFiles]\n"
+                      "RecentFileName(0)=/d/a.kln\nRecentFileTitle(0)=a.kln\n"
+                      "RecentFileName(1)=/d/b.kln\nRecentFileTitle(1)=\n"
+                      "RecentFileName(2)=\nRecentFileTitle(2)=c.kln\n"
+                      "RecentFileName(3)=/d/d.kln\nRecentFileTitle(3)=d.kln\n");
     clsZazRecentFile list;
     list.loadData(profile);
     EXPECT_EQ(titles(list), (std::vector<std::string>{"a.kln", "d.kln"}));

@@ -63,8 +63,8 @@ TEST_F(GridTest, FolderNodesHideTheGridAndListNodesShowIt) {
     const struct {
         const char* node;
         bool grid;
-    } cases[] = {{"Dravian", false}, {"VFO", false},  {"Memory CH", false},
-                 {"All", false},     {"Bank", false}, {"A", true},
+    } cases[] = {{"Dravian", false}, {"VFO", false},   {"Memory CH", false},
+                 {"All", false},     {"Bank", false},  {"A", true},
                  {"100-199", true},  {"Bank C", true}, {"Program scan edge", true},
                  {"Call", true},     {"TV", true}};
     for (const auto& c : cases) {
@@ -173,7 +173,7 @@ TEST_F(GridTest, NarrowColumnsComeBackAndStoredWidthsApplyPerItem) {
     EXPECT_GE(grid()->columnWidth(4), 4);
 
     grid()->setColumnWidth(1, 200); // item 2, the frequency
-    select(QStringLiteral("Call"));  // item 2 is column 1 there too
+    select(QStringLiteral("Call")); // item 2 is column 1 there too
     EXPECT_EQ(grid()->columnWidth(1), 200);
     select(QStringLiteral("TV")); // TV: name, frequency (column 1), mode, skip
     EXPECT_EQ(header(1), QStringLiteral("Frequency        "));
@@ -192,17 +192,16 @@ TEST_F(GridTest, PresetTvAsksThenReplacesTheTvList) {
     const ByteString image = program->master().Radio().eepImage.ReadBlock(0, 0x2D40);
     select(QStringLiteral("Call"));
 
-    const struct {
-        bool ok;
-    } cases[] = {{false}, {true}};
+    const struct { bool ok; } cases[] = {{false}, {true}};
     for (const auto& c : cases) {
         dialogs.shown.clear();
         dialogs.messageAnswers.push_back(c.ok);
         entry("mnuOptPresetTV", 4)->trigger(); // "FOT"
         EXPECT_EQ(window().CurChList(), ChListType::kTv);
         EXPECT_EQ(tree()->currentItem()->text(0), QStringLiteral("TV"));
-        EXPECT_EQ(dialogs.textsOf("confirm"),
-                  std::vector<std::string>{"All TV CH will be replaced with 'FOT' table.\r\nSure ?"});
+        EXPECT_EQ(
+            dialogs.textsOf("confirm"),
+            std::vector<std::string>{"All TV CH will be replaced with 'FOT' table.\r\nSure ?"});
         if (!c.ok) {
             EXPECT_EQ(tvInUse(), before);
             EXPECT_EQ(program->master().Radio().eepImage.ReadBlock(0, 0x2D40), image);

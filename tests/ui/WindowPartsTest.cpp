@@ -28,7 +28,10 @@ TEST(WindowPlacement, FromTheProfileOrDefaultsAndAlwaysReachable) {
         {"right of the screen", {0, 2000, 80, 700, 400}, 1920, 1080, {false, 1220, 80, 700, 400}},
         {"below the screen", {0, 10, 1080, 700, 400}, 1920, 1080, {false, 10, 680, 700, 400}},
         {"size missing", {0, 10, 20, -1, -1}, 1920, 1080, {false, 10, 20, 840, 500}},
-        {"huge values", {0, kMax, kMax, kMax, kMax}, 1920, 1080,
+        {"huge values",
+         {0, kMax, kMax, kMax, kMax},
+         1920,
+         1080,
          {false, 1920 - kMax, 1080 - kMax, kMax, kMax}},
     };
     for (const auto& c : cases) {

@@ -39,7 +39,8 @@ int main(int argc, char* argv[]) {
         return 1;
     frmMain& window = startup.window();
     dialogs.setParent(&window);
-    if (!window.fileCommands().FileLoad(file.toStdString(), QFileInfo(file).fileName().toStdString()))
+    if (!window.fileCommands().FileLoad(file.toStdString(),
+                                        QFileInfo(file).fileName().toStdString()))
         return 1;
     window.AdjustRecentFile();
     auto* tree = window.findChild<QTreeWidget*>(QStringLiteral("trvChList"));
