@@ -3,8 +3,14 @@
 #include "model/ChListType.h"
 #include "ui/ChannelTreeBuilder.h"
 
+#include <QDialog>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollBar>
 
 namespace {
@@ -211,6 +217,63 @@ TEST_F(GridTest, PresetTvAsksThenReplacesTheTvList) {
     }
     EXPECT_EQ(cell(0, 0), QStringLiteral(" 4CH"));
     EXPECT_TRUE(program->master().Radio().EditOn());
+}
+
+} // namespace
+
+namespace {
+
+void press(QWidget* target, QPoint at, Qt::MouseButton button,
+           QEvent::Type type = QEvent::MouseButtonPress) {
+    QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), button, button,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+TEST_F(GridTest, MouseAndKeysFollowTheGridRules) {
+    select(QStringLiteral("  0- 99"));
+    QTableView* g = grid();
+    const auto rowPoint = [g](int row) {
+        return QPoint(g->columnViewportPosition(1) + 5, g->rowViewportPosition(row) + 3);
+    };
+
+    press(g->viewport(), rowPoint(7), Qt::LeftButton);
+    EXPECT_EQ(window().CurChNo(), 7);
+
+    auto* editMenu = window().findChild<QMenu*>(QStringLiteral("mnuEdit"));
+    ASSERT_NE(editMenu, nullptr);
+    press(g->viewport(), rowPoint(9), Qt::RightButton);
+    EXPECT_EQ(window().CurChNo(), 9);
+    EXPECT_TRUE(editMenu->isVisible());
+    editMenu->hide();
+
+    // A press on the header makes the first visible row the current one.
+    g->scrollTo(g->model()->index(40, 0), QAbstractItemView::PositionAtTop);
+    press(g->horizontalHeader()->viewport(), QPoint(5, 5), Qt::LeftButton);
+    EXPECT_EQ(window().CurChNo(), 40);
+
+    // Right arrow scrolls one column; the row stays.
+    const int firstColumn = g->columnAt(0);
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(g, &right);
+    EXPECT_EQ(g->columnAt(0), firstColumn + 1);
+    EXPECT_EQ(window().CurChNo(), 40);
+    ASSERT_EQ(g->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(g->selectionModel()->selectedRows().front().row(), 40);
+}
+
+TEST_F(GridTest, AboutBoxShowsNameAndRevision) {
+    entry("mnuHelp", 2)->trigger();
+    auto* about = window().findChild<QDialog*>(QStringLiteral("frmAbout"));
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_TRUE(about->isModal());
+    EXPECT_EQ(about->windowTitle(), QStringLiteral("About Tessarn"));
+    auto* text = about->findChild<QLabel*>(QStringLiteral("lblAbout"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->text().startsWith(QStringLiteral("Tessarn Rev.1.0\n")));
+    about->findChild<QPushButton*>(QStringLiteral("cmdAbout_Ok"))->click();
+    EXPECT_FALSE(about->isVisible());
 }
 
 } // namespace
