@@ -24,7 +24,7 @@ printf '[M_Property]\nM_Property_V=1\n' >"$work/Tesrna.ini"
 figures=()
 for i in $(seq 1 "$runs"); do
   start=$(date +%s%N)
-  XDG_RUNTIME_DIR="$work/run" "$program" --profile "$work/Tesrna.ini" >"$work/log" 2>&1 &
+  QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/run" "$program" --profile "$work/Tesrna.ini" >"$work/log" 2>&1 &
   pid=$!
   until xwininfo -root -tree 2>/dev/null | grep -q '"Untitled - Tessarn"'; do
     kill -0 "$pid" 2>/dev/null || { echo "tessarn ended early:" >&2; cat "$work/log" >&2; exit 1; }

@@ -22,7 +22,9 @@ cat >"$work/inside.sh" <<'INSIDE'
 #!/usr/bin/env bash
 set -u
 program="$1"; work="$2"
-XDG_RUNTIME_DIR="$work/run" "$program" --profile "$work/Tesrna.ini" >"$work/program.log" 2>&1 &
+# The real window system, whatever the test environment chose for widget tests.
+QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/run" "$program" --profile "$work/Tesrna.ini" \
+  >"$work/program.log" 2>&1 &
 pid=$!
 found=1
 for _ in $(seq 1 200); do # up to 20 s
