@@ -26,7 +26,7 @@ int CeilMillis(std::int64_t nanos) {
 SimEventLoop::SimEventLoop(PseudoTerminal& pty, SimRadio& radio, int signalFd,
                            const Settings& settings)
     : pty_(pty), radio_(radio), signalFd_(signalFd), settings_(settings),
-      output_(settings.realtime ? kWireBaud : 0) {}
+      output_(settings.realtime ? kWireBaud : settings.paceBaud) {}
 
 std::int16_t SimEventLoop::Run() {
     lastTraffic_ = Now();

@@ -21,6 +21,7 @@ public:
         bool realtime = false;
         std::int32_t parentPid = 0;     // 0: not watched
         std::int32_t idleTimeoutMs = 0; // 0: never
+        std::int32_t paceBaud = 0;      // without realtime: pace at this rate; 0: unpaced
     };
 
     // signalFd: a signalfd for the stop signals (blocked by the caller).

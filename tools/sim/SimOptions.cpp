@@ -20,6 +20,8 @@ struct OptionSpec {
 constexpr std::string_view kFirstFault = "--no-echo";
 
 constexpr std::int32_t kMaxVersion = 15;
+constexpr std::int32_t kMinPaceBaud = 300;
+constexpr std::int32_t kMaxPaceBaud = 4'000'000;
 constexpr std::int32_t kMaxPacketNumber = 1'000'000;
 constexpr std::int32_t kMaxIdleSeconds = 24 * 60 * 60;
 constexpr std::int32_t kMillisPerSecond = 1000;
@@ -165,6 +167,11 @@ const std::vector<OptionSpec>& Options() {
          Text(&SimOptions::saveReceivedPath)},
         {"--realtime", "", "pace all output, echo included, at 9600 baud 8N1 (960 bytes/s)",
          Flag(&SimOptions::realtime)},
+        {"--pace", "BAUD",
+         "pace all output at BAUD 8N1 (e.g. 115200: a fast wire that still never bursts)",
+         [](std::string_view v, SimOptions& o) {
+             return ParseDecimal(v, kMinPaceBaud, kMaxPaceBaud, o.paceBaud);
+         }},
         {"--pty-file", "FILE", "also write the terminal's path to FILE (removed on exit)",
          Text(&SimOptions::ptyFile)},
         {"--parent-pid", "PID", "exit as soon as process PID has ended",

@@ -20,6 +20,7 @@ struct SimOptions {
     std::optional<bool> band2, band5, band6, band8;
     std::string saveReceivedPath;   // keep every image received in a good write here
     bool realtime = false;          // pace the output at the wire rate
+    std::int32_t paceBaud = 0;      // pace the output at this rate instead; 0 = unpaced
     std::string ptyFile;            // also write the pseudo-terminal's path here
     std::int32_t parentPid = 0;     // exit when this process has ended; 0 = not watched
     std::int32_t idleTimeoutMs = 0; // exit after this long without traffic; 0 = never

@@ -123,7 +123,8 @@ int main(int argc, char** argv) {
     }
 
     SimEventLoop loop(pty, radio, signalFd,
-                      {options.realtime, options.parentPid, options.idleTimeoutMs});
+                      {options.realtime, options.parentPid, options.idleTimeoutMs,
+                       options.paceBaud});
     const std::int16_t result = loop.Run();
     if (!options.ptyFile.empty()) {
         std::remove(options.ptyFile.c_str());
