@@ -12,6 +12,8 @@
 #include <unistd.h>
 
 QApplication& CloneTestApp() {
+    if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return *existing;
     static int argc = 1;
     static char name[] = "tessarn_clone_ui_tests";
     static char* argv[] = {name, nullptr};
@@ -31,7 +33,10 @@ bool ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs) {
 
 bool SimRadio::Start(const std::vector<std::string>& args) {
     std::vector<std::string> all = args;
-    all.insert(all.end(), {"--parent-pid", std::to_string(getpid()), "--idle-timeout", "120"});
+    // Paced like a fast wire: unpaced, the pseudo-terminal can hand over a whole receive
+    // buffer in one read, which the serial link rightly takes for an overflow.
+    all.insert(all.end(), {"--pace", std::to_string(kPaceBaud), "--parent-pid",
+                           std::to_string(getpid()), "--idle-timeout", "120"});
     if (!process_.Start(DRAVIAN_SIM_PATH, all))
         return false;
     const std::optional<std::string> line = process_.ReadLine(std::chrono::milliseconds(5000));
@@ -67,14 +72,19 @@ bool CloneRig::StartRadio(std::vector<std::string> args) {
     return true;
 }
 
-void CloneRig::ArmWatchdog(int ms) {
-    QTimer::singleShot(ms, commands.get(), [this] {
-        if (commands->progress().isVisible()) {
-            watchdogFired_ = true;
-            commands->progress().Terminate();
+void ArmCloneWatchdog(QObject* context, bool* fired, int ms) {
+    QTimer::singleShot(ms, context, [fired] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<frmCloneProgress*>(widget);
+            if (progress != nullptr && progress->isVisible()) {
+                *fired = true;
+                progress->Terminate();
+            }
         }
     });
 }
+
+void CloneRig::ArmWatchdog(int ms) { ArmCloneWatchdog(commands.get(), &watchdogFired_, ms); }
 
 std::string CloneRig::TempPath(const std::string& name) const {
     return folder.filePath(QString::fromStdString(name)).toStdString();

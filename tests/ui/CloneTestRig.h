@@ -23,6 +23,10 @@ QApplication& CloneTestApp();
 // Runs the event loop until done() holds or timeoutMs has passed; returns done().
 bool ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs = 5000);
 
+// Ends every clone progress dialog still shown after ms and sets *fired, so that a clone that
+// never ends fails its test instead of hanging it. The timer lives as long as context.
+void ArmCloneWatchdog(QObject* context, bool* fired, int ms = 30000);
+
 // The main window as the clone commands see it, with counters of what they asked of it.
 class FakeCloneWindow : public ICloneWindow {
 public:
@@ -52,6 +56,8 @@ public:
 // dravian-sim on a pseudo-terminal, stopped (SIGTERM, bounded wait, SIGKILL) when this goes.
 class SimRadio {
 public:
+    static constexpr int kPaceBaud = 115200;
+
     // Starts the simulator with the arguments; false when it did not come up.
     bool Start(const std::vector<std::string>& args);
     const std::string& pty() const { return pty_; }

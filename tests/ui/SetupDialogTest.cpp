@@ -1,0 +1,187 @@
+// The initial setup dialog at start-up, and the clone commands from the window's menus, in the
+// program as start-up builds it, against dravian-sim.
+#include "CloneDemoImage.h"
+#include "CloneTestRig.h"
+#include "WindowTestSupport.h"
+
+#include "app/clsZazProfileIO.h"
+#include "platform/SerialPortMap.h"
+#include "ui/MainToolbar.h"
+#include "ui/frmCloneProgress.h"
+#include "ui/frmSetup.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+class SetupDialogTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ArmCloneWatchdog(&watchdogContext, &watchdogFired);
+    }
+    void TearDown() override { EXPECT_FALSE(watchdogFired) << "a clone did not end"; }
+
+    // Starts the simulated radio and the program with the radio's device as COM 1.
+    void StartWithRadio(const std::vector<std::string>& radioArgs,
+                        std::vector<std::string> programArgs = {}) {
+        ASSERT_TRUE(radio.Start(radioArgs));
+        programArgs.insert(programArgs.end(), {"--port", radio.pty()});
+        run(programArgs);
+    }
+
+    frmSetup& setup() { return *program->setupDialog(); }
+    QComboBox* portList() { return setup().findChild<QComboBox*>(QStringLiteral("cboSetup_ComPort")); }
+
+    // The band plan version the profile file holds, as the next start reads it.
+    std::int16_t StoredVersion() {
+        clsZazProfileIO profile;
+        profile.setFullPath(profilePath());
+        clsRig_Master next;
+        next.loadData(profile);
+        return next.MatrixObj().MtxVerNo();
+    }
+
+    SimRadio radio;
+    QObject watchdogContext;
+    bool watchdogFired = false;
+};
+
+TEST_F(SetupDialogTest, ComesFirstWithItsTextAndPortsAndCancelOpensTheWindowUnchanged) {
+    frmMain& w = run();
+    ASSERT_NE(program->setupDialog(), nullptr);
+    EXPECT_TRUE(setup().isVisible());
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(setup().windowTitle(), "Tessarn Initial Setup");
+    const auto* text = setup().findChild<QPlainTextEdit*>(QStringLiteral("txtSetupText"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_TRUE(text->toPlainText().startsWith(
+        "Thank you for purchasing this Velk Tessarn cloning software.\n\n"));
+    EXPECT_TRUE(text->toPlainText().endsWith("(3) Push [OK] to start the initial setup.\n"));
+    ASSERT_GE(portList()->count(), 4);
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(portList()->itemText(n - 1), QStringLiteral("COM%1").arg(n));
+    EXPECT_EQ(portList()->currentIndex(), 0);
+
+    setup().findChild<QPushButton*>(QStringLiteral("cmdSetup_Cancel"))->click();
+
+    EXPECT_FALSE(setup().isVisible());
+    EXPECT_TRUE(w.isVisible());
+    w.timMainTick();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled - Tessarn"));
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_FALSE(program->com().port().comOpen());
+    EXPECT_EQ(program->master().MatrixObj().MtxVerNo(), 15);
+    program.reset(); // closes as the program does; the next start asks again
+    EXPECT_EQ(StoredVersion(), 15);
+    run();
+    EXPECT_NE(program->setupDialog(), nullptr);
+}
+
+TEST_F(SetupDialogTest, OkLearnsTheRadioVersionKeepsItInTheProfileAndOpensTheWindow) {
+    StartWithRadio({"--version", "3"});
+    ASSERT_NE(program->setupDialog(), nullptr);
+    frmMain& w = window();
+
+    setup().findChild<QPushButton*>(QStringLiteral("cmdSetup_Ok"))->click();
+
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_FALSE(setup().isVisible());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(program->master().MatrixObj().MtxVerNo(), 3);
+    EXPECT_EQ(StoredVersion(), 3); // stored at once, not only at shutdown
+    clsRig_Master factory;
+    factory.MatrixObj().setMtxVerNo(3);
+    factory.Init_MakeInitial();
+    EXPECT_TRUE(program->master().Radio().eepImage.IsSameAs(factory.Radio().eepImage));
+    EXPECT_FALSE(program->com().port().comOpen());
+    w.timMainTick();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled - Tessarn"));
+}
+
+TEST_F(SetupDialogTest, OkWithoutAnAnsweringRadioReportsOnceAndStaysForAnotherTry) {
+    StartWithRadio({"--version", "3", "--no-answer"});
+    ASSERT_NE(program->setupDialog(), nullptr);
+    window().setComPortNo(1);
+    portList()->setCurrentIndex(0);
+
+    setup().cmdSetup_Ok_Click();
+
+    ASSERT_EQ(dialogs.textsOf("error").size(), 1u);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text.substr(0, dialogs.shown[0].text.find('\r')),
+              "No answer from transceiver.");
+    EXPECT_TRUE(setup().isVisible());
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_TRUE(window().LastCloneError());
+    EXPECT_EQ(program->master().MatrixObj().MtxVerNo(), 15);
+    EXPECT_EQ(StoredVersion(), 15);
+    EXPECT_FALSE(program->com().port().comOpen());
+}
+
+TEST_F(SetupDialogTest, TheRadioOnPortTwoMovesTheWindowToComTwo) {
+    ASSERT_TRUE(radio.Start({"--version", "1"}));
+    run();
+    ASSERT_NE(program->setupDialog(), nullptr);
+    program->com().link().portMap().setDevicePath(1, file("no-radio-here"));
+    program->com().link().portMap().setDevicePath(2, radio.pty());
+    portList()->setCurrentIndex(1);
+
+    setup().cmdSetup_Ok_Click();
+
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(window().ComPortNo(), 2);
+    window().task();
+    EXPECT_TRUE(entry("mnuCom", 2)->isChecked());
+    EXPECT_FALSE(entry("mnuCom", 1)->isChecked());
+    EXPECT_TRUE(MainToolbar::button(window(), QStringLiteral("Bar_Port_Com2"))->isChecked());
+    EXPECT_EQ(program->master().MatrixObj().MtxVerNo(), 1);
+}
+
+TEST_F(SetupDialogTest, SlashSComesUpEvenWhenTheVersionIsKnown) {
+    writeKnownVersionProfile();
+    run({"/S"});
+    ASSERT_NE(program->setupDialog(), nullptr);
+    EXPECT_TRUE(setup().isVisible());
+    EXPECT_FALSE(window().isVisible());
+}
+
+// The Clone menu and toolbar of the running program.
+TEST_F(SetupDialogTest, CloneMenuReadsAndToolbarWritesTheRadio) {
+    writeKnownVersionProfile();
+    const std::string received = file("received.kln");
+    StartWithRadio({"--image", TESSARN_DEMO_IMAGE, "--version", "1", "--save-received", received});
+    ASSERT_EQ(program->setupDialog(), nullptr);
+    frmMain& w = window();
+
+    entry("mnuClone", 0)->trigger();
+
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_TRUE(program->master().Radio().eepImage.IsSameAs(DemoImageAsRead()));
+    EXPECT_TRUE(program->master().Radio().EditOn());
+    select(QStringLiteral("A"));
+    select(QStringLiteral("All"));
+    w.timMainTick();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled - Tessarn"));
+
+    clsZazEeprom document;
+    document.CopyFrom(program->master().Radio().eepImage);
+    dialogs.messageAnswers = {true};
+    MainToolbar::button(w, QStringLiteral("Bar_Clone_Write"))->trigger();
+
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[0].text, "Write to transceiver.");
+    EXPECT_EQ(dialogs.shown[1].what, "information");
+    EXPECT_TRUE(program->master().Radio().eepImage.IsSameAs(document));
+    EXPECT_FALSE(w.Busy());
+    ASSERT_TRUE(ProcessEventsUntil([&] { return QFileInfo::exists(QString::fromStdString(received)); }));
+    clsZazEeprom onRadio;
+    ASSERT_TRUE(LoadImage(received, DemoImage::kVersion, onRadio));
+    EXPECT_TRUE(onRadio.IsSameAs(PreparedForWrite(document, DemoImage::kVersion)));
+}
+
+} // namespace
