@@ -105,8 +105,11 @@ ByteString QtSerialLink::ReadAll() {
         Close();
         return {};
     }
-    const QByteArray data = port_.readAll();
-    return ByteString(data.begin(), data.end());
+    ByteString data(static_cast<std::size_t>(port_.bytesAvailable()));
+    const qint64 taken =
+        port_.read(reinterpret_cast<char*>(data.data()), static_cast<qint64>(data.size()));
+    data.resize(static_cast<std::size_t>(std::max<qint64>(taken, 0)));
+    return data;
 }
 
 void QtSerialLink::ClearErrors() {
