@@ -2,6 +2,8 @@
 // main only finds the verb and hands the remaining arguments to it.
 #include "CliExit.h"
 #include "CliVerb.h"
+#include "CloneVerbHelp.h"
+#include "CloneVerbLauncher.h"
 #include "DumpCommand.h"
 #include "NewCommand.h"
 #include "NormalizeCommand.h"
@@ -14,13 +16,21 @@
 namespace {
 
 // Further verbs are added here, one line each.
-const std::array<CliVerb, 3> kVerbs{{
+const std::array<CliVerb, 7> kVerbs{{
     {"new", "make the factory image of a band plan and save it", &NewCommand::Usage,
      &NewCommand::Run},
     {"dump", "print every channel list and setting of a clone data file", &DumpCommand::Usage,
      &DumpCommand::Run},
     {"normalize", "load a clone data file and save it again as the program writes it",
      &NormalizeCommand::Usage, &NormalizeCommand::Run},
+    {"setup", "learn the radio's version and options and store them in the profile",
+     &CloneVerbHelp::Setup, &CloneVerbLauncher::RunSetup},
+    {"info", "show the radio's model and comment", &CloneVerbHelp::Info,
+     &CloneVerbLauncher::RunInfo},
+    {"read", "read the radio's memory image into a clone data file", &CloneVerbHelp::Read,
+     &CloneVerbLauncher::RunRead},
+    {"write", "write a clone data file to the radio", &CloneVerbHelp::Write,
+     &CloneVerbLauncher::RunWrite},
 }};
 
 std::string ToolUsage() {

@@ -1,0 +1,58 @@
+#include "ClonePortOption.h"
+
+#include <charconv>
+
+bool ClonePortOption::Extract(std::vector<std::string>& args) {
+    const std::string name = "--port";
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--") {
+            break;
+        }
+        if (arg == name) {
+            if (i + 1 >= args.size()) {
+                error_ = "option --port needs a value";
+                return false;
+            }
+            const std::string value = args[i + 1];
+            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                       args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+            return Take(value) && Extract(args);
+        }
+        if (arg.rfind(name + "=", 0) == 0) {
+            const std::string value = arg.substr(name.size() + 1);
+            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
+            return Take(value) && Extract(args);
+        }
+    }
+    return true;
+}
+
+void ClonePortOption::UseStoredNumber(std::int16_t number) {
+    if (!Given()) {
+        number_ = number >= kMinPort && number <= kMaxPort ? number : kMinPort;
+    }
+}
+
+bool ClonePortOption::Take(const std::string& value) {
+    number_.reset();
+    devicePath_.clear();
+    if (value.empty() || value.front() == '-') {
+        error_ = "option --port takes a port number or a device path, not \"" + value + "\"";
+        return false;
+    }
+    int number = 0;
+    const char* last = value.data() + value.size();
+    const auto [end, failure] = std::from_chars(value.data(), last, number);
+    if (failure == std::errc() && end == last) {
+        if (number < kMinPort || number > kMaxPort) {
+            error_ = "option --port takes a port number from 1 to 10 or a device path, not \"" +
+                     value + "\"";
+            return false;
+        }
+        number_ = static_cast<std::int16_t>(number);
+        return true;
+    }
+    devicePath_ = value;
+    return true;
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The --port option of the clone verbs: a port number 1-10 or a device path. It is taken out
+// of the arguments before the shared option parser sees them.
+class ClonePortOption {
+public:
+    static constexpr std::int16_t kMinPort = 1;
+    static constexpr std::int16_t kMaxPort = 10;
+
+    // Removes "--port P" / "--port=P" from args. False, with the reason in error(), when the
+    // value is missing or is neither a port number nor a path.
+    [[nodiscard]] bool Extract(std::vector<std::string>& args);
+    const std::string& error() const { return error_; }
+
+    bool Given() const { return number_.has_value() || !devicePath_.empty(); }
+    // The port number given; 1 when a device path was given instead.
+    std::int16_t Number() const { return number_.value_or(kMinPort); }
+    const std::optional<std::int16_t>& GivenNumber() const { return number_; }
+    // The device path given; "" when a number was given.
+    const std::string& DevicePath() const { return devicePath_; }
+
+    // Takes a stored port number (the profile's) when none was given on the command line.
+    void UseStoredNumber(std::int16_t number);
+
+private:
+    bool Take(const std::string& value);
+
+    std::optional<std::int16_t> number_;
+    std::string devicePath_;
+    std::string error_;
+};

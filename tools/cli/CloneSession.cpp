@@ -1,0 +1,113 @@
+#include "CloneSession.h"
+
+#include "CliExit.h"
+#include "clone/CloneErrorText.h"
+#include "model/clsRig_Master.h"
+
+#include <QEventLoop>
+
+#include <ostream>
+
+namespace {
+
+// The clone error text uses CR LF; a terminal wants LF.
+std::string WithUnixLineEnds(const std::string& text) {
+    std::string result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            continue;
+        }
+        result += text[i];
+    }
+    return result;
+}
+
+const char* CaptionOf(CloneSession::Operation operation) {
+    switch (operation) {
+    case CloneSession::Operation::InitInfo:
+    case CloneSession::Operation::Info:
+        return "Information";
+    case CloneSession::Operation::Read:
+        return "Reading";
+    case CloneSession::Operation::Write:
+        return "Writing";
+    }
+    return "Cloning";
+}
+
+} // namespace
+
+CloneSession::CloneSession(clsRig_Master& master, const ClonePortOption& port,
+                           CloneProgress& progress)
+    : portChoice_(port), progress_(progress), checks_(master), port_(link_, clock_),
+      sequence_(port_, master.Radio(), checks_, clock_), pump_(link_, port_, sequence_) {
+    sequence_.setErrorReport(this);
+    pump_.setErrorReport(this);
+}
+
+bool CloneSession::Run(Operation operation) {
+    failureText_.clear();
+    progress_.Begin(CaptionOf(operation));
+    QEventLoop loop;
+    const QMetaObject::Connection followed = QObject::connect(&pump_, &ClonePump::ticked, [&] {
+        if (!failureText_.empty()) {
+            loop.quit(); // reported; the bar is not drawn again under the message
+            return;
+        }
+        const clsZazKln3Drv& driver = port_.driver();
+        progress_.Update(driver.workMode(), driver.lastEeAdr());
+        if (!sequence_.OpRunning()) {
+            loop.quit();
+        }
+    });
+    ResetOntoPort();
+    Start(operation);
+    pump_.start();
+    if (sequence_.OpRunning()) {
+        loop.exec();
+    }
+    pump_.stop();
+    QObject::disconnect(followed);
+    progress_.Finish();
+    ResetOntoPort(); // closes the port
+    return failureText_.empty();
+}
+
+void CloneSession::ResetOntoPort() {
+    sequence_.easyReset(portChoice_.Number());
+    port_.setcomDevicePath(portChoice_.DevicePath());
+}
+
+void CloneSession::Start(Operation operation) {
+    switch (operation) {
+    case Operation::InitInfo:
+        sequence_.easyCloneInitInfo();
+        break;
+    case Operation::Info:
+        sequence_.easyCloneInfo();
+        break;
+    case Operation::Read:
+        sequence_.easyCloneRead();
+        break;
+    case Operation::Write:
+        sequence_.easyCloneWrite();
+        break;
+    }
+}
+
+// Keeps the message, then resets the sequence (closing the port and clearing the port's
+// error flags) so that the same failure is not reported again.
+void CloneSession::MsgBoxCloneErr(clsZazKln3Sequence& sequence) {
+    failureText_ = WithUnixLineEnds(CloneErrorText(sequence.Failure()));
+    const std::string reason = link_.openProblem().Text();
+    if (sequence.Failure().errCannotOpen && !reason.empty()) {
+        failureText_ += "\n\n" + reason;
+    }
+    progress_.Finish();
+    ResetOntoPort();
+}
+
+int CloneSession::ReportFailure(std::ostream& err) const {
+    err << CliExit::kProgramName << ": " << failureText_ << "\n";
+    return kExitCloneFailed;
+}

@@ -1,0 +1,44 @@
+#include "CloneVerbHelp.h"
+
+#include "CliOptions.h"
+
+namespace CloneVerbHelp {
+
+std::string PortOptionHelp() {
+    return "  --port P            the serial port of the cloning cable: a number 1-10 or a\n"
+           "                      device path such as /dev/ttyUSB0 (default: the port stored\n"
+           "                      in the profile, else 1). Port n is the n-th USB serial\n"
+           "                      adapter present (/dev/ttyUSB*, then /dev/ttyACM*).\n";
+}
+
+std::string Setup() {
+    return "Usage: tessarn-cli setup [--port P] [options]\n\n"
+           "The initial setup: asks the radio for its model information and stores its\n"
+           "version and options (and a numbered port) in the profile, so that later commands\n"
+           "without band-plan options match the radio.\n\n" +
+           PortOptionHelp() + CliOptions::CommonOptionsHelp();
+}
+
+std::string Info() {
+    return "Usage: tessarn-cli info [--port P] [options]\n\n"
+           "Asks the radio for its model information and prints its model and comment.\n"
+           "The radio's version must match the band plan.\n\n" +
+           PortOptionHelp() + CliOptions::CommonOptionsHelp();
+}
+
+std::string Read() {
+    return "Usage: tessarn-cli read [--port P] -o OUT.kln [options]\n\n"
+           "Reads the radio's memory image and saves it as a clone data file. A failed read\n"
+           "writes nothing: an existing OUT stays as it was.\n\n"
+           "  -o, --output FILE   the clone data file to write\n" +
+           PortOptionHelp() + CliOptions::CommonOptionsHelp();
+}
+
+std::string Write() {
+    return "Usage: tessarn-cli write [--port P] IN.kln [options]\n\n"
+           "Loads a clone data file and writes it to the radio (prepared for the radio as the\n"
+           "program always does; IN itself is never changed).\n\n" +
+           PortOptionHelp() + CliOptions::CommonOptionsHelp();
+}
+
+} // namespace CloneVerbHelp

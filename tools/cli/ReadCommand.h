@@ -1,0 +1,13 @@
+#pragma once
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// "read": the Read command, then a save. A failed read writes no file.
+class ReadCommand {
+public:
+    static std::string Usage();
+    // Runs with the arguments after the verb; returns the exit status. Needs a
+    // QCoreApplication.
+    static int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+};

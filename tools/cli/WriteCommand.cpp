@@ -1,0 +1,50 @@
+#include "WriteCommand.h"
+
+#include "CliExit.h"
+#include "CliSession.h"
+#include "CloneSession.h"
+#include "CloneVerbArgs.h"
+#include "CloneVerbHelp.h"
+#include "model/clsRig_Master.h"
+
+#include <unistd.h>
+
+#include <ostream>
+
+std::string WriteCommand::Usage() {
+    return CloneVerbHelp::Write();
+}
+
+int WriteCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    CloneVerbArgs verbArgs;
+    if (const auto done = verbArgs.Parse(args, {}, Usage(), out, err); done) {
+        return *done;
+    }
+    if (verbArgs.Options().Positional().size() != 1) {
+        return CliExit::UsageError(err, "write needs exactly one file to send", Usage());
+    }
+    verbArgs.TakeStoredPort();
+    const std::string& input = verbArgs.Options().Positional().front();
+    CliSession session(verbArgs.Options());
+    if (const std::int16_t code = session.LoadDocument(input); code != 0) {
+        CliSession::ReportFileError(err, code, input);
+        return CliExit::kFileError;
+    }
+    clsRig_Master& master = session.Master();
+    master.WriteToEep();
+    master.Radio().Eep_Backup();
+    master.WriteToEep();
+    CloneProgress progress(err, ::isatty(STDERR_FILENO) == 1);
+    CloneSession clone(master, verbArgs.Port(), progress);
+    const bool written = clone.Run(CloneSession::Operation::Write);
+    // The document comes back without the preparation made for the radio.
+    master.Radio().Eep_Restore();
+    master.ReadFromEep();
+    master.WriteToEep();
+    if (!written) {
+        return clone.ReportFailure(err);
+    }
+    out << "Clone writing succeeded.\n\nTurn the transceiver power off and on to use\n"
+           "the transceiver under its new conditions.\n";
+    return CliExit::kOk;
+}
