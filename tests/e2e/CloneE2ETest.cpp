@@ -1,0 +1,257 @@
+// tessarn-cli's clone verbs against dravian-sim over a real pseudo-terminal: information,
+// setup, read and write, and every fault the simulator can inject.
+#include "CliProcess.h"
+#include "CliTempFolder.h"
+#include "SimProcess.h"
+
+#include "app/AppStartup.h"
+#include "app/clsZazProfileIO.h"
+#include "clonefile/CloneFileReader.h"
+#include "clonefile/CloneFileWriter.h"
+#include "model/RigModelChecks.h"
+#include "model/clsRig_Master.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string kCli = TESSARN_CLI_PATH;
+const std::string kSim = DRAVIAN_SIM_PATH;
+
+constexpr int kExitCloneFailed = 3;
+constexpr std::int16_t kVersion = 1; // the simulator's default version
+
+// A model set up for version kVersion, as the CLI starts with --radio-version 1.
+class Model {
+public:
+    explicit Model(const std::string& profilePath) {
+        AppStartup::PrepareProfile(profile_, profilePath);
+        BandPlanOptions chosen;
+        chosen.MtxVerNo = kVersion;
+        AppStartup::Start(master, profile_, chosen);
+    }
+    clsRig_Master master;
+
+private:
+    clsZazProfileIO profile_;
+};
+
+class CloneE2ETest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.ok()); }
+
+    // Starts the simulator (stopped with this test process, or when idle) and returns the path
+    // of its pseudo-terminal.
+    std::string StartSim(std::vector<std::string> args) {
+        args.insert(args.end(),
+                    {"--parent-pid", std::to_string(::getpid()), "--idle-timeout", "60"});
+        if (!sim.Start(kSim, args)) {
+            return {};
+        }
+        return sim.ReadLine(10s).value_or("");
+    }
+
+    // Runs tessarn-cli with a private profile; output captured in a sub-folder.
+    ProcessResult Cli(std::vector<std::string> args) {
+        args.insert(args.end(), {"--profile", profile});
+        std::filesystem::create_directories(capture);
+        return RunProcess(kCli, args, capture, 60s);
+    }
+
+    // A clone data file made by the CLI: the factory image of the version, normalised.
+    std::string FactoryFile(const std::string& name) {
+        const std::string path = folder.file(name);
+        EXPECT_EQ(Cli({"new", "--radio-version", "1", "-o", path}).exitStatus, 0);
+        EXPECT_EQ(Cli({"normalize", path, "-o", path, "--radio-version", "1"}).exitStatus, 0);
+        return path;
+    }
+
+    // A clone data file whose bytes (all but the format marker) are scrambled, so that reading
+    // it decodes, repairs and re-encodes almost every record.
+    std::string ScrambledFile(const std::string& name) {
+        Model model(folder.file("scramble.ini"));
+        clsZazRadio& radio = model.master.Radio();
+        std::uint32_t state = 12345;
+        for (std::int32_t a = 0; a < 0x2D30; ++a) {
+            state = state * 1103515245u + 12345u;
+            (void)radio.eepImage.WriteByte(a, static_cast<std::uint8_t>(state >> 16));
+        }
+        const std::string path = folder.file(name);
+        EXPECT_EQ(SaveCloneFile(path, radio), 0);
+        return path;
+    }
+
+    CliTempFolder folder;
+    const std::string profile = folder.file("Tesrna.ini");
+    const std::string capture = folder.file("capture");
+    SimProcess sim;
+};
+
+TEST_F(CloneE2ETest, InformationShowsModelAndComment) {
+    const std::string pty = StartSim({"--comment", "E2E RADIO"});
+    ASSERT_FALSE(pty.empty());
+    const ProcessResult run = Cli({"info", "--port", pty, "--radio-version", "1"});
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.out, "Model : Dravian\n\nComment : E2E RADIO       \n");
+    EXPECT_EQ(run.err, ""); // no progress display when stderr is not a terminal
+}
+
+TEST_F(CloneE2ETest, SetupStoresTheRadiosBandPlanForLaterCommands) {
+    const std::string pty = StartSim({"--version", "3", "--option-b", "01"});
+    ASSERT_FALSE(pty.empty());
+    // Without setup the profile knows no version: the radio does not match.
+    ProcessResult run = Cli({"info", "--port", pty});
+    EXPECT_EQ(run.exitStatus, kExitCloneFailed);
+    EXPECT_EQ(run.err, "tessarn-cli: Version number does not match.\n\n"
+                       "The transceiver cannot be programmed with the current setting.\n"
+                       "The transceiver's version does not match the initial setup.\n");
+
+    run = Cli({"setup", "--port", pty});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const std::string stored = ReadWholeFile(profile);
+    EXPECT_NE(stored.find("M_Property_V=3"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("M_Property_E=1"), std::string::npos) << stored;
+
+    run = Cli({"info", "--port", pty});
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+}
+
+TEST_F(CloneE2ETest, ReadSavesTheRadiosImageAsTheProgramWouldShowIt) {
+    // An image already in the program's form comes back byte for byte.
+    {
+        const std::string image = FactoryFile("factory.kln");
+        const std::string pty = StartSim({"--image", image});
+        ASSERT_FALSE(pty.empty());
+        const std::string out = folder.file("read.kln");
+        const ProcessResult run = Cli({"read", "--port", pty, "-o", out, "--radio-version", "1"});
+        ASSERT_EQ(run.exitStatus, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(ReadWholeFile(out), ReadWholeFile(image));
+        ASSERT_TRUE(sim.Stop(3s).has_value());
+    }
+    // Any other image comes back as the program decodes and re-encodes it.
+    const std::string image = ScrambledFile("scrambled.kln");
+    const std::string expected = folder.file("expected.kln");
+    ASSERT_EQ(Cli({"normalize", image, "-o", expected, "--radio-version", "1"}).exitStatus, 0);
+    ASSERT_NE(ReadWholeFile(expected), ReadWholeFile(image));
+    const std::string pty = StartSim({"--image", image});
+    ASSERT_FALSE(pty.empty());
+    const std::string out = folder.file("read2.kln");
+    const ProcessResult run = Cli({"read", "--port", pty, "-o", out, "--radio-version", "1"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(ReadWholeFile(out), ReadWholeFile(expected));
+}
+
+TEST_F(CloneE2ETest, WriteSendsTheWritePreparedImageAndLeavesTheFileAlone) {
+    const std::string input = ScrambledFile("input.kln");
+    const std::string before = ReadWholeFile(input);
+    const std::string received = folder.file("received.kln");
+    const std::string pty = StartSim({"--save-received", received});
+    ASSERT_FALSE(pty.empty());
+
+    const ProcessResult run = Cli({"write", "--port", pty, input, "--radio-version", "1"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.out, "Clone writing succeeded.\n\nTurn the transceiver power off and on to "
+                       "use\nthe transceiver under its new conditions.\n");
+    EXPECT_EQ(ReadWholeFile(input), before);
+
+    // What the radio must have got: the file loaded as the window loads it, then the write
+    // check with the radio's answer, which prepares the image.
+    Model model(folder.file("expect.ini"));
+    clsRig_Master& master = model.master;
+    master.WriteToEep();
+    ASSERT_EQ(master.FileLoad(input), 0);
+    master.ReadFromEep();
+    master.WriteToEep();
+    const clsZazEeprom loaded = master.Radio().eepImage;
+    ByteString answer{0xEF, 0xEE, 0xE1, 0x25, 0x07, 0x00, 0x01};
+    answer.insert(answer.end(), 16, ' ');
+    answer.insert(answer.end(), {kVersion, 0x00, 0x00});
+    RigModelChecks checks(master);
+    ASSERT_EQ(checks.RigOpFunc_CheckInfoToWrite(answer), 0);
+
+    clsZazEeprom got;
+    ASSERT_EQ(LoadCloneFile(received, got, master.Radio(), master.Radio().eepInitial), 0);
+    EXPECT_TRUE(got.IsSameAs(master.Radio().eepImage));
+    EXPECT_FALSE(got.IsSameAs(loaded)); // the preparation did change this image
+}
+
+struct FaultCase {
+    const char* fault;
+    std::vector<std::string> simArgs;
+    const char* verb; // "read" or "write"
+    const char* headline;
+};
+
+class CloneFaultTest : public CloneE2ETest, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(CloneFaultTest, GivesItsMessageAndLeavesTheUsersFilesIntact) {
+    const FaultCase& c = GetParam();
+    std::vector<std::string> simArgs = c.simArgs;
+    const std::string received = folder.file("received.kln");
+    simArgs.insert(simArgs.end(), {"--save-received", received});
+    const std::string pty = StartSim(simArgs);
+    ASSERT_FALSE(pty.empty());
+
+    const std::string input = FactoryFile("input.kln");
+    const std::string inputBefore = ReadWholeFile(input);
+    const std::string out = folder.file("out.kln");
+    const std::string outBefore = "an older file that must survive\n";
+    CliTempFolder::write(out, outBefore);
+
+    const ProcessResult run = std::string(c.verb) == "read"
+                                  ? Cli({"read", "--port", pty, "-o", out, "--radio-version", "1"})
+                                  : Cli({"write", "--port", pty, input, "--radio-version", "1"});
+    EXPECT_EQ(run.exitStatus, kExitCloneFailed) << run.err;
+    EXPECT_EQ(run.err.rfind(std::string("tessarn-cli: ") + c.headline + "\n", 0), 0u) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(ReadWholeFile(out), outBefore);
+    EXPECT_EQ(ReadWholeFile(input), inputBefore);
+    EXPECT_FALSE(std::filesystem::exists(received)) << "the radio took a write";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SimFaults, CloneFaultTest,
+    ::testing::Values(
+        FaultCase{"ReadNoEcho", {"--no-echo"}, "read", "Cannot access COM port."},
+        FaultCase{"ReadNoAnswer", {"--no-answer"}, "read", "No answer from transceiver."},
+        FaultCase{"ReadBadChecksum", {"--bad-checksum", "7"}, "read", "Illegal data."},
+        FaultCase{"ReadSkippedPacket", {"--skip-packet", "7"}, "read", "There is not enough data."},
+        FaultCase{"ReadWrongModel", {"--wrong-model"}, "read", "Cannot Clone."},
+        FaultCase{"ReadWrongSub", {"--wrong-sub"}, "read", "Illegal Information."},
+        FaultCase{"ReadShortInfo", {"--short-info"}, "read", "Illegal Information."},
+        FaultCase{"ReadVersionMismatch",
+                  {"--version-mismatch"},
+                  "read",
+                  "Version number does not match."},
+        FaultCase{"ReadVersion15", {"--version-15"}, "read", "Illegal Information."},
+        FaultCase{"ReadHangUp", {"--hang-up-after", "20"}, "read", "No answer from transceiver."},
+        FaultCase{"WriteNoEcho", {"--no-echo"}, "write", "Cannot access COM port."},
+        FaultCase{"WriteWrongModel", {"--wrong-model"}, "write", "Cannot Clone."},
+        FaultCase{"WriteVersionMismatch",
+                  {"--version-mismatch"},
+                  "write",
+                  "Version number does not match."},
+        FaultCase{"WriteRefused", {"--write-result", "01"}, "write", "Cannot write cloning data."},
+        FaultCase{
+            "WriteHangUp", {"--hang-up-after", "20"}, "write", "No answer from transceiver."}),
+    [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.fault); });
+
+TEST_F(CloneE2ETest, APortThatDoesNotExistIsNamedWithTheReason) {
+    const std::string out = folder.file("out.kln");
+    const ProcessResult run =
+        Cli({"read", "--port", "/nonexistent/ttyUSB0", "-o", out, "--radio-version", "1"});
+    EXPECT_EQ(run.exitStatus, kExitCloneFailed);
+    EXPECT_EQ(run.err.rfind("tessarn-cli: Cannot access /nonexistent/ttyUSB0.\n", 0), 0u)
+        << run.err;
+    EXPECT_NE(run.err.find("/nonexistent/ttyUSB0 does not exist."), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+} // namespace
