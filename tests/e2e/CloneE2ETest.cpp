@@ -15,6 +15,7 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -252,6 +253,27 @@ TEST_F(CloneE2ETest, APortThatDoesNotExistIsNamedWithTheReason) {
         << run.err;
     EXPECT_NE(run.err.find("/nonexistent/ttyUSB0 does not exist."), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+TEST_F(CloneE2ETest, APortTheUserMayNotOpenSaysHowToGetAccess) {
+    const char* setpriv = "/usr/bin/setpriv";
+    if (::geteuid() != 0 || ::access(setpriv, X_OK) != 0) {
+        GTEST_SKIP() << "needs root and setpriv to run the CLI as an unprivileged user";
+    }
+    const std::string pty = StartSim({});
+    ASSERT_FALSE(pty.empty());
+    ASSERT_EQ(::chmod(pty.c_str(), 0600), 0); // only its owner (root) may open it
+    std::filesystem::create_directories(capture);
+    const ProcessResult run =
+        RunProcess(setpriv,
+                   {"--reuid=nobody", "--regid=nogroup", "--clear-groups", kCli, "info", "--port",
+                    pty, "--radio-version", "1", "--profile", folder.file("nobody.ini")},
+                   capture, 60s);
+    EXPECT_EQ(run.exitStatus, kExitCloneFailed) << run.err;
+    EXPECT_EQ(run.err.rfind("tessarn-cli: Cannot access " + pty + ".\n", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find("You may not open the serial port " + pty), std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("usermod -aG"), std::string::npos) << run.err;
 }
 
 } // namespace
