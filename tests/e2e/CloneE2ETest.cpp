@@ -95,11 +95,13 @@ protected:
 };
 
 TEST_F(CloneE2ETest, InformationShowsModelAndComment) {
-    const std::string pty = StartSim({"--comment", "E2E RADIO"});
+    // A tab and the two bytes of a UTF-8 letter are not shown as they are.
+    const std::string pty = StartSim({"--comment", "E2E\tR\xC3\xA9"
+                                                   "DIO"});
     ASSERT_FALSE(pty.empty());
     const ProcessResult run = Cli({"info", "--port", pty, "--radio-version", "1"});
     EXPECT_EQ(run.exitStatus, 0) << run.err;
-    EXPECT_EQ(run.out, "Model : Dravian\n\nComment : E2E RADIO       \n");
+    EXPECT_EQ(run.out, "Model : Dravian\n\nComment : E2E R  DIO      \n");
     EXPECT_EQ(run.err, ""); // no progress display when stderr is not a terminal
 }
 
