@@ -185,6 +185,19 @@ TEST_F(CloneE2ETest, WriteSendsTheWritePreparedImageAndLeavesTheFileAlone) {
     EXPECT_FALSE(got.IsSameAs(loaded)); // the preparation did change this image
 }
 
+TEST_F(CloneE2ETest, AFileThatDoesNotLoadIsNeverSent) {
+    const std::string received = folder.file("received.kln");
+    const std::string pty = StartSim({"--save-received", received});
+    ASSERT_FALSE(pty.empty());
+    const std::string input = folder.file("broken.kln");
+    CliTempFolder::write(input, "25070001\r\nnot a data line\r\n");
+    const ProcessResult run = Cli({"write", "--port", pty, input, "--radio-version", "1"});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.err, "tessarn-cli: " + input + ": Illegal data.\n");
+    EXPECT_EQ(ReadWholeFile(input), "25070001\r\nnot a data line\r\n");
+    EXPECT_FALSE(std::filesystem::exists(received));
+}
+
 struct FaultCase {
     const char* fault;
     std::vector<std::string> simArgs;
