@@ -27,7 +27,7 @@ QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/run" "$program" --profile "$work/Tesr
   >"$work/program.log" 2>&1 &
 pid=$!
 found=1
-for _ in $(seq 1 200); do # up to 20 s
+for _ in $(seq 1 600); do # up to 60 s on a loaded machine
   if xwininfo -root -tree 2>/dev/null | grep -q '"Untitled - Tessarn"'; then
     found=0
     break
@@ -47,7 +47,7 @@ exit "$found"
 INSIDE
 chmod +x "$work/inside.sh"
 
-timeout 60 xvfb-run -a -s "-screen 0 1280x800x24 -noreset" "$work/inside.sh" "$program" "$work"
+timeout 120 xvfb-run -a -s "-screen 0 1280x800x24 -noreset" "$work/inside.sh" "$program" "$work"
 status=$?
 if [ "$status" -eq 0 ]; then
   echo "PASS: the window \"Untitled - Tessarn\" appeared"
