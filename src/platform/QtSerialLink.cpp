@@ -6,6 +6,13 @@
 #include <algorithm>
 #include <cerrno>
 
+namespace {
+
+// The line counters cost a system call; once per poll tick is often enough.
+constexpr std::chrono::milliseconds kLineCounterInterval(50);
+
+} // namespace
+
 QtSerialLink::QtSerialLink(QObject* parent) : QObject(parent) {
     connect(&port_, &QSerialPort::readyRead, this, &QtSerialLink::readyRead);
     connect(&port_, &QSerialPort::errorOccurred, this, &QtSerialLink::OnPortError);
@@ -56,6 +63,8 @@ std::int16_t QtSerialLink::OpenDevice(const std::string& devicePath, std::int32_
     port_.setRequestToSend(true);
     port_.clearError();
     openProblem_ = SerialOpenProblem();
+    lineCounters_ = SerialLineCounters::Read(port_.handle());
+    lineCountersRead_ = std::chrono::steady_clock::now();
     return 0;
 }
 
@@ -63,6 +72,7 @@ void QtSerialLink::Close() {
     if (port_.isOpen()) {
         port_.close();
     }
+    lineCounters_.reset();
     port_.clearError();
 }
 
@@ -98,18 +108,35 @@ ByteString QtSerialLink::ReadAll() {
     if (!port_.isOpen()) {
         return {};
     }
-    if (port_.bytesAvailable() >= kReceiveBufferSize) {
-        // The buffer filled up, so the port stopped taking bytes and some may be lost: the data
-        // in it cannot be trusted.
-        errOverflow_ = true;
-        Close();
-        return {};
+    CheckLineCounters();
+    if (!port_.isOpen()) {
+        return {}; // bytes were lost: what is waiting cannot be trusted
     }
     ByteString data(static_cast<std::size_t>(port_.bytesAvailable()));
     const qint64 taken =
         port_.read(reinterpret_cast<char*>(data.data()), static_cast<qint64>(data.size()));
     data.resize(static_cast<std::size_t>(std::max<qint64>(taken, 0)));
     return data;
+}
+
+void QtSerialLink::CheckLineCounters() {
+    const auto now = std::chrono::steady_clock::now();
+    if (!lineCounters_ || now - lineCountersRead_ < kLineCounterInterval) {
+        return;
+    }
+    lineCountersRead_ = now;
+    const std::optional<SerialLineCounters> counters = SerialLineCounters::Read(port_.handle());
+    if (!counters) {
+        return;
+    }
+    const SerialLineCounters::Events events = counters->EventsSince(*lineCounters_);
+    lineCounters_ = counters;
+    if (events.overflow) {
+        errOverflow_ = true;
+        Close();
+    } else if (events.lineError) {
+        emit lineError();
+    }
 }
 
 void QtSerialLink::ClearErrors() {

@@ -1,17 +1,23 @@
 #pragma once
 #include "clone/ISerialLink.h"
+#include "platform/SerialLineCounters.h"
 #include "platform/SerialOpenProblem.h"
 #include "platform/SerialPortMap.h"
 
 #include <QObject>
 #include <QSerialPort>
 
+#include <chrono>
+#include <optional>
+
 // The cloning cable's serial port over QSerialPort: 8N1 at the baud given, no handshake,
 // DTR and RTS on, a 16384-byte receive buffer and a 1024-byte transmit budget. A port number
 // is turned into a device path by the port map; any device path may also be opened directly.
 //
-// Sticky errors: a failed open sets errCannotOpen (openProblem says why); a full receive
-// buffer sets errOverflow and closes the port. Both stay set until ClearErrors.
+// Sticky errors: a failed open sets errCannotOpen (openProblem says why); received bytes lost
+// for want of buffer room set errOverflow and close the port. Both stay set until ClearErrors.
+// Losses and damaged bytes are learnt from the driver's line counters where it keeps them
+// (real serial ports and most USB adapters; a pseudo-terminal loses nothing).
 class QtSerialLink : public QObject, public ISerialLink {
     Q_OBJECT
 
@@ -57,6 +63,8 @@ private:
     void OnPortError(QSerialPort::SerialPortError error);
     void FailOpen(const SerialOpenProblem& problem);
     static SerialOpenProblem ProblemOf(const QSerialPort& port, const std::string& path);
+    // Compares the line counters with the last reading, at most once per check interval.
+    void CheckLineCounters();
 
     QSerialPort port_;
     SerialPortMap portMap_;
@@ -64,4 +72,6 @@ private:
     std::string devicePath_;
     bool errCannotOpen_ = false;
     bool errOverflow_ = false;
+    std::optional<SerialLineCounters> lineCounters_;
+    std::chrono::steady_clock::time_point lineCountersRead_;
 };

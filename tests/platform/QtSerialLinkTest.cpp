@@ -121,23 +121,37 @@ TEST_F(QtSerialLinkTest, SomethingThatIsNotASerialPortCannotBeOpened) {
     EXPECT_FALSE(link.openProblem().Text().empty());
 }
 
-TEST_F(QtSerialLinkTest, AFullReceiveBufferIsAnOverflowThatClosesThePort) {
+// A radio that talks faster than the program reads fills the link's buffer: the rest waits in
+// the device, and nothing is lost or reported as an overflow.
+TEST_F(QtSerialLinkTest, ABurstLargerThanTheReceiveBufferArrivesWhole) {
     QtSerialLink link;
     ASSERT_EQ(link.OpenDevice(pty.slavePath(), 9600), 0);
-    const ByteString chunk(1024, 0x55);
+    ByteString burst(3 * ISerialLink::kReceiveBufferSize);
+    for (std::size_t i = 0; i < burst.size(); ++i) {
+        burst[i] = static_cast<std::uint8_t>(i * 7 + i / 251);
+    }
     std::size_t sent = 0;
-    // The radio keeps talking while the program takes nothing: the link's buffer fills up.
+    const auto sendMore = [&] {
+        sent +=
+            pty.Send(ByteString(burst.begin() + static_cast<std::ptrdiff_t>(sent), burst.end()));
+    };
+    // The program takes nothing for a while: the link's buffer fills, the rest waits.
+    ProcessEventsUntil(
+        [&] {
+            sendMore();
+            return false;
+        },
+        300);
+    ByteString got;
     ProcessEventsUntil([&] {
-        sent += pty.Send(chunk);
-        return sent >= ISerialLink::kReceiveBufferSize + 2 * chunk.size();
+        sendMore();
+        const ByteString more = link.ReadAll();
+        got.insert(got.end(), more.begin(), more.end());
+        return got.size() >= burst.size();
     });
-    ProcessEventsUntil([] { return false; }, 200);
-    EXPECT_TRUE(link.ReadAll().empty());
-    EXPECT_TRUE(link.errOverflow());
-    EXPECT_FALSE(link.IsOpen());
-    EXPECT_GE(sent, static_cast<std::size_t>(ISerialLink::kReceiveBufferSize));
-    link.ClearErrors();
+    EXPECT_EQ(got, burst);
     EXPECT_FALSE(link.errOverflow());
+    EXPECT_TRUE(link.IsOpen());
 }
 
 TEST_F(QtSerialLinkTest, AVanishedDeviceClosesThePortAndReportsALineError) {
