@@ -19,8 +19,8 @@ QApplication& CloneTestApp() {
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
+    static QApplication app(argc, argv);
+    return app;
 }
 
 bool ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs) {

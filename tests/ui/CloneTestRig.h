@@ -17,7 +17,8 @@
 #include <string>
 #include <vector>
 
-// The one QApplication of a test binary, on the offscreen platform unless one is chosen.
+// The one QApplication of a test binary, on the offscreen platform unless one is chosen. It is
+// destroyed at exit, which releases the font library's memory (the leak checker sees it).
 QApplication& CloneTestApp();
 
 // Runs the event loop until done() holds or timeoutMs has passed; returns done().

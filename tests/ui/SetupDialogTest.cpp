@@ -20,6 +20,7 @@ namespace {
 class SetupDialogTest : public WindowTest {
 protected:
     void SetUp() override {
+        CloneTestApp(); // one that is destroyed at exit, so its fonts are released
         WindowTest::SetUp();
         ArmCloneWatchdog(&watchdogContext, &watchdogFired);
     }
