@@ -120,8 +120,11 @@ ByteString QtSerialLink::ReadAll() {
 }
 
 void QtSerialLink::CheckLineCounters() {
+    if (!lineCounters_) {
+        return; // the device keeps no counters
+    }
     const auto now = std::chrono::steady_clock::now();
-    if (!lineCounters_ || now - lineCountersRead_ < kLineCounterInterval) {
+    if (now - lineCountersRead_ < kLineCounterInterval) {
         return;
     }
     lineCountersRead_ = now;
