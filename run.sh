@@ -6,4 +6,9 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)" --target tessarn
+# --demo: the program against a simulated radio serving a demo image (scripts/run-demo.sh).
+if [ "${1:-}" = "--demo" ]; then
+  shift
+  exec scripts/run-demo.sh "$@"
+fi
 exec build/tools/tessarn/tessarn "$@"

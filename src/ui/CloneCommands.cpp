@@ -53,7 +53,9 @@ std::string CloneCommands::ReadConfirmText() {
     return std::string("Read from ") + kNoun + ", Data has been edited.";
 }
 
-std::string CloneCommands::WriteConfirmText() { return std::string("Write to ") + kNoun + "."; }
+std::string CloneCommands::WriteConfirmText() {
+    return std::string("Write to ") + kNoun + ".";
+}
 
 std::string CloneCommands::WriteSucceededText() {
     return std::string("Clone writing succeeded.") + kNewLine + kNewLine + "Turn the " + kNoun +

@@ -40,8 +40,8 @@ public:
     static constexpr const char* kComDeviceKey = "ComDevice";
     static constexpr std::int16_t kNumberedPorts = 4;
 
-    CloneCommands(clsRig_Master& master, frmCom& com, IUserDialogs& dialogs,
-                  ICloneWindow& window, QObject* parent = nullptr);
+    CloneCommands(clsRig_Master& master, frmCom& com, IUserDialogs& dialogs, ICloneWindow& window,
+                  QObject* parent = nullptr);
     ~CloneCommands() override;
     CloneCommands(const CloneCommands&) = delete;
     CloneCommands& operator=(const CloneCommands&) = delete;

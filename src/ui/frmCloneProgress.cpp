@@ -46,7 +46,9 @@ void frmCloneProgress::Value(int value) {
     pgbClone_->setValue(std::clamp(value, pgbClone_->minimum(), pgbClone_->maximum()));
 }
 
-int frmCloneProgress::value() const { return pgbClone_->value(); }
+int frmCloneProgress::value() const {
+    return pgbClone_->value();
+}
 
 void frmCloneProgress::Terminate() {
     if (isVisible())
@@ -60,7 +62,8 @@ void frmCloneProgress::FormAdjust() {
         return;
     const QRect area = shownOn->availableGeometry();
     const QRect frame = frameGeometry();
-    const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int left =
+        std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
     const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
     if (left != frame.left() || top != frame.top())
         move(left, top);

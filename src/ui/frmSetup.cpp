@@ -13,11 +13,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -171,7 +171,8 @@ frmSetup::PortChoice frmSetup::SelectedPort() const {
     const int number = cboSetup_ComPort_->currentData().toInt();
     if (number > 0)
         return {static_cast<std::int16_t>(number), {}};
-    return {window_.ComPortNo(), cboSetup_ComPort_->currentData(kPathRole).toString().toStdString()};
+    return {window_.ComPortNo(),
+            cboSetup_ComPort_->currentData(kPathRole).toString().toStdString()};
 }
 
 void frmSetup::PlaceOnScreen() {
@@ -206,4 +207,6 @@ void frmSetup::cmdSetup_Ok_Click() {
     accept();
 }
 
-void frmSetup::cmdSetup_Cancel_Click() { reject(); }
+void frmSetup::cmdSetup_Cancel_Click() {
+    reject();
+}

@@ -41,8 +41,8 @@ protected:
 TEST_F(CloneComPortMenuTest, ListsThePortsPresentAndTheCurrentDeviceWithTheNumbersTips) {
     ComPortMenu menu(window, cloneWindow, ports, [this] { return present; });
 
-    EXPECT_EQ(Captions(menu), QStringList({"/dev/ttyS0", "/dev/ttyUSB0  (FT232R USB UART (FTDI))",
-                                           "/dev/pts/9"}));
+    EXPECT_EQ(Captions(menu),
+              QStringList({"/dev/ttyS0", "/dev/ttyUSB0  (FT232R USB UART (FTDI))", "/dev/pts/9"}));
     EXPECT_TRUE(menu.DeviceEntries()[2]->isChecked());
     EXPECT_FALSE(menu.DeviceEntries()[0]->isChecked());
     EXPECT_EQ(comEntry(1)->toolTip(), "COM1: /dev/pts/9");

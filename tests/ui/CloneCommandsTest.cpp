@@ -23,7 +23,9 @@ Args DemoRadioWith(const Args& more) {
     return args;
 }
 
-std::string Headline(const std::string& message) { return message.substr(0, message.find('\r')); }
+std::string Headline(const std::string& message) {
+    return message.substr(0, message.find('\r'));
+}
 
 class CloneCommandsTest : public ::testing::Test {
 protected:
@@ -113,7 +115,8 @@ TEST_F(CloneCommandsTest, WriteSendsThePreparedImageAndLeavesTheDocumentAsItWas)
     EXPECT_EQ(rig.master.MrChUnit(300).Name(), "EDITED");
     ExpectPortClosedAndIdle();
 
-    ASSERT_TRUE(ProcessEventsUntil([&] { return QFileInfo::exists(QString::fromStdString(received)); }));
+    ASSERT_TRUE(
+        ProcessEventsUntil([&] { return QFileInfo::exists(QString::fromStdString(received)); }));
     clsZazEeprom onRadio;
     ASSERT_TRUE(LoadImage(received, DemoImage::kVersion, onRadio));
     EXPECT_TRUE(onRadio.IsSameAs(PreparedForWrite(before, DemoImage::kVersion)));
@@ -154,7 +157,9 @@ struct FailedClone {
     const char* headline;
 };
 
-void PrintTo(const FailedClone& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FailedClone& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FailedCloneTest : public CloneCommandsTest,
                         public ::testing::WithParamInterface<FailedClone> {};
@@ -192,7 +197,8 @@ const FailedClone kFailedClones[] = {
     {"NoEcho", DemoRadioWith({"--no-echo"}), false, "Cannot access COM port."},
     {"WrongModel", DemoRadioWith({"--wrong-model"}), false, "Cannot Clone."},
     {"Version15", DemoRadioWith({"--version-15"}), false, "Illegal Information."},
-    {"OtherVersion", DemoRadioWith({"--version-mismatch"}), false, "Version number does not match."},
+    {"OtherVersion", DemoRadioWith({"--version-mismatch"}), false,
+     "Version number does not match."},
     {"WriteRefused", DemoRadioWith({"--write-result", "1"}), true, "Cannot write cloning data."},
     {"WriteOtherVersion", DemoRadioWith({"--version-mismatch"}), true,
      "Version number does not match."},
@@ -237,7 +243,9 @@ TEST_F(CloneCommandsTest, InformationShowsModelAndCommentAndKeepsTheImage) {
 
 TEST(CloneInformationText, ShowsASpaceForEveryCommentByteOutsidePrintableAscii) {
     ByteString answer(26, 0);
-    const std::string comment = "A\x1F" "B\x7F" "C\x80\xFF~ !12345678";
+    const std::string comment = "A\x1F"
+                                "B\x7F"
+                                "C\x80\xFF~ !12345678";
     std::copy_n(comment.begin(), 16, answer.begin() + 7);
     EXPECT_EQ(CloneCommands::InformationText(answer),
               "Model : Dravian\r\n\r\nComment : A B C  ~ !123456");

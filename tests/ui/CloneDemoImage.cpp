@@ -11,8 +11,8 @@ constexpr std::int16_t kSimplex = 0, kMinus = 1, kPlus = 2;
 constexpr std::int16_t kToneOff = 0, kTone = 1, kTsql = 2, kDtcs = 3;
 constexpr std::int16_t kFm = 0, kWfm = 1, kAm = 2;
 constexpr std::int16_t kStep5k = 0, kStep12k5 = 5, kStep25k = 8, kStep50k = 10, kStep100k = 11;
-constexpr std::int16_t kTone67_0 = 0, kTone71_9 = 2, kTone77_0 = 4, kTone88_5 = 8,
-                       kTone94_8 = 10, kTone103_5 = 13, kTone123_0 = 18;
+constexpr std::int16_t kTone67_0 = 0, kTone71_9 = 2, kTone77_0 = 4, kTone88_5 = 8, kTone94_8 = 10,
+                       kTone103_5 = 13, kTone123_0 = 18;
 constexpr std::int16_t kNoBank = 18;
 constexpr std::int16_t kUkTvPlan = 16;
 

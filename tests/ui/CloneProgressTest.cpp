@@ -48,7 +48,7 @@ TEST(CloneProgressDialog, StaysUntilTheCloneEndsAndStartsFromZeroEachTime) {
     QObject::connect(&tick, &QTimer::timeout, [&] {
         shown.push_back(dialog.value());
         static_cast<QDialog&>(dialog).reject(); // Escape does not end the display
-        dialog.close();  // nor does the window's close button
+        dialog.close();                         // nor does the window's close button
         dialog.Update(running, clsZazKln3Drv::kModeRead, 5791);
         if (shown.size() == 3)
             running = false;

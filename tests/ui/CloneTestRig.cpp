@@ -84,7 +84,9 @@ void ArmCloneWatchdog(QObject* context, bool* fired, int ms) {
     });
 }
 
-void CloneRig::ArmWatchdog(int ms) { ArmCloneWatchdog(commands.get(), &watchdogFired_, ms); }
+void CloneRig::ArmWatchdog(int ms) {
+    ArmCloneWatchdog(commands.get(), &watchdogFired_, ms);
+}
 
 std::string CloneRig::TempPath(const std::string& name) const {
     return folder.filePath(QString::fromStdString(name)).toStdString();

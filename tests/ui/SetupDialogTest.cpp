@@ -35,7 +35,9 @@ protected:
     }
 
     frmSetup& setup() { return *program->setupDialog(); }
-    QComboBox* portList() { return setup().findChild<QComboBox*>(QStringLiteral("cboSetup_ComPort")); }
+    QComboBox* portList() {
+        return setup().findChild<QComboBox*>(QStringLiteral("cboSetup_ComPort"));
+    }
 
     // The band plan version the profile file holds, as the next start reads it.
     std::int16_t StoredVersion() {
@@ -179,7 +181,8 @@ TEST_F(SetupDialogTest, CloneMenuReadsAndToolbarWritesTheRadio) {
     EXPECT_EQ(dialogs.shown[1].what, "information");
     EXPECT_TRUE(program->master().Radio().eepImage.IsSameAs(document));
     EXPECT_FALSE(w.Busy());
-    ASSERT_TRUE(ProcessEventsUntil([&] { return QFileInfo::exists(QString::fromStdString(received)); }));
+    ASSERT_TRUE(
+        ProcessEventsUntil([&] { return QFileInfo::exists(QString::fromStdString(received)); }));
     clsZazEeprom onRadio;
     ASSERT_TRUE(LoadImage(received, DemoImage::kVersion, onRadio));
     EXPECT_TRUE(onRadio.IsSameAs(PreparedForWrite(document, DemoImage::kVersion)));
