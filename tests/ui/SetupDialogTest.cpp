@@ -109,8 +109,8 @@ TEST_F(SetupDialogTest, OkLearnsTheRadioVersionKeepsItInTheProfileAndOpensTheWin
 TEST_F(SetupDialogTest, OkWithoutAnAnsweringRadioReportsOnceAndStaysForAnotherTry) {
     StartWithRadio({"--version", "3", "--no-answer"});
     ASSERT_NE(program->setupDialog(), nullptr);
-    window().setComPortNo(1);
-    portList()->setCurrentIndex(0);
+    window().setComPortNo(3);
+    portList()->setCurrentIndex(0); // COM 1, where the silent radio is
 
     setup().cmdSetup_Ok_Click();
 
@@ -121,6 +121,7 @@ TEST_F(SetupDialogTest, OkWithoutAnAnsweringRadioReportsOnceAndStaysForAnotherTr
     EXPECT_TRUE(setup().isVisible());
     EXPECT_FALSE(window().isVisible());
     EXPECT_TRUE(window().LastCloneError());
+    EXPECT_EQ(window().ComPortNo(), 3);
     EXPECT_EQ(program->master().MatrixObj().MtxVerNo(), 15);
     EXPECT_EQ(StoredVersion(), 15);
     EXPECT_FALSE(program->com().port().comOpen());
@@ -186,6 +187,47 @@ TEST_F(SetupDialogTest, CloneMenuReadsAndToolbarWritesTheRadio) {
     clsZazEeprom onRadio;
     ASSERT_TRUE(LoadImage(received, DemoImage::kVersion, onRadio));
     EXPECT_TRUE(onRadio.IsSameAs(PreparedForWrite(document, DemoImage::kVersion)));
+}
+
+} // namespace
+
+namespace {
+
+// A port present on the computer, chosen in the setup's list, becomes the window's port's
+// device only when the read through it succeeds.
+TEST(SetupDialogPortList, APresentPortIsKeptOnlyWhenTheReadThroughItSucceeds) {
+    CloneRig rig(15);
+    ASSERT_TRUE(rig.radio.Start({"--version", "2"}));
+    SerialPortMap& ports = rig.com->link().portMap();
+    ports.setDevicePath(2, rig.TempPath("cable-before"));
+    rig.window.comPortNo = 2;
+    const std::vector<SerialPortEntry> present = {{rig.TempPath("no-such-tty"), ""},
+                                                  {rig.radio.pty(), "Simulated radio"}};
+    frmSetup setup(*rig.commands, rig.window, rig.master, *rig.com, nullptr,
+                   [&present] { return present; });
+    auto* list = setup.findChild<QComboBox*>(QStringLiteral("cboSetup_ComPort"));
+    ASSERT_EQ(list->count(), 6);
+    EXPECT_EQ(list->currentIndex(), 1); // COM2, the window's port
+    EXPECT_EQ(list->itemText(5), QString::fromStdString(rig.radio.pty()) + "  (Simulated radio)");
+    setup.show();
+    rig.ArmWatchdog();
+
+    list->setCurrentIndex(4);
+    setup.cmdSetup_Ok_Click();
+    EXPECT_EQ(rig.dialogs.textsOf("error").size(), 1u);
+    EXPECT_EQ(ports.configuredPath(2), rig.TempPath("cable-before"));
+    EXPECT_TRUE(setup.isVisible());
+
+    list->setCurrentIndex(5);
+    setup.cmdSetup_Ok_Click();
+    EXPECT_EQ(rig.dialogs.textsOf("error").size(), 1u);
+    EXPECT_EQ(ports.configuredPath(2), rig.radio.pty());
+    EXPECT_EQ(rig.window.comPortNo, 2);
+    EXPECT_EQ(rig.master.MatrixObj().MtxVerNo(), 2);
+    EXPECT_EQ(rig.window.resetRigCount, 1);
+    EXPECT_FALSE(setup.isVisible());
+    EXPECT_TRUE(rig.window.window.isVisible()); // the main window comes up when it closes
+    EXPECT_FALSE(rig.watchdogFired());
 }
 
 } // namespace
