@@ -125,6 +125,21 @@ TEST_F(CloneE2ETest, SetupStoresTheRadiosBandPlanForLaterCommands) {
     EXPECT_EQ(run.exitStatus, 0) << run.err;
 }
 
+TEST_F(CloneE2ETest, WithoutPortTheProfilesPortAndItsDeviceAreUsed) {
+    const std::string pty = StartSim({});
+    ASSERT_FALSE(pty.empty());
+    // As the window keeps them: the port number and the device chosen for it.
+    CliTempFolder::write(profile, "[OPTION]\r\nComPort=3\r\nComDevice(3)=" + pty + "\r\n");
+    ProcessResult run = Cli({"info", "--radio-version", "1"});
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+
+    // Another number follows the default rule, whatever device COM 3 has.
+    CliTempFolder::write(profile, "[OPTION]\r\nComDevice(3)=" + pty + "\r\n");
+    run = Cli({"info", "--port", "4", "--radio-version", "1"});
+    EXPECT_EQ(run.exitStatus, kExitCloneFailed);
+    EXPECT_EQ(run.err.rfind("tessarn-cli: Cannot access COM4.\n", 0), 0u) << run.err;
+}
+
 TEST_F(CloneE2ETest, ReadSavesTheRadiosImageAsTheProgramWouldShowIt) {
     // An image already in the program's form comes back byte for byte.
     {

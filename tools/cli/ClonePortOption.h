@@ -25,11 +25,16 @@ public:
 
     // Takes a stored port number (the profile's) when none was given on the command line.
     void UseStoredNumber(std::int16_t number);
+    // The device the profile assigns to the port number (as the window's port choice keeps
+    // it); "" for the default rule. Ignored when a device path was given.
+    const std::string& MappedDevicePath() const { return mappedDevicePath_; }
+    void setMappedDevicePath(const std::string& path) { mappedDevicePath_ = path; }
 
 private:
     bool Take(const std::string& value);
 
     std::optional<std::int16_t> number_;
     std::string devicePath_;
+    std::string mappedDevicePath_;
     std::string error_;
 };

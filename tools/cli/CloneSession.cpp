@@ -43,6 +43,7 @@ CloneSession::CloneSession(clsRig_Master& master, const ClonePortOption& port,
       sequence_(port_, master.Radio(), checks_, clock_), pump_(link_, port_, sequence_) {
     sequence_.setErrorReport(this);
     pump_.setErrorReport(this);
+    link_.portMap().setDevicePath(port.Number(), port.MappedDevicePath());
 }
 
 bool CloneSession::Run(Operation operation) {

@@ -28,13 +28,18 @@ std::string CloneVerbArgs::ProfilePath() const {
 }
 
 void CloneVerbArgs::TakeStoredPort() {
-    if (port_.Given()) {
+    if (!port_.DevicePath().empty()) {
         return;
     }
     clsZazProfileIO profile;
     AppStartup::PrepareProfile(profile, ProfilePath());
     profile.setSection("OPTION");
-    std::int16_t stored = ClonePortOption::kMinPort;
-    profile.loadData("ComPort", stored, ClonePortOption::kMinPort);
-    port_.UseStoredNumber(stored);
+    if (!port_.Given()) {
+        std::int16_t stored = ClonePortOption::kMinPort;
+        profile.loadData("ComPort", stored, ClonePortOption::kMinPort);
+        port_.UseStoredNumber(stored);
+    }
+    std::string device;
+    profile.loadData("ComDevice(" + std::to_string(port_.Number()) + ")", device, std::string());
+    port_.setMappedDevicePath(device);
 }

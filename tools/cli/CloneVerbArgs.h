@@ -23,7 +23,7 @@ public:
     std::string ProfilePath() const;
 
     // The port stored in the profile's "OPTION" section (as the window keeps it), used when no
-    // --port was given.
+    // --port was given, and the device the profile assigns to the port number in use.
     void TakeStoredPort();
 
 private:

@@ -7,8 +7,9 @@ namespace CloneVerbHelp {
 std::string PortOptionHelp() {
     return "  --port P            the serial port of the cloning cable: a number 1-10 or a\n"
            "                      device path such as /dev/ttyUSB0 (default: the port stored\n"
-           "                      in the profile, else 1). Port n is the n-th USB serial\n"
-           "                      adapter present (/dev/ttyUSB*, then /dev/ttyACM*).\n";
+           "                      in the profile, else 1). Port n is the device the profile\n"
+           "                      assigns to COM n, else the n-th USB serial adapter present\n"
+           "                      (/dev/ttyUSB*, then /dev/ttyACM*).\n";
 }
 
 std::string Setup() {
