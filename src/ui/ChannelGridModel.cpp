@@ -2,7 +2,7 @@
 
 #include "model/ChListType.h"
 #include "model/clsRig_Master.h"
-#include "ui/ChannelCellText.h"
+#include "model/ChannelCellText.h"
 
 ChannelGridModel::ChannelGridModel(const clsRig_Master& master, QObject* parent)
     : QAbstractTableModel(parent), master_(master) {}

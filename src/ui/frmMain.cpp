@@ -5,7 +5,7 @@
 #include "model/ChListType.h"
 #include "model/TvPresetPlans.h"
 #include "model/clsRig_Master.h"
-#include "ui/ChannelCellText.h"
+#include "model/ChannelCellText.h"
 #include "ui/ChannelGridModel.h"
 #include "ui/ChannelTreeBuilder.h"
 #include "ui/CloneCommands.h"

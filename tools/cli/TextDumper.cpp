@@ -1,8 +1,8 @@
 #include "TextDumper.h"
 
-#include "channel/ChannelColumns.h"
 #include "channel/clsRig_Ch.h"
 #include "model/ChListType.h"
+#include "model/ChannelCellText.h"
 #include "model/clsRig_Master.h"
 #include "settings/clsRig_Common.h"
 #include "settings/clsRig_DTMF.h"
@@ -16,9 +16,6 @@ namespace {
 
 using Row = std::vector<std::string>;
 
-constexpr std::int16_t kClosingItem = 21;
-constexpr std::int16_t kSelectChItem = 16;
-constexpr const char* kIllegalMark = "( ! )";
 constexpr const char* kColumnGap = "  ";
 
 std::string Trimmed(const std::string& text) {
@@ -99,68 +96,12 @@ private:
     std::map<std::string, Node> nodes_;
 };
 
-// The text of one grid cell, by the grid's rules.
-std::string CellText(const clsRig_Master& master, const clsRig_Ch& ch, std::int16_t listType,
-                     std::int16_t slot, std::int16_t row, std::int16_t item) {
-    const bool numberItem = item == 0 || item == 1;
-    if (!numberItem && !ch.Usable()) {
-        return "---";
-    }
-    if (!numberItem && !ch.AppearCh()) {
-        return "";
-    }
-    if (!ChannelColumns::ItemExistsInList(item, listType)) {
-        return "---";
-    }
-    switch (item) {
-    case 0:
-    case 1:
-        return master.ChNoStr(listType, slot, row);
-    case 2:
-        return ch.FreqOp_String() + (ch.IsLegalFreqOp() ? "" : kIllegalMark);
-    case 4:
-        return ch.DupDir_String();
-    case 5:
-        return ch.FreqDup_String();
-    case 7:
-        return ch.Name();
-    case 8:
-        return ch.TsNo_String();
-    case 9:
-        return ch.ToneMode_String();
-    case 10:
-        return ch.RptToneNo_String();
-    case 11:
-        return ch.CtcssToneNo_String();
-    case 12:
-        return ch.DtcsCodeNo_String();
-    case 13:
-        return ch.DtcsMode_String();
-    case 14:
-        return ch.Bank_String();
-    case 15:
-        return ch.BankCh_String();
-    case kSelectChItem:
-        return std::to_string(master.Bank_Used(master.TreeKeyTopChNo(slot), row));
-    case 17:
-        return ch.ModeNo_String();
-    case 18:
-        return ch.TvModeNo_String();
-    case 19:
-        return ch.SkipM_StrList();
-    case 20:
-        return ch.SkipT_StrList();
-    default:
-        return "???";
-    }
-}
-
 std::string ChannelTable(const clsRig_Master& master, std::int16_t slot) {
     const std::int16_t listType = master.TreeKeyChListType(slot);
     std::vector<std::int16_t> items;
     for (std::int16_t c = 0; c < master.NumItemNoOfChListType(listType); ++c) {
         const std::int16_t item = master.ItemNoOfChListType(listType, c);
-        if (item != kClosingItem) {
+        if (item != ChannelCellText::kFillerItem) {
             items.push_back(item);
         }
     }
@@ -175,7 +116,7 @@ std::string ChannelTable(const clsRig_Master& master, std::int16_t slot) {
         }
         Row& row = rows.emplace_back();
         for (const std::int16_t item : items) {
-            row.push_back(CellText(master, ch, listType, slot, r, item));
+            row.push_back(ChannelCellText::Text(master, slot, r, item));
         }
     }
     return rows.size() == 1 ? "(no channels)\n" : FormatTable(rows);

@@ -1,5 +1,6 @@
-#include "ui/ChannelCellText.h"
+#include "model/ChannelCellText.h"
 
+#include "channel/ChannelColumns.h"
 #include "model/clsRig_Master.h"
 
 #include <string>
@@ -63,7 +64,7 @@ std::string ChannelCellText::Text(const clsRig_Master& master, std::int16_t tree
         return "---";
     if (!ch.AppearCh())
         return std::string();
-    if (!ch.ItemExistsBase(item))
+    if (!ChannelColumns::ItemExistsInList(item, listType))
         return "---";
     return ItemText(master, ch, treeIndex, row, item);
 }
