@@ -1,46 +1,9 @@
 #include "clone/clsZazKln3Sequence.h"
 
-#include <optional>
+#include "model/Common.h"
+
 
 namespace {
-
-std::optional<std::uint8_t> HexDigitValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return static_cast<std::uint8_t>(c - '0');
-    }
-    if (c >= 'A' && c <= 'F') {
-        return static_cast<std::uint8_t>(c - 'A' + 10);
-    }
-    if (c >= 'a' && c <= 'f') {
-        return static_cast<std::uint8_t>(c - 'a' + 10);
-    }
-    return std::nullopt;
-}
-
-// Request data is written as hexadecimal text (command, codes, token) and sent as the bytes
-// its digit pairs stand for; conversion stops at the first pair that is not hexadecimal.
-ByteString HexTextToBytes(const std::string& text) {
-    ByteString bytes;
-    for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
-        const auto high = HexDigitValue(text[i]);
-        const auto low = HexDigitValue(text[i + 1]);
-        if (!high || !low) {
-            break;
-        }
-        bytes.push_back(static_cast<std::uint8_t>(*high * 16 + *low));
-    }
-    return bytes;
-}
-
-std::string BytesToHexText(const ByteString& bytes, std::size_t first, std::size_t count) {
-    constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string text;
-    for (std::size_t i = first; i < first + count && i < bytes.size(); ++i) {
-        text += kDigits[bytes[i] >> 4];
-        text += kDigits[bytes[i] & 0x0F];
-    }
-    return text;
-}
 
 // Positions in the information answer (from the address pair on).
 constexpr std::size_t kAnsModelIndex = 3;
@@ -119,11 +82,11 @@ const ByteString& clsZazKln3Sequence::ansInfo() const {
 }
 
 std::string clsZazKln3Sequence::ansNameM() const {
-    return BytesToHexText(ansInfo(), kAnsModelIndex, kAnsCodeLength);
+    return Common::BytesToHex(ansInfo(), kAnsModelIndex, kAnsCodeLength);
 }
 
 std::string clsZazKln3Sequence::ansNameS() const {
-    return BytesToHexText(ansInfo(), kAnsSubIndex, kAnsCodeLength);
+    return Common::BytesToHex(ansInfo(), kAnsSubIndex, kAnsCodeLength);
 }
 
 CloneFailure clsZazKln3Sequence::Failure() const {
@@ -320,7 +283,7 @@ void clsZazKln3Sequence::Prepare() {
 }
 
 void clsZazKln3Sequence::Send(const std::string& requestHex) {
-    sendRefused_ = driver_.Send(HexTextToBytes(requestHex)) != 0;
+    sendRefused_ = driver_.Send(Common::HexToBytes(requestHex)) != 0;
 }
 
 // While an operation runs the hold timer is kept full; once idle, a port held open for a hold

@@ -77,11 +77,14 @@ std::string TwoHexDigits(std::int32_t value) {
 }
 
 std::string BytesToHex(const ByteString& bytes) {
+    return BytesToHex(bytes, 0, bytes.size());
+}
+
+std::string BytesToHex(const ByteString& bytes, std::size_t first, std::size_t count) {
     std::string text;
-    text.reserve(bytes.size() * 2);
-    for (const std::uint8_t byte : bytes) {
-        text += kUpperHexDigits[byte >> 4];
-        text += kUpperHexDigits[byte & 0xF];
+    for (std::size_t i = first; i < bytes.size() && i - first < count; ++i) {
+        text += kUpperHexDigits[bytes[i] >> 4];
+        text += kUpperHexDigits[bytes[i] & 0xF];
     }
     return text;
 }

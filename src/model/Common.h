@@ -1,6 +1,7 @@
 #pragma once
 #include "image/ByteString.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -17,6 +18,8 @@ std::string MessageText(const std::string& text);
 // Last two characters of "0" + upper-case hex of the value.
 std::string TwoHexDigits(std::int32_t value);
 std::string BytesToHex(const ByteString& bytes);
+// The same for count bytes from first on; bytes past the end are left out.
+std::string BytesToHex(const ByteString& bytes, std::size_t first, std::size_t count);
 // Reads pairs of hex digits (either case), dropping leading spaces; stops when fewer than 2
 // characters remain or at the first pair that is not two hex digits, so a caller can tell a
 // damaged text by the number of bytes it gets back.

@@ -2,6 +2,7 @@
 
 #include "channel/clsRig_Ch.h"
 #include "model/ChListType.h"
+#include "model/Common.h"
 
 #include <algorithm>
 
@@ -61,16 +62,6 @@ constexpr ListRange kCaredLists[] = {{ChListType::kVfo, 20},
                                      {ChListType::kCall, 5}};
 constexpr std::int16_t kTvCount = 70;
 
-std::string HexDigits(const ByteString& bytes, std::size_t first, std::size_t count) {
-    constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string text;
-    for (std::size_t i = first; i < first + count && i < bytes.size(); ++i) {
-        text += kDigits[bytes[i] >> 4];
-        text += kDigits[bytes[i] & 0x0F];
-    }
-    return text;
-}
-
 std::int16_t BitOf(std::uint8_t byte, int bit) {
     return static_cast<std::int16_t>((byte >> bit) & 1);
 }
@@ -85,10 +76,10 @@ std::int16_t RigModelChecks::RigOpFunc_CheckInfoGeneral(const ByteString& ansInf
     if (ansInfo.size() != kInfoLength) {
         return kIllegalInfo;
     }
-    if (HexDigits(ansInfo, kModelIndex, 2) != kModelDigits) {
+    if (Common::BytesToHex(ansInfo, kModelIndex, 2) != kModelDigits) {
         return kOtherModel;
     }
-    if (!RigOpFunc_CheckSubNameLegal(HexDigits(ansInfo, kSubIndex, 2))) {
+    if (!RigOpFunc_CheckSubNameLegal(Common::BytesToHex(ansInfo, kSubIndex, 2))) {
         return kIllegalSubCode;
     }
     if (ansInfo[kVersionIndex] == kNoVersion) {
