@@ -10,16 +10,17 @@
 #include <vector>
 
 int main(int argc, char* argv[]) {
+    // Help needs no window system, so it is answered before Qt connects to the display.
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::fputs(WindowStartup::Usage(), stdout);
+        return 0;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessarn"));
 
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.emplace_back(argv[i]);
-    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
-        std::fputs(WindowStartup::Usage(), stdout);
-        return 0;
-    }
     std::string error;
     const auto options = WindowStartup::ParseArguments(arguments, error);
     if (!options) {
