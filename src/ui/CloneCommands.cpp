@@ -131,8 +131,30 @@ bool CloneCommands::InitInfo(std::int16_t port, QWidget* over) {
     return RunOperation(&clsZazKln3Sequence::easyCloneInitInfo, port, over);
 }
 
-bool CloneCommands::RunOperation(void (clsZazKln3Sequence::*start)(), std::int16_t port,
-                                 QWidget* over) {
+void CloneCommands::GoAdjustMode() {
+    if (running_ || !master_.AdjustOn())
+        return;
+    BusyScope busy(window_);
+    clsZazRadio& radio = master_.Radio();
+    window_.setLastCloneError(false);
+    master_.WriteToEep();
+    radio.Eep_Backup();
+    // The service path stays locked except for the length of this one command.
+    RunOperation(
+        [](clsZazKln3Sequence& sequence) {
+            sequence.setServiceModeEnabled(true);
+            static_cast<void>(sequence.easySendE8());
+        },
+        window_.ComPortNo(), window_.widget());
+    com_.sequence().setServiceModeEnabled(false);
+    radio.Eep_Restore();
+    master_.ReadFromEep();
+    master_.WriteToEep();
+    window_.DispChList();
+}
+
+bool CloneCommands::RunOperation(const std::function<void(clsZazKln3Sequence&)>& start,
+                                 std::int16_t port, QWidget* over) {
     clsZazKln3Sequence& sequence = com_.sequence();
     running_ = true;
     activePort_ = port;
@@ -142,7 +164,7 @@ bool CloneCommands::RunOperation(void (clsZazKln3Sequence::*start)(), std::int16
         com_.pump().start();
 
     sequence.easyReset(port);
-    (sequence.*start)();
+    start(sequence);
     progress_->CentreOver(over);
     progress_->ShowModal(sequence.OpRunning());
 

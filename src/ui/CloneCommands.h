@@ -4,6 +4,7 @@
 #include <QObject>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +51,10 @@ public:
     void Read();
     void Write();
     void Information();
+    // Clone menu entry 4, a service function offered only when the program was started with
+    // its service adjust option (`AdjustOn`): sends the radio into its service adjust mode.
+    // The image is always restored afterwards; there is no success message.
+    void GoAdjustMode();
     // The initial setup's information read on the port given, with the progress dialog
     // centred over `over`. The band plan takes over the radio's version and options. True
     // when it succeeded; a failure has been reported.
@@ -82,7 +87,8 @@ public:
 private:
     // Starts the operation on the port and waits in the progress dialog until it has ended;
     // then closes the port and shows the error, if one was reported. True on success.
-    bool RunOperation(void (clsZazKln3Sequence::*start)(), std::int16_t port, QWidget* over);
+    bool RunOperation(const std::function<void(clsZazKln3Sequence&)>& start, std::int16_t port,
+                      QWidget* over);
     void ShowPendingError();
 
     clsRig_Master& master_;

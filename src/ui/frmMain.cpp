@@ -234,6 +234,8 @@ void frmMain::connectCloneCommands() {
             &CloneCommands::Write);
     connect(MainMenus::entry(*this, kClone, 3), &QAction::triggered, clone_.get(),
             &CloneCommands::Information);
+    connect(MainMenus::entry(*this, kClone, 4), &QAction::triggered, clone_.get(),
+            &CloneCommands::GoAdjustMode);
 }
 
 void frmMain::connectToolbar() {

@@ -122,6 +122,30 @@ TEST_F(CloneCommandsTest, WriteSendsThePreparedImageAndLeavesTheDocumentAsItWas)
     EXPECT_TRUE(onRadio.IsSameAs(PreparedForWrite(before, DemoImage::kVersion)));
 }
 
+TEST_F(CloneCommandsTest, GoAdjustModeRunsOnlyWhenEnabledAndAlwaysRestoresTheImage) {
+    EditDocument();
+    clsZazEeprom before;
+    before.CopyFrom(rig.image());
+    const std::string received = rig.TempPath("received.kln");
+    ASSERT_TRUE(rig.StartRadio({"--version", "1", "--save-received", received}));
+    rig.ArmWatchdog();
+
+    rig.commands->GoAdjustMode(); // not started with the service option: nothing happens
+    EXPECT_FALSE(rig.window.busySeen);
+    EXPECT_FALSE(rig.com->port().comOpen());
+
+    rig.master.setAdjustOn(true);
+    rig.commands->GoAdjustMode();
+
+    EXPECT_TRUE(rig.dialogs.shown.empty()); // no success message, and no error
+    EXPECT_TRUE(rig.image().IsSameAs(before));
+    EXPECT_EQ(rig.master.MrChUnit(300).Name(), "EDITED");
+    EXPECT_EQ(rig.window.dispChListCount, 1);
+    ExpectPortClosedAndIdle();
+    EXPECT_TRUE(
+        ProcessEventsUntil([&] { return QFileInfo::exists(QString::fromStdString(received)); }));
+}
+
 TEST_F(CloneCommandsTest, WriteOfAnUneditedDocumentLeavesItUnedited) {
     ASSERT_FALSE(rig.master.Radio().EditOn());
     ASSERT_TRUE(rig.StartRadio({"--version", "1"}));
