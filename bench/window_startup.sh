@@ -4,7 +4,7 @@
 # median in milliseconds. The window is seen through the X server (xwininfo), as a user would.
 #   bench/window_startup.sh [path/to/tessarn] [runs]
 set -euo pipefail
-program="${1:-build/tools/tessarn/tessarn}"
+program="${1:-build/bin/tessarn}"
 runs="${2:-10}"
 for tool in Xvfb xwininfo; do
   command -v "$tool" >/dev/null || { echo "needs $tool (packages xvfb, x11-utils)" >&2; exit 1; }

@@ -28,7 +28,7 @@ trap stop_sim EXIT
 trap 'exit 130' INT TERM
 
 # 38400 baud: a whole clone takes seconds instead of half a minute, paced like a real wire.
-"$build"/tools/sim/dravian-sim --image doc/demo/demo.kln --version 1 --comment "DEMO RADIO" \
+"$build"/bin/dravian-sim --image doc/demo/demo.kln --version 1 --comment "DEMO RADIO" \
   --pace 38400 --pty-file "$work/pty" --parent-pid $$ >"$work/sim.log" 2>&1 &
 sim_pid=$!
 
@@ -49,5 +49,5 @@ pty=$(cat "$work/pty")
 echo "Demo radio on $pty (COM 1)."
 
 status=0
-"$build"/tools/tessarn/tessarn --profile "$work/Tesrna.ini" --port "$pty" "$@" || status=$?
+"$build"/bin/tessarn --profile "$work/Tesrna.ini" --port "$pty" "$@" || status=$?
 exit "$status"
