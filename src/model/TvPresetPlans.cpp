@@ -114,16 +114,16 @@ std::string PaddedName(const std::string& name) {
     return name.size() < kNameLength ? std::string(kNameLength - name.size(), ' ') + name : name;
 }
 
-std::vector<Channel> Expand(const PlanSpec& spec) {
+std::vector<Channel> Expand(const PlanSpec& listing) {
     std::vector<Channel> channels;
-    for (const Listed& listed : spec.vhf) {
-        channels.push_back({listed.freq10kHz, PaddedName(listed.name), false, spec.vhfAm});
+    for (const Listed& listed : listing.vhf) {
+        channels.push_back({listed.freq10kHz, PaddedName(listed.name), false, listing.vhfAm});
     }
-    for (const Run& run : spec.uhf) {
+    for (const Run& run : listing.uhf) {
         for (std::int16_t number = run.first; number <= run.last; ++number) {
             const std::int32_t freq = run.freq10kHz + (number - run.first) * run.spacing;
             channels.push_back(
-                {freq, PaddedName(std::to_string(number) + "CH"), spec.uhfSkip, false});
+                {freq, PaddedName(std::to_string(number) + "CH"), listing.uhfSkip, false});
         }
     }
     return channels;

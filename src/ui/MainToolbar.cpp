@@ -106,15 +106,15 @@ QToolBar* MainToolbar::build(QMainWindow& window) {
     toolbar->setMovable(false);
     toolbar->setFloatable(false);
     toolbar->setIconSize(QSize(20, 20));
-    for (const ButtonSpec& spec : kButtons) {
-        if (spec.key == nullptr) {
+    for (const ButtonSpec& entry : kButtons) {
+        if (entry.key == nullptr) {
             toolbar->addSeparator();
             continue;
         }
-        const QString key = QString::fromLatin1(spec.key);
-        QAction* action = toolbar->addAction(iconFor(key), QString::fromLatin1(spec.tip));
+        const QString key = QString::fromLatin1(entry.key);
+        QAction* action = toolbar->addAction(iconFor(key), QString::fromLatin1(entry.tip));
         action->setObjectName(key);
-        action->setData(QVariantList{QString::fromLatin1(spec.menu), spec.index});
+        action->setData(QVariantList{QString::fromLatin1(entry.menu), entry.index});
         if (key.startsWith(QLatin1String("Bar_Port_Com")))
             action->setCheckable(true);
     }

@@ -211,9 +211,9 @@ const std::vector<OptionSpec>& Options() {
 }
 
 const OptionSpec* FindOption(std::string_view name) {
-    for (const OptionSpec& spec : Options()) {
-        if (spec.name == name) {
-            return &spec;
+    for (const OptionSpec& option : Options()) {
+        if (option.name == name) {
+            return &option;
         }
     }
     return nullptr;
@@ -227,13 +227,13 @@ std::int16_t SimOptions::Parse(const std::vector<std::string>& args, SimOptions&
         const std::string_view arg = args[i];
         const std::size_t equals = arg.find('=');
         const std::string_view name = arg.substr(0, equals);
-        const OptionSpec* spec = FindOption(name);
-        if (spec == nullptr) {
+        const OptionSpec* option = FindOption(name);
+        if (option == nullptr) {
             error = "unknown option: " + std::string(arg);
             return kUsageError;
         }
         std::string_view value;
-        if (spec->valueName.empty()) {
+        if (option->valueName.empty()) {
             if (equals != std::string_view::npos) {
                 error = std::string(name) + " takes no value";
                 return kUsageError;
@@ -243,12 +243,12 @@ std::int16_t SimOptions::Parse(const std::vector<std::string>& args, SimOptions&
         } else if (i + 1 < args.size()) {
             value = args[++i];
         } else {
-            error = std::string(name) + " needs a value: " + std::string(spec->valueName);
+            error = std::string(name) + " needs a value: " + std::string(option->valueName);
             return kUsageError;
         }
-        if (!spec->set(value, options)) {
+        if (!option->set(value, options)) {
             error = "bad value for " + std::string(name) + ": \"" + std::string(value) +
-                    "\" (expected " + std::string(spec->valueName) + ")";
+                    "\" (expected " + std::string(option->valueName) + ")";
             return kUsageError;
         }
     }
@@ -261,13 +261,13 @@ std::string SimOptions::HelpText() {
         "A simulated Dravian on a pseudo-terminal. Prints the terminal's path as the first line\n"
         "on stdout; open that path as the radio's serial port. Stops on SIGTERM or SIGINT.\n\n";
     constexpr std::size_t kColumn = 28;
-    for (const OptionSpec& spec : Options()) {
-        if (spec.name == kFirstFault) {
+    for (const OptionSpec& option : Options()) {
+        if (option.name == kFirstFault) {
             text += "\nFaults, one switch each:\n";
         }
-        std::string head = "  " + std::string(spec.name);
-        if (!spec.valueName.empty()) {
-            head += " " + std::string(spec.valueName);
+        std::string head = "  " + std::string(option.name);
+        if (!option.valueName.empty()) {
+            head += " " + std::string(option.valueName);
         }
         if (head.size() + 1 > kColumn) {
             text += head + "\n" + std::string(kColumn, ' ');
@@ -275,7 +275,7 @@ std::string SimOptions::HelpText() {
             head.resize(kColumn, ' ');
             text += head;
         }
-        text += std::string(spec.help) + "\n";
+        text += std::string(option.help) + "\n";
     }
     return text;
 }
