@@ -1,5 +1,7 @@
 #include "image/InitialImage.h"
 
+#include "model/Common.h"
+
 #include <array>
 #include <span>
 #include <string_view>
@@ -422,27 +424,6 @@ std::string_view SetModePart3Hex(std::int16_t v) {
 
 // ---- Block writers ------------------------------------------------------------------------
 
-std::uint8_t HexDigitValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return static_cast<std::uint8_t>(c - '0');
-    }
-    return static_cast<std::uint8_t>(c - 'A' + 10);
-}
-
-// Two upper-case hex digits per byte; the texts above are fixed and well formed.
-ByteString HexToBytes(std::string_view hex) {
-    ByteString bytes;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
-        bytes.push_back(
-            static_cast<std::uint8_t>(HexDigitValue(hex[i]) << 4 | HexDigitValue(hex[i + 1])));
-    }
-    return bytes;
-}
-
-ByteString TextBytes(std::string_view text) {
-    return ByteString(text.begin(), text.end());
-}
-
 // The image has the radio's size when the writers run, so every fixed block fits inside it.
 void Put(clsZazEeprom& image, std::int32_t address, const ByteString& bytes) {
     static_cast<void>(image.WriteBlock(address, bytes));
@@ -501,9 +482,9 @@ void Let_Initial_Eep(clsZazEeprom& image, std::int16_t version, bool band2, bool
     PutRecordsWithFlags(image, ScanEdgeRecords(v), kScanEdgeData, kScanEdgeFlags);
     PutRecordsWithFlags(image, channels, kCallData, kCallFlags);
 
-    Put(image, kSetModePart1, HexToBytes(kSetModePart1Hex));
-    Put(image, kSetModePart2, HexToBytes(kSetModePart2Hex));
-    Put(image, kSetModePart3, HexToBytes(SetModePart3Hex(v)));
-    Put(image, kOpeningMessage, TextBytes(kOpeningMessageText));
-    Put(image, kCommentAndMarker, TextBytes(kCommentAndMarkerText));
+    Put(image, kSetModePart1, Common::HexToBytes(std::string(kSetModePart1Hex)));
+    Put(image, kSetModePart2, Common::HexToBytes(std::string(kSetModePart2Hex)));
+    Put(image, kSetModePart3, Common::HexToBytes(std::string(SetModePart3Hex(v))));
+    Put(image, kOpeningMessage, Common::TextToBytes(std::string(kOpeningMessageText)));
+    Put(image, kCommentAndMarker, Common::TextToBytes(std::string(kCommentAndMarkerText)));
 }
