@@ -1,6 +1,7 @@
 #include "app/WindowStartup.h"
 
 #include "app/AppStartup.h"
+#include "app/InstallLayout.h"
 #include "app/ProfileLocation.h"
 #include "model/clsRig_Master.h"
 #include "ui/IUserDialogs.h"
@@ -93,7 +94,7 @@ bool WindowStartup::Run() {
     com_->setProfilePath(profilePath_);
     AppStartup::Start(*master_, com_->profile(), options_.bandPlan);
     window_ = std::make_unique<frmMain>(*master_, *com_, dialogs_);
-    window_->setHelpFile(programFolder_ + "help/index.html");
+    window_->setHelpFile(InstallLayout::HelpFile(programFolder_));
     window_->loadData(com_->profile(), false);
     if (!options_.devicePath.empty())
         window_->setComPortNo(1);
