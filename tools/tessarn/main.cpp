@@ -10,9 +10,14 @@
 #include <vector>
 
 int main(int argc, char* argv[]) {
-    // Help needs no window system, so it is answered before Qt connects to the display.
+    // Help and version need no window system, so they are answered before Qt connects to the
+    // display.
     if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
         std::fputs(WindowStartup::Usage(), stdout);
+        return 0;
+    }
+    if (argc == 2 && std::string(argv[1]) == "--version") {
+        std::puts("tessarn " TESSARN_VERSION);
         return 0;
     }
     QApplication app(argc, argv);
