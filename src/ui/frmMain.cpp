@@ -3,9 +3,10 @@
 #include "app/clsZazProfileIO.h"
 #include "app/clsZazRecentFile.h"
 #include "model/ChListType.h"
+#include "model/ChannelCellText.h"
 #include "model/TvPresetPlans.h"
 #include "model/clsRig_Master.h"
-#include "model/ChannelCellText.h"
+#include "ui/AppIcon.h"
 #include "ui/ChannelGridModel.h"
 #include "ui/ChannelTreeBuilder.h"
 #include "ui/CloneCommands.h"
@@ -78,6 +79,7 @@ frmMain::frmMain(clsRig_Master& master, frmCom& com, IUserDialogs& dialogs, QWid
       recent_(std::make_unique<clsZazRecentFile>()), openHelp_(openWithSystemViewer) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tessarn"));
+    setWindowIcon(AppIcon::Icon());
     twipsPerPixelX_ = std::max(1, (1440 + logicalDpiX() / 2) / std::max(1, logicalDpiX()));
     twipsPerPixelY_ = std::max(1, (1440 + logicalDpiY() / 2) / std::max(1, logicalDpiY()));
     itemWidth_.fill(-1);

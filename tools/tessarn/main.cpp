@@ -1,5 +1,6 @@
 // tessarn: the desktop program. Parses the command line and runs the entry procedure.
 #include "app/WindowStartup.h"
+#include "ui/AppIcon.h"
 #include "ui/QtUserDialogs.h"
 #include "ui/frmMain.h"
 
@@ -22,6 +23,9 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessarn"));
+    // Every window carries the icon; the desktop matches the windows to the menu entry.
+    QApplication::setWindowIcon(AppIcon::Icon());
+    QGuiApplication::setDesktopFileName(QStringLiteral(TESSARN_APP_ID));
 
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
