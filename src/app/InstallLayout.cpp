@@ -7,6 +7,7 @@ namespace InstallLayout {
 
 const char* const kDataFromBin = TESSARN_DATA_FROM_BIN;
 const char* const kHelpersFromBin = TESSARN_HELPERS_FROM_BIN;
+const char* const kBinFromHelpers = TESSARN_BIN_FROM_HELPERS;
 
 namespace {
 
@@ -18,6 +19,12 @@ std::filesystem::path folderOf(const std::string& programFolder) {
 bool isFile(const std::filesystem::path& path) {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
+}
+
+// The plain form of a folder: no "." or "..", no trailing slash.
+std::filesystem::path plainFolder(const std::filesystem::path& folder) {
+    std::filesystem::path plain = folder.lexically_normal();
+    return plain.has_filename() || plain == plain.root_path() ? plain : plain.parent_path();
 }
 
 } // namespace
@@ -43,6 +50,15 @@ std::string HelpFile(const std::string& programFolder) {
     if (!data.empty() && isFile(data + kHelpFile))
         return data + kHelpFile;
     return beside.string();
+}
+
+std::string ProgramsFolder(const std::string& folder) {
+    const std::filesystem::path here = plainFolder(folderOf(folder));
+    const std::filesystem::path bin = plainFolder(here / kBinFromHelpers);
+    // Only the helper folder itself leads to bin and back to the same place.
+    if (plainFolder(bin / kHelpersFromBin) == here && IsInstalled(bin.string()))
+        return bin.string();
+    return folder;
 }
 
 std::string HelperProgram(const std::string& programFolder, const std::string& name) {

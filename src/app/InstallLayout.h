@@ -12,6 +12,8 @@ namespace InstallLayout {
 // "../share/tessarn" and "../libexec/tessarn".
 extern const char* const kDataFromBin;
 extern const char* const kHelpersFromBin;
+// The way back from the helper folder, e.g. "../../bin".
+extern const char* const kBinFromHelpers;
 
 inline constexpr const char* kHelpFile = "help/index.html";
 
@@ -26,6 +28,11 @@ bool IsInstalled(const std::string& programFolder);
 // help/index.html beside the program, else in the installed data folder. When neither exists,
 // the path beside the program, so that the message about the missing file names it.
 std::string HelpFile(const std::string& programFolder);
+
+// The programs' folder of a program in `folder`: the installed bin folder for a helper program
+// in the installed helper folder (whose profile is the one of the programs it serves), else
+// `folder` itself.
+std::string ProgramsFolder(const std::string& folder);
 
 // The helper program `name` beside the program, else in the installed helper folder; the path
 // beside the program when neither exists.

@@ -74,6 +74,18 @@ TEST(InstallLayout, HelpAndHelperBesideTheProgramComeFirstThenTheInstalledTree) 
     }
 }
 
+TEST(InstallLayout, HelperFolderOfAnInstalledTreeLeadsBackToItsProgramsFolder) {
+    InstallTree tree;
+    InstallTree::touch(tree.helpers() + "/tessarn-cli-clone");
+    // Not installed yet (no data folder): every folder stands for itself.
+    EXPECT_EQ(InstallLayout::ProgramsFolder(tree.helpers()), tree.helpers());
+    InstallTree::touch(tree.data() + "/help/index.html");
+    EXPECT_EQ(InstallLayout::ProgramsFolder(tree.helpers()), tree.bin());
+    EXPECT_EQ(InstallLayout::ProgramsFolder(tree.helpers() + "/"), tree.bin());
+    EXPECT_EQ(InstallLayout::ProgramsFolder(tree.bin()), tree.bin());
+    EXPECT_EQ(InstallLayout::ProgramsFolder(tree.data()), tree.data());
+}
+
 TEST(InstallLayout, DataFolderOnlyWhenThatFolderExists) {
     InstallTree tree;
     EXPECT_EQ(InstallLayout::DataFolder(tree.bin()), "");

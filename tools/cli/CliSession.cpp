@@ -2,6 +2,7 @@
 
 #include "CliExit.h"
 #include "app/AppStartup.h"
+#include "app/InstallLayout.h"
 #include "app/ProfileLocation.h"
 #include "clonefile/CloneFileResult.h"
 
@@ -50,5 +51,5 @@ std::string CliSession::DefaultProfilePath() {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     const std::string folder = error ? std::string(".") : program.parent_path().string();
-    return ProfileLocation::DefaultProfilePath(folder);
+    return ProfileLocation::DefaultProfilePath(InstallLayout::ProgramsFolder(folder));
 }
