@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev
   xvfb xauth x11-utils
   librsvg2-bin gzip
-  desktop-file-utils appstream shared-mime-info man-db dpkg-dev
+  desktop-file-utils appstream shared-mime-info libglib2.0-bin man-db dpkg-dev
 )
 
 missing=()

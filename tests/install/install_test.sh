@@ -14,7 +14,7 @@ problem() {
   fail=1
 }
 
-for tool in cmake desktop-file-validate appstreamcli man update-mime-database; do
+for tool in cmake desktop-file-validate appstreamcli man update-mime-database gio; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "FAIL: $tool is missing; scripts/install-deps.sh installs it"
     exit 1
@@ -109,6 +109,20 @@ grep -q 'application/x-dravian-clone:\*\.kln' "$work/mime/globs2" 2>/dev/null ||
   problem "the MIME database has no *.kln pattern"
 grep -aq 'application/x-dravian-clone' "$work/mime/magic" 2>/dev/null ||
   problem "the MIME database has no header match for clone files"
+# What a file manager sees: a clone file by its header or its name, and nothing else.
+cp "$usr/share/tessarn/demo/demo.kln" "$work/renamed.dat"
+printf 'notes\r\n' >"$work/notes.kln"
+printf 'notes\r\n' >"$work/notes.dat"
+for case in "renamed.dat yes" "notes.kln yes" "notes.dat no"; do
+  read -r name clone <<<"$case"
+  type="$(XDG_DATA_DIRS="$work" XDG_DATA_HOME="$work/no-user-data" \
+    gio info -a standard::content-type "$work/$name" 2>&1 | sed -n 's/.*content-type: //p')"
+  if [ "$clone" = yes ] && [ "$type" != application/x-dravian-clone ]; then
+    problem "$name is seen as '$type', not as a clone file"
+  elif [ "$clone" = no ] && [ "$type" = application/x-dravian-clone ]; then
+    problem "$name is seen as a clone file"
+  fi
+done
 grep -qx 'MimeType=application/x-dravian-clone;' "$desktop" ||
   problem "the menu entry does not open clone files"
 
