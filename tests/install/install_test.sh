@@ -177,6 +177,40 @@ else
     problem "tessarn-cli setup did not store the profile in \$XDG_CONFIG_HOME/Tessarn"
   expect_output "tessarn-cli info" "Model : Dravian" "$usr/bin/tessarn-cli" info --port "$port"
 fi
+
+# The installed window opens a file named on its command line, as a double click does; it
+# knows the radio version from the profile tessarn-cli setup stored, so no setup dialog comes.
+if command -v xvfb-run >/dev/null 2>&1 && command -v xwininfo >/dev/null 2>&1; then
+  cat >"$work/window.sh" <<'INSIDE'
+#!/usr/bin/env bash
+set -u
+program="$1"; file="$2"; log="$3"
+QT_QPA_PLATFORM=xcb "$program" "$file" >"$log" 2>&1 &
+pid=$!
+found=1
+for _ in $(seq 1 600); do # up to 60 s on a loaded machine
+  if xwininfo -root -tree 2>/dev/null | grep -q '"demo.kln - Tessarn"'; then
+    found=0
+    break
+  fi
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -TERM "$pid" 2>/dev/null
+for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -KILL "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+exit "$found"
+INSIDE
+  chmod +x "$work/window.sh"
+  if ! timeout 120 xvfb-run -a -s "-screen 0 1280x800x24 -noreset" "$work/window.sh" \
+    "$usr/bin/tessarn" "$usr/share/tessarn/demo/demo.kln" "$work/window.log"; then
+    problem "the installed tessarn showed no window \"demo.kln - Tessarn\":"
+    cat "$work/window.log"
+  fi
+else
+  echo "note: xvfb-run or xwininfo is missing; the installed window was not started"
+fi
 check_file_list "after running the installed programs"
 
 if [ "$fail" -ne 0 ]; then
