@@ -2,7 +2,8 @@
 # Installs the build into a temporary DESTDIR under the prefix /usr, as the Debian package does,
 # and checks what a desktop expects: the file list, the menu entry, the metainfo, the file type,
 # the manual pages, and the installed programs started from that tree (tessarn-cli reaching its
-# clone helper in libexec and talking to the installed dravian-sim).
+# clone helper in libexec and talking to the installed dravian-sim; the window opening a file
+# under Xvfb when xvfb-run is present).
 # Usage: install_test.sh BUILD_DIR VERSION
 set -u
 build="$1"
