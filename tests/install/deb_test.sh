@@ -42,7 +42,7 @@ if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpa
   echo "FAIL: cpack -G DEB"
   exit 1
 fi
-package="$(ls "$work"/out/tessarn_*.deb 2>/dev/null | head -n 1)"
+package="$(find "$work/out" -maxdepth 1 -name "tessarn_*.deb" | head -n 1)"
 if [ -z "$package" ]; then
   cat "$work/cpack.log"
   echo "FAIL: cpack made no tessarn_*.deb"
