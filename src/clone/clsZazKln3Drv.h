@@ -39,7 +39,6 @@ public:
     static constexpr std::int32_t kEchoTimeoutMs = 1000;
     static constexpr std::int32_t kAnswerTimeoutMs = 1200;
     static constexpr std::int32_t kWriteResultTimeoutMs = 20000;
-    static constexpr std::int32_t kTotMs = 5000;
     // A frame is written only with this much room in the transmit buffer.
     static constexpr std::int32_t kMinFreeToSend = 257;
     // Received bytes kept while looking for the echo (more when the frame is longer).
@@ -83,7 +82,6 @@ public:
     void ChkBlock_Clear();
     // The addresses received during the current or last clone read.
     const Kln3CoverageMap& chkBlock() const { return chkBlock_; }
-    void setTot() { totTimer_.setcounter(kTotMs); }
 
 private:
     enum class Phase { Idle, AwaitEcho, AwaitAnswer };
@@ -113,7 +111,6 @@ private:
 
     Phase phase_ = Phase::Idle;
     clsZazTick phaseTimer_;
-    clsZazTick totTimer_;
     ByteString lastSendData_;
     ByteString txFrame_; // the frame on the wire; empty when none is outstanding
     ByteString echoWindow_;
