@@ -74,7 +74,7 @@ std::int16_t clsZazKln3Drv::RealSend(const ByteString& frameData) {
     } else {
         EndTransaction();
     }
-    answerTimeout_ = workMode_ == kModeWriteEnd ? kWriteResultTimeoutMs : kAnswerTimeoutMs;
+    answerTimeout_ = workMode_ == kModeWriteEnd ? writeResultTimeout_ : kAnswerTimeoutMs;
     return 0;
 }
 

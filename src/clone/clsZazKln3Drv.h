@@ -58,6 +58,8 @@ public:
     void setmyEep(clsZazEeprom& image) { myEep_ = &image; }
     void setsizDataOfPacket(std::int16_t size) { sizDataOfPacket_ = size; }
     void setcloneWriteAdrList(const std::string& list) { writeCursor_.SetList(list); }
+    // How long the radio may take to answer the end of a write with its result.
+    void setwriteResultTimeout(std::int32_t ms) { writeResultTimeout_ = ms; }
 
     bool Running() const { return phase_ != Phase::Idle; }
     std::int16_t lastError() const { return lastError_; }
@@ -107,6 +109,7 @@ private:
     std::int16_t nowError_ = 0;
     std::int32_t lastEeAdr_ = 0;
     std::int32_t answerTimeout_ = kAnswerTimeoutMs;
+    std::int32_t writeResultTimeout_ = kWriteResultTimeoutMs;
     std::uint8_t e8Check_ = 0;
 
     Phase phase_ = Phase::Idle;
