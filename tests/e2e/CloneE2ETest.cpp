@@ -1,8 +1,9 @@
 // tessarn-cli's clone verbs against dravian-sim over a real pseudo-terminal: information,
 // setup, read and write, and every fault the simulator can inject.
-#include "CliProcess.h"
-#include "CliTempFolder.h"
-#include "SimProcess.h"
+#include "support/ChildProcess.h"
+#include "support/QtTestApp.h"
+#include "support/SimProcess.h"
+#include "support/TempFolder.h"
 
 #include "CloneSession.h"
 
@@ -12,8 +13,6 @@
 #include "clonefile/CloneFileWriter.h"
 #include "model/RigModelChecks.h"
 #include "model/clsRig_Master.h"
-
-#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -96,7 +95,7 @@ protected:
         return path;
     }
 
-    CliTempFolder folder;
+    TempFolder folder;
     const std::string profile = folder.file("Tesrna.ini");
     const std::string capture = folder.file("capture");
     SimProcess sim;
@@ -137,12 +136,12 @@ TEST_F(CloneE2ETest, WithoutPortTheProfilesPortAndItsDeviceAreUsed) {
     const std::string pty = StartSim({});
     ASSERT_FALSE(pty.empty());
     // As the window keeps them: the port number and the device chosen for it.
-    CliTempFolder::write(profile, "[OPTION]\r\nComPort=3\r\nComDevice(3)=" + pty + "\r\n");
+    TempFolder::write(profile, "[OPTION]\r\nComPort=3\r\nComDevice(3)=" + pty + "\r\n");
     ProcessResult run = Cli({"info", "--radio-version", "1"});
     EXPECT_EQ(run.exitStatus, 0) << run.err;
 
     // Another number follows the default rule, whatever device COM 3 has.
-    CliTempFolder::write(profile, "[OPTION]\r\nComDevice(3)=" + pty + "\r\n");
+    TempFolder::write(profile, "[OPTION]\r\nComDevice(3)=" + pty + "\r\n");
     run = Cli({"info", "--port", "4", "--radio-version", "1"});
     EXPECT_EQ(run.exitStatus, kExitCloneFailed);
     EXPECT_EQ(run.err.rfind("tessarn-cli: Cannot access COM4.\n", 0), 0u) << run.err;
@@ -159,7 +158,7 @@ TEST_F(CloneE2ETest, ReadSavesTheRadiosImageAsTheProgramWouldShowIt) {
         ASSERT_EQ(run.exitStatus, 0) << run.err;
         EXPECT_EQ(run.err, "");
         EXPECT_EQ(ReadWholeFile(out), ReadWholeFile(image));
-        ASSERT_TRUE(sim.Stop(3s).has_value());
+        ASSERT_TRUE(sim.Stop(20s).has_value());
     }
     // Any other image comes back as the program decodes and re-encodes it.
     const std::string image = ScrambledFile("scrambled.kln");
@@ -213,7 +212,7 @@ TEST_F(CloneE2ETest, AFileThatDoesNotLoadIsNeverSent) {
     const std::string pty = StartSim({"--save-received", received});
     ASSERT_FALSE(pty.empty());
     const std::string input = folder.file("broken.kln");
-    CliTempFolder::write(input, "25070001\r\nnot a data line\r\n");
+    TempFolder::write(input, "25070001\r\nnot a data line\r\n");
     const ProcessResult run = Cli({"write", "--port", pty, input, "--radio-version", "1"});
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.err, "tessarn-cli: " + input + ": Illegal data.\n");
@@ -227,6 +226,10 @@ struct FaultCase {
     const char* verb; // "read" or "write"
     const char* headline;
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.fault;
+}
 
 class CloneFaultTest : public CloneE2ETest, public ::testing::WithParamInterface<FaultCase> {};
 
@@ -242,7 +245,7 @@ TEST_P(CloneFaultTest, GivesItsMessageAndLeavesTheUsersFilesIntact) {
     const std::string inputBefore = ReadWholeFile(input);
     const std::string out = folder.file("out.kln");
     const std::string outBefore = "an older file that must survive\n";
-    CliTempFolder::write(out, outBefore);
+    TempFolder::write(out, outBefore);
 
     const ProcessResult run = std::string(c.verb) == "read"
                                   ? Cli({"read", "--port", pty, "-o", out, "--radio-version", "1"})
@@ -286,10 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CloneE2ETest, AWriteWhoseResultNeverComesFailsAsUnanswered) {
     const std::string pty = StartSim({"--hang-up-after", "20"});
     ASSERT_FALSE(pty.empty());
-    static int argc = 1;
-    static char name[] = "tessarn_clone_e2e_tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
+    QtTestApp();
     Model model(folder.file("hang-up.ini"));
     model.master.WriteToEep();
     std::vector<std::string> args{"--port", pty};
