@@ -53,7 +53,6 @@ public:
     // The Clone menu's commands and the COM Port menu's device list.
     CloneCommands& cloneCommands() { return *clone_; }
     ICloneWindow& cloneWindow() { return *cloneWindow_; }
-    clsZazRecentFile& recentFiles() { return *recent_; }
 
     // ---- Channel on show (IListOnShow and the editing commands)
     std::int16_t CurChList() const override;
