@@ -76,6 +76,10 @@ ReplacementFile::~ReplacementFile() {
 }
 
 bool ReplacementFile::OpenUnnamed() {
+    // Linking the file in goes through /proc; without it the file could never get its name.
+    if (::access("/proc/self/fd", F_OK) != 0) {
+        return false;
+    }
     const int fd = ::open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (fd < 0) {
         return false;
@@ -105,14 +109,8 @@ bool ReplacementFile::OpenNamed() {
 // Gives the unnamed file the name at; through /proc so no special capability is needed.
 int ReplacementFile::LinkUnnamed(const std::string& at) const {
     const std::string self = "/proc/self/fd/" + std::to_string(fd_);
-    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, at.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-        return 0;
-    }
-    const int error = errno;
-    if (error != ENOENT) {
-        return error;
-    }
-    return ::linkat(fd_, "", AT_FDCWD, at.c_str(), AT_EMPTY_PATH) == 0 ? 0 : errno;
+    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, at.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0
+                                                                                          : errno;
 }
 
 int ReplacementFile::PutInPlace() {
