@@ -178,7 +178,6 @@ private:
     int twipsPerPixelX_ = 15;
     int twipsPerPixelY_ = 15;
     std::int16_t writeChNo_ = 0;
-    std::int16_t comPortNo_ = 1;
     bool lastCloneError_ = false;
     bool busy_ = false;
     bool toolbarShown_ = true;

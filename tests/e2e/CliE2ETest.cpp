@@ -207,12 +207,28 @@ TEST_F(CliE2E, ARefusedFileGivesTheMessageAndPathAndWritesNothing) {
     EXPECT_NE(missing.err.find("Cannot open file."), std::string::npos) << missing.err;
 }
 
-TEST_F(CliE2E, AnUnwritableOutputIsReportedAsASaveError) {
-    const std::string output = folder_.file("no-such-folder/out.kln");
-    const ProcessResult result = Cli({"new", "-o", output});
-    EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_NE(result.err.find("Cannot save file."), std::string::npos) << result.err;
-    EXPECT_NE(result.err.find(output), std::string::npos) << result.err;
+// The message names the path and says why the save was refused; what was there stays.
+TEST_F(CliE2E, AnUnwritableOutputIsReportedAsASaveErrorWithItsReason) {
+    std::filesystem::create_symlink("/dev/null", folder_.file("device.kln"));
+    const std::string readOnly = folder_.file("read-only.kln");
+    CliTempFolder::write(readOnly, "keep me");
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
+    const struct {
+        std::string output;
+        const char* reason;
+    } cases[] = {
+        {folder_.file("no-such-folder/out.kln"), "No such file or directory."},
+        {folder_.file("device.kln"), "The path is a device, not a regular file."},
+        {readOnly, "The file is read-only."},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult result = Cli({"new", "-o", c.output});
+        EXPECT_EQ(result.exitStatus, 1);
+        EXPECT_EQ(result.err,
+                  "tessarn-cli: " + c.output + ": Cannot save file. " + c.reason + "\n");
+    }
+    EXPECT_EQ(ReadWholeFile(readOnly), "keep me");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder_.file("device.kln")));
 }
 
 TEST_F(CliE2E, BadArgumentsExitWithUsage) {

@@ -239,6 +239,9 @@ TEST(MasterFile, ResultCodesOfFailures) {
     clsRig_Master master;
     master.Init_MakeInitial();
     EXPECT_EQ(master.FileSave(dir.file("missing/a.kln")), 1);
+    EXPECT_EQ(master.FileSaveReason(), "No such file or directory.");
+    EXPECT_EQ(master.FileSave(dir.file("a.kln")), 0);
+    EXPECT_EQ(master.FileSaveReason(), "");
     EXPECT_EQ(master.FileLoad(dir.file("absent.kln")), 3);
 }
 

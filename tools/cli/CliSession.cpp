@@ -41,10 +41,17 @@ std::int16_t CliSession::SaveDocument(const std::string& path) {
     return code;
 }
 
-void CliSession::ReportFileError(std::ostream& err, std::int16_t code, const std::string& path) {
+void CliSession::ReportFileError(std::ostream& err, std::int16_t code, const std::string& path,
+                                 const std::string& reason) {
     const std::string message = FileErrorMessage(code);
     err << CliExit::kProgramName << ": " << path << ": "
-        << (message.empty() ? "error " + std::to_string(code) : message) << "\n";
+        << (message.empty() ? "error " + std::to_string(code) : message)
+        << (reason.empty() ? "" : " " + reason) << "\n";
+}
+
+void CliSession::ReportSaveError(std::ostream& err, std::int16_t code,
+                                 const std::string& path) const {
+    ReportFileError(err, code, path, master_.FileSaveReason());
 }
 
 std::string CliSession::DefaultProfilePath() {
