@@ -211,7 +211,7 @@ TEST_F(CliE2E, ARefusedFileGivesTheMessageAndPathAndWritesNothing) {
 TEST_F(CliE2E, AnUnwritableOutputIsReportedAsASaveErrorWithItsReason) {
     std::filesystem::create_symlink("/dev/null", folder_.file("device.kln"));
     const std::string readOnly = folder_.file("read-only.kln");
-    CliTempFolder::write(readOnly, "keep me");
+    TempFolder::write(readOnly, "keep me");
     std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
     const struct {
         std::string output;
