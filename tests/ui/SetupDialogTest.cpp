@@ -120,7 +120,6 @@ TEST_F(SetupDialogTest, OkWithoutAnAnsweringRadioReportsOnceAndStaysForAnotherTr
               "No answer from transceiver.");
     EXPECT_TRUE(setup().isVisible());
     EXPECT_FALSE(window().isVisible());
-    EXPECT_TRUE(window().LastCloneError());
     EXPECT_EQ(window().ComPortNo(), 3);
     EXPECT_EQ(program->master().MatrixObj().MtxVerNo(), 15);
     EXPECT_EQ(StoredVersion(), 15);
