@@ -150,7 +150,8 @@ bool CloneCommands::RunOperation(const std::function<void(clsZazKln3Sequence&)>&
     progress_->CentreOver(over);
     progress_->ShowModal(sequence.OpRunning());
 
-    const bool succeeded = !failureReported_;
+    // A clone cut short without a report (the dialog closed under it) is no success either.
+    const bool succeeded = !failureReported_ && !sequence.OpRunning();
     sequence.easyReset(port);
     running_ = false;
     ShowPendingError();

@@ -87,8 +87,8 @@ public:
 
 private:
     // Starts the operation on the port and waits in the progress dialog until it has ended;
-    // then closes the port and shows the error, if one was reported. True when no failure was
-    // reported during the operation.
+    // then closes the port and shows the error, if one was reported. True when the operation
+    // ran to its end and no failure was reported meanwhile.
     bool RunOperation(const std::function<void(clsZazKln3Sequence&)>& start, std::int16_t port,
                       QWidget* over);
     void ShowPendingError();

@@ -90,6 +90,28 @@ TEST_F(CloneCommandsTest, ReadOfAnEditedDocumentAsksAndCancelTouchesNothing) {
     EXPECT_FALSE(rig.window.busy);
 }
 
+// The progress dialog closed in the middle of a read (no failure reported): no read happened.
+TEST_F(CloneCommandsTest, ReadCutShortWithoutAReportLeavesTheDocument) {
+    EditDocument();
+    clsZazEeprom before;
+    before.CopyFrom(rig.image());
+    ASSERT_TRUE(rig.StartRadio(kDemoRadio));
+    rig.dialogs.messageAnswers = {true};
+    QObject::connect(&rig.com->pump(), &ClonePump::ticked, rig.commands.get(), [this] {
+        if (rig.com->port().driver().lastEeAdr() >= 0x400 && rig.commands->progress().isVisible())
+            rig.commands->progress().Terminate();
+    });
+    rig.ArmWatchdog();
+
+    rig.commands->Read();
+
+    EXPECT_TRUE(rig.image().IsSameAs(before));
+    EXPECT_EQ(rig.master.MrChUnit(300).Name(), "EDITED");
+    EXPECT_EQ(rig.document.UndoLabel(), "Edit");
+    EXPECT_EQ(rig.window.noFileNameCount, 0);
+    ExpectPortClosedAndIdle();
+}
+
 TEST_F(CloneCommandsTest, WriteSendsThePreparedImageAndLeavesTheDocumentAsItWas) {
     ASSERT_EQ(rig.document.Load(TESSARN_DEMO_IMAGE), 0);
     EditDocument();
