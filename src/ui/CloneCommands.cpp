@@ -113,7 +113,11 @@ void CloneCommands::Information() {
 bool CloneCommands::InitInfo(std::int16_t port, QWidget* over) {
     if (running_)
         return false;
-    return RunOperation(&clsZazKln3Sequence::easyCloneInitInfo, port, over);
+    if (!RunOperation(&clsZazKln3Sequence::easyCloneInitInfo, port, over))
+        return false;
+    // The radio's version brought its factory image into the working image: a new document.
+    document_.New();
+    return true;
 }
 
 void CloneCommands::GoAdjustMode() {

@@ -57,8 +57,9 @@ public:
     // The image is always restored afterwards; there is no success message.
     void GoAdjustMode();
     // The initial setup's information read on the port given, with the progress dialog
-    // centred over `over`. The band plan takes over the radio's version and options. True
-    // when it succeeded; a failure has been reported.
+    // centred over `over`. The band plan takes over the radio's version and options, and the
+    // document starts afresh from its factory image. True when it succeeded; a failure has
+    // been reported.
     bool InitInfo(std::int16_t port, QWidget* over);
 
     // One poll tick of the main window: moves or closes the progress dialog.
