@@ -14,8 +14,8 @@ class clsRig_Master;
 // master with its radio identity and working image, the file name, the edited flag and the
 // undo history. Front ends never move the image to or from the records themselves.
 //
-// Between operations the records and the working image agree: every operation ends by
-// decoding the image into the records and encoding them back. A failed operation returns its
+// Between operations the records and the working image agree: every operation that puts a
+// new image in place ends by decoding it into the records and encoding them back. A failed operation returns its
 // result code and leaves the document as it was.
 class TessarnDocument {
 public:
@@ -46,7 +46,8 @@ public:
 
     const std::string& FileName() const { return fileName_; }
     void ClearFileName() { fileName_.clear(); }
-    // Whether the working image differs from what was last loaded, saved or made new.
+    // The edit flag: on after a change, undo, redo or read; off after New, Load and Save, and
+    // it turns on by itself once the working image differs from what they left.
     bool Edited();
     void setEdited(bool on);
 
