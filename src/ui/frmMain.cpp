@@ -4,6 +4,7 @@
 #include "app/clsZazProfileIO.h"
 #include "app/clsZazRecentFile.h"
 #include "clone/SerialPortChoice.h"
+#include "document/TessarnDocument.h"
 #include "model/ChListType.h"
 #include "model/ChannelCellText.h"
 #include "model/TvPresetPlans.h"
@@ -74,9 +75,10 @@ bool openWithSystemViewer(const std::string& path) {
 
 } // namespace
 
-frmMain::frmMain(clsRig_Master& master, frmCom& com, IUserDialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), master_(master), com_(com), dialogs_(dialogs),
-      recent_(std::make_unique<clsZazRecentFile>()), openHelp_(openWithSystemViewer) {
+frmMain::frmMain(TessarnDocument& document, frmCom& com, IUserDialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), document_(document), master_(document.Master()), com_(com),
+      dialogs_(dialogs), recent_(std::make_unique<clsZazRecentFile>()),
+      openHelp_(openWithSystemViewer) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tessarn"));
     setWindowIcon(AppIcon::Icon());
@@ -85,7 +87,7 @@ frmMain::frmMain(clsRig_Master& master, frmCom& com, IUserDialogs& dialogs, QWid
     itemWidth_.fill(-1);
     recent_->setMaxIndex(MainMenus::kRecentCount);
     FileCommands::Host& host = *this;
-    files_ = std::make_unique<FileCommands>(master_, dialogs_, *recent_, host,
+    files_ = std::make_unique<FileCommands>(document_, dialogs_, *recent_, host,
                                             QDir::currentPath().toStdString() + "/");
 
     MainMenus::build(*this);
@@ -96,6 +98,7 @@ frmMain::frmMain(clsRig_Master& master, frmCom& com, IUserDialogs& dialogs, QWid
     connectCloneCommands();
     disableLaterCommands();
     master_.setListOnShow(this);
+    document_.setListener(this);
     connect(&com_.pump(), &ClonePump::ticked, this, &frmMain::task);
 
     timMain_ = new QTimer(this);
@@ -110,6 +113,7 @@ frmMain::frmMain(clsRig_Master& master, frmCom& com, IUserDialogs& dialogs, QWid
 }
 
 frmMain::~frmMain() {
+    document_.setListener(nullptr);
     master_.setListOnShow(nullptr);
 }
 
@@ -227,7 +231,7 @@ void frmMain::connectMenus() {
 // Clone menu Read, Write and Information, and the COM Port menu's device list.
 void frmMain::connectCloneCommands() {
     cloneWindow_ = std::make_unique<MainCloneWindow>(*this);
-    clone_ = std::make_unique<CloneCommands>(master_, com_, dialogs_, *cloneWindow_);
+    clone_ = std::make_unique<CloneCommands>(document_, com_, dialogs_, *cloneWindow_);
     comPortMenu_ =
         new ComPortMenu(*this, *cloneWindow_, com_.link().portMap(), ListSerialPorts, this);
     connect(MainMenus::entry(*this, kClone, 0), &QAction::triggered, clone_.get(),
@@ -314,8 +318,10 @@ void frmMain::mnuOptPresetTV_Click(int index) {
     }
     const std::string caption = TvPresetPlans::Caption(static_cast<std::int16_t>(index));
     if (dialogs_.confirm("All TV CH will be replaced with '" + caption + "' table.\\nSure ?")) {
-        master_.PresetTv(static_cast<std::int16_t>(index));
-        DispChList();
+        document_.Change("Preset TV CH", [index](clsRig_Master& master) {
+            master.PresetTv(static_cast<std::int16_t>(index));
+            return true;
+        });
     }
     busy_ = false;
 }
@@ -388,10 +394,8 @@ void frmMain::setItemWidth(int item, std::int32_t twips) {
 // ---- Tree and grid
 
 void frmMain::ResetRig() {
-    // Reset gives fresh, empty records; decode the image again so they show what it holds.
-    master_.Reset();
-    master_.ReadFromEep();
-    master_.WriteToEep();
+    // Fresh records for the band plan, decoded from the image again.
+    document_.RebuildRecords();
     {
         const QSignalBlocker quiet(trvChList_);
         ChannelTreeBuilder::Build(*trvChList_);
@@ -444,6 +448,13 @@ void frmMain::layOutGrid() {
     mfgCh_->scrollToTop();
     mfgCh_->horizontalScrollBar()->setValue(0);
     grid_Heal();
+}
+
+// A change, undo or redo may come from any command; the commands that replace the whole
+// document redraw by themselves.
+void frmMain::DocumentChanged(DocumentChange what) {
+    if (what == DocumentChange::Edited)
+        DispChList();
 }
 
 void frmMain::DispChList() {
