@@ -2,10 +2,10 @@
 
 #include "app/clsZazProfileIO.h"
 #include "app/clsZazRecentFile.h"
-#include "model/ChListType.h"
+#include "base/ChListType.h"
+#include "base/GridItem.h"
 #include "model/TvPresetPlans.h"
 #include "model/clsRig_Master.h"
-#include "model/ChannelCellText.h"
 #include "ui/ChannelGridModel.h"
 #include "ui/ChannelTreeBuilder.h"
 #include "ui/CloneCommands.h"
@@ -432,7 +432,7 @@ void frmMain::layOutGrid() {
         const QString caption = gridModel_->headerData(column, Qt::Horizontal).toString();
         mfgCh_->setColumnWidth(column, metrics.horizontalAdvance(caption) + kHeaderPadding);
         const std::int16_t item = gridModel_->itemAt(column);
-        if (item != ChannelCellText::kFillerItem && ItemWidth(item) > 0)
+        if (item != GridItem::kFiller && ItemWidth(item) > 0)
             mfgCh_->setColumnWidth(column, pixelsOf(ItemWidth(item)));
     }
     mfgCh_->show();
@@ -452,7 +452,7 @@ void frmMain::GetItemWidth() {
         return;
     for (int column = 0; column < gridModel_->columnCount(); ++column) {
         const std::int16_t item = gridModel_->itemAt(column);
-        if (item != ChannelCellText::kFillerItem)
+        if (item != GridItem::kFiller)
             setItemWidth(item, mfgCh_->columnWidth(column) * twipsPerPixelX_);
     }
 }

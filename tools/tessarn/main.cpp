@@ -1,6 +1,6 @@
 // tessarn: the desktop program. Parses the command line and runs the entry procedure.
-#include "app/WindowStartup.h"
 #include "ui/QtUserDialogs.h"
+#include "ui/WindowStartup.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>
