@@ -124,8 +124,10 @@ std::optional<DataPacket> DecodeDataPacket(const ByteString& frame) {
 }
 
 ByteString EndFrameData() {
-    ByteString frameData{kCmdEnd};
-    frameData.insert(frameData.end(), std::begin(kEndText), std::end(kEndText) - 1);
+    // The command byte, then the text without its terminating NUL. (Filled by copy rather than
+    // insert: GCC 12 warns falsely about an insert into a one-byte vector at -O2.)
+    ByteString frameData(std::size(kEndText), kCmdEnd);
+    std::copy(std::begin(kEndText), std::end(kEndText) - 1, frameData.begin() + 1);
     return frameData;
 }
 
