@@ -56,6 +56,7 @@ inline constexpr std::int32_t kSetModePart3Length = 32;
 inline constexpr std::int32_t kDtmfSelectCh = 0x2A95;
 inline constexpr std::int32_t kDtmfSpeed = 0x2C11;
 inline constexpr std::int32_t kDtmfMemories = 0x2AA0;
+inline constexpr std::int32_t kDtmfMemoryCount = 10;
 inline constexpr std::int32_t kDtmfMemoryLength = 16;
 
 inline constexpr std::int32_t kOpeningMessage = 0x2C40;
