@@ -1,6 +1,6 @@
 #include "clone/clsZazKln3Sequence.h"
 
-#include "model/Common.h"
+#include "base/Common.h"
 
 namespace {
 

@@ -3,9 +3,10 @@
 #include "app/PortChoiceProfile.h"
 #include "app/clsZazProfileIO.h"
 #include "app/clsZazRecentFile.h"
+#include "base/ChListType.h"
+#include "base/GridItem.h"
 #include "clone/SerialPortChoice.h"
 #include "document/TessarnDocument.h"
-#include "model/ChListType.h"
 #include "model/ChannelCellText.h"
 #include "model/TvPresetPlans.h"
 #include "model/clsRig_Master.h"
@@ -440,7 +441,7 @@ void frmMain::layOutGrid() {
         const QString caption = gridModel_->headerData(column, Qt::Horizontal).toString();
         mfgCh_->setColumnWidth(column, metrics.horizontalAdvance(caption) + kHeaderPadding);
         const std::int16_t item = gridModel_->itemAt(column);
-        if (item != ChannelCellText::kFillerItem && ItemWidth(item) > 0)
+        if (item != GridItem::kFiller && ItemWidth(item) > 0)
             mfgCh_->setColumnWidth(column, pixelsOf(ItemWidth(item)));
     }
     mfgCh_->show();
@@ -467,7 +468,7 @@ void frmMain::GetItemWidth() {
         return;
     for (int column = 0; column < gridModel_->columnCount(); ++column) {
         const std::int16_t item = gridModel_->itemAt(column);
-        if (item != ChannelCellText::kFillerItem)
+        if (item != GridItem::kFiller)
             setItemWidth(item, mfgCh_->columnWidth(column) * twipsPerPixelX_);
     }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/GridItem.h"
 #include "channel/ChannelContext.h"
 #include "document/IDocumentListener.h"
 #include "ui/FileCommands.h"
@@ -45,8 +46,8 @@ class frmMain : public QMainWindow,
     Q_OBJECT
 public:
     static constexpr int kTreeSlots = 43;
-    static constexpr int kItemSlots = 23;
-    static constexpr int kStoredItems = 21;                 // CellWidth(0) … CellWidth(20)
+    static constexpr int kItemSlots = GridItem::kNone + 1;  // every item and the empty slot
+    static constexpr int kStoredItems = GridItem::kFiller;  // CellWidth(0) … CellWidth(20)
     static constexpr std::int32_t kDefaultTreeWidth = 3100; // twips
 
     frmMain(TessarnDocument& document, frmCom& com, IUserDialogs& dialogs,

@@ -1,9 +1,9 @@
 #pragma once
 #include "ScriptedUserDialogs.h"
-#include "app/WindowStartup.h"
 #include "document/TessarnDocument.h"
 #include "model/clsRig_Master.h"
 #include "ui/MainMenus.h"
+#include "ui/WindowStartup.h"
 #include "ui/frmCom.h"
 #include "ui/frmMain.h"
 

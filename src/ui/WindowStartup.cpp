@@ -1,4 +1,4 @@
-#include "app/WindowStartup.h"
+#include "ui/WindowStartup.h"
 
 #include "app/AppStartup.h"
 #include "app/InstallLayout.h"
