@@ -60,6 +60,10 @@ std::int16_t TessarnDocument::Load(const std::string& path) {
     return code;
 }
 
+const std::string& TessarnDocument::SaveFailureReason() const {
+    return master_.FileSaveReason();
+}
+
 std::int16_t TessarnDocument::Save(const std::string& path) {
     master_.WriteToEep();
     const std::int16_t code = master_.FileSave(path);

@@ -42,7 +42,7 @@ public:
     // document is not edited. Otherwise the result code; file name and edited flag stay.
     [[nodiscard]] std::int16_t Save(const std::string& path);
     // Why the last save failed, in a sentence ("" after success or when nothing more is known).
-    const std::string& SaveFailureReason() const { return master_.FileSaveReason(); }
+    const std::string& SaveFailureReason() const;
     // Fresh records decoded from the working image again, after the band plan changed.
     void RebuildRecords();
 
