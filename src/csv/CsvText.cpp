@@ -95,8 +95,10 @@ private:
     CsvText::Table table_;
 };
 
+// A field that starts with the byte-order mark is quoted too, so that at the start of a file
+// the mark is not taken for one and dropped.
 bool NeedsQuotes(const std::string& field) {
-    return field.find_first_of(",\"\r\n") != std::string::npos;
+    return field.find_first_of(",\"\r\n") != std::string::npos || field.compare(0, 3, kBom) == 0;
 }
 
 } // namespace
@@ -106,6 +108,10 @@ CsvText::Table CsvText::Read(const std::string& text) {
 }
 
 std::string CsvText::WriteRecord(const std::vector<std::string>& fields) {
+    // A lone empty field is quoted, or the record would read back as a blank line.
+    if (IsBlank(fields)) {
+        return "\"\"\r\n";
+    }
     std::string out;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) {

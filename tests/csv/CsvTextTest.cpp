@@ -59,6 +59,10 @@ TEST(CsvTextWrite, QuotesOnlyWhatNeedsQuotesAndEndsWithCrlf) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"a", "b"}, "a,b\r\n"},
         {{"", ""}, ",\r\n"},
+        {{""}, "\"\"\r\n"},
+        {{"\xEF\xBB\xBF" "a"},
+         "\"\xEF\xBB\xBF"
+         "a\"\r\n"},
         {{"A, B"}, "\"A, B\"\r\n"},
         {{"say \"hi\""}, "\"say \"\"hi\"\"\"\r\n"},
         {{"x\ny", "z\r"}, "\"x\ny\",\"z\r\"\r\n"},
