@@ -1,5 +1,6 @@
 #pragma once
 #include "channel/ChannelContext.h"
+#include "ui/CsvCommands.h"
 #include "ui/FileCommands.h"
 
 #include <QMainWindow>
@@ -35,7 +36,10 @@ class ICloneWindow;
 // Menu entries are named "<array>_<index>" (MainMenus); toolbar buttons carry their "Bar_..."
 // key as objectName (MainToolbar). The 200 ms timer `timMain` does the window housekeeping;
 // `task` runs after every tick of the 50 ms clone poll.
-class frmMain : public QMainWindow, public IListOnShow, private FileCommands::Host {
+class frmMain : public QMainWindow,
+                public IListOnShow,
+                private FileCommands::Host,
+                private CsvCommands::Host {
     Q_OBJECT
 public:
     static constexpr int kTreeSlots = 43;
@@ -50,6 +54,7 @@ public:
     frmCom& com() { return com_; }
     IUserDialogs& dialogs() { return dialogs_; }
     FileCommands& fileCommands() { return *files_; }
+    CsvCommands& csvCommands() { return *csv_; }
     // The Clone menu's commands and the COM Port menu's device list.
     CloneCommands& cloneCommands() { return *clone_; }
     ICloneWindow& cloneWindow() { return *cloneWindow_; }
@@ -97,6 +102,7 @@ public:
 
     // Runs a menu entry as the user would (nothing when it is disabled).
     void mnuFile_Click(int index);
+    void mnuFileCsv_Click(int index);
     void mnuOptPresetTV_Click(int index);
     void mnuHelp_Click(int index);
 
@@ -157,6 +163,7 @@ private:
     IUserDialogs& dialogs_;
     std::unique_ptr<clsZazRecentFile> recent_;
     std::unique_ptr<FileCommands> files_;
+    std::unique_ptr<CsvCommands> csv_;
     std::unique_ptr<ICloneWindow> cloneWindow_;
     std::unique_ptr<CloneCommands> clone_;
     ComPortMenu* comPortMenu_ = nullptr;
