@@ -246,3 +246,50 @@ TEST(ChannelCsvImport, SummaryCountsAndListsEverything) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ChannelCsvImport, ReadsTheOlderLayoutsAndHandMadeOnes) {
+    const std::vector<std::pair<std::string, std::string>> layouts = {
+        {"Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+         "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE",
+         "9,RPT,145.6,-,0.6,TSQL,100.0,100.0,023,NN,023,Tone->Tone,FM,12.50,,50W,,,,,"},
+        {"Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+         "Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE",
+         "9,RPT,145.6,-,0.6,TSQL,100.0,100.0,023,NN,FM,12.50,,50W,,,,,"},
+        {"Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+         "Mode,TStep,Skip,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE",
+         "9,RPT,145.6,-,0.6,TSQL,100.0,100.0,023,NN,FM,12.50,,,,,,"},
+        {"Location,Frequency,Name,Duplex,Offset,Tone,cToneFreq,TStep",
+         "9,145.6,RPT,-,0.6,TSQL,100.0,12.5"},
+    };
+    for (const auto& [header, row] : layouts) {
+        SCOPED_TRACE(header);
+        const auto master = FactoryMaster();
+        const ChannelCsvImportPlan plan =
+            ChannelCsvImport::Plan(*master, CsvLines({header, row}), {});
+        EXPECT_EQ(IssueTexts(plan.errors), std::vector<std::string>{});
+        EXPECT_EQ(IssueTexts(plan.warnings), std::vector<std::string>{});
+        ChannelCsvImport::Apply(*master, plan);
+        const clsRig_Ch& ch = master->MrChUnit(9);
+        EXPECT_EQ(ch.Name(), "RPT");
+        EXPECT_EQ(ch.FreqOp_Pure(), 14560000);
+        EXPECT_EQ(ch.DupDir_Pure(), 1);
+        EXPECT_EQ(ch.FreqDup_Pure(), 60000);
+        EXPECT_EQ(ch.ToneMode_Pure(), 2);
+        EXPECT_EQ(ch.CtcssToneNo_Pure(), 12);
+        EXPECT_EQ(ch.TsNo_Pure(), 5);
+    }
+}
+
+TEST(ChannelCsvImport, ASeparateReceiveDtcsCodeIsWarnedAbout) {
+    const auto master = FactoryMaster();
+    const std::string text =
+        CsvLines({"Location,Name,Frequency,Tone,DtcsCode,RxDtcsCode", "1,A,145.5,DTCS,023,754",
+                  "2,B,145.5,DTCS,754,754", "3,C,145.5,,023,754"});
+    EXPECT_EQ(
+        IssueTexts(ChannelCsvImport::Plan(*master, text, {}).warnings),
+        std::vector<std::string>{"line 2: RxDtcsCode ignored: this radio uses DtcsCode both ways"});
+}
+
+} // namespace
