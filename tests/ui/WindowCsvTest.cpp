@@ -1,5 +1,7 @@
 #include "WindowTestSupport.h"
 
+#include "csv/ChannelCsvImport.h"
+#include "ui/CsvCommands.h"
 #include "ui/MainMenus.h"
 
 namespace {
@@ -74,6 +76,18 @@ TEST_F(CsvWindowTest, ExportWritesTheListOnShow) {
     EXPECT_EQ(text.substr(0, text.find("\r\n")).substr(text.find(",DVCODE")),
               ",DVCODE,Bank,BankCh");
     EXPECT_NE(text.find("\r\n0,,51.000000,"), std::string::npos) << text;
+}
+
+TEST(CsvCommandsSummary, ListsTheFirstIssuesAndCountsTheRest) {
+    ChannelCsvImportPlan plan;
+    for (int line = 2; line < 22; ++line) {
+        plan.errors.push_back({line, "bad"});
+    }
+    const std::string box = CsvCommands::BoxSummary(plan);
+    EXPECT_EQ(box.substr(0, box.find("\\n")),
+              "0 rows to import, 0 warnings, 20 errors, 0 channels will be overwritten");
+    EXPECT_NE(box.find("error: line 16: bad\\n... and 5 more\\n"), std::string::npos) << box;
+    EXPECT_EQ(box.find("line 17"), std::string::npos);
 }
 
 } // namespace
