@@ -7,6 +7,8 @@
 
 namespace {
 
+const std::string kBom = "\xEF\xBB\xBF";
+
 struct ReadCase {
     const char* what;
     std::string text;
@@ -60,9 +62,7 @@ TEST(CsvTextWrite, QuotesOnlyWhatNeedsQuotesAndEndsWithCrlf) {
         {{"a", "b"}, "a,b\r\n"},
         {{"", ""}, ",\r\n"},
         {{""}, "\"\"\r\n"},
-        {{"\xEF\xBB\xBF" "a"},
-         "\"\xEF\xBB\xBF"
-         "a\"\r\n"},
+        {{kBom + "a"}, "\"" + kBom + "a\"\r\n"},
         {{"A, B"}, "\"A, B\"\r\n"},
         {{"say \"hi\""}, "\"say \"\"hi\"\"\"\r\n"},
         {{"x\ny", "z\r"}, "\"x\ny\",\"z\r\"\r\n"},
