@@ -1,10 +1,10 @@
 #pragma once
+#include "base/ByteString.h"
 #include "clone/CloneErrorText.h"
 #include "clone/ClonePort.h"
 #include "clone/ICloneChecks.h"
 #include "clone/ITickSource.h"
 #include "clone/clsZazTick.h"
-#include "image/ByteString.h"
 #include "image/clsZazEeprom.h"
 #include "image/clsZazRadio.h"
 
@@ -82,6 +82,9 @@ public:
     [[nodiscard]] std::int16_t easySendE8();
     bool ServiceModeEnabled() const { return serviceModeEnabled_; }
     void setServiceModeEnabled(bool enabled) { serviceModeEnabled_ = enabled; }
+
+    // How long a write waits for the radio's result after the last packet (20 s unless set).
+    void setWriteResultWait(std::int32_t ms) { driver_.setwriteResultTimeout(ms); }
 
     // Keeps the port open this long after an operation before closing it; 0 = until Reset.
     void comHoldReload(std::int32_t ms);

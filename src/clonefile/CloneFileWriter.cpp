@@ -1,6 +1,8 @@
 #include "clonefile/CloneFileWriter.h"
 
+#include "base/Common.h"
 #include "clonefile/CloneFileFormat.h"
+#include "clonefile/CloneFileResult.h"
 
 #include <algorithm>
 #include <charconv>
@@ -16,14 +18,6 @@ constexpr std::size_t kEntryLength = 10;
 constexpr std::size_t kEntryStart = 0;
 constexpr std::size_t kEntryEnd = 5;
 constexpr std::size_t kEntryDigits = 4;
-
-constexpr char kHexDigits[] = "0123456789ABCDEF";
-
-void AppendHex(std::string& out, std::uint32_t value, std::size_t digits) {
-    for (std::size_t i = digits; i > 0; --i) {
-        out += kHexDigits[(value >> (4 * (i - 1))) & 0xFu];
-    }
-}
 
 bool ParseEntryAddress(std::string_view text, std::int32_t& address) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), address, 16);
@@ -41,10 +35,10 @@ std::string CommentLine(const clsZazEeprom& image) {
 
 std::string DataLine(const clsZazEeprom& image, std::int32_t address, std::int32_t count) {
     std::string line;
-    AppendHex(line, static_cast<std::uint32_t>(address), kAddressDigits);
-    AppendHex(line, static_cast<std::uint32_t>(count), kCountDigits);
+    Common::AppendHexDigits(line, static_cast<std::uint32_t>(address), kAddressDigits);
+    Common::AppendHexDigits(line, static_cast<std::uint32_t>(count), kCountDigits);
     for (std::int32_t i = 0; i < count; ++i) {
-        AppendHex(line, static_cast<std::uint32_t>(image.ReadByte(address + i)), 2);
+        Common::AppendHexDigits(line, static_cast<std::uint32_t>(image.ReadByte(address + i)), 2);
     }
     return line;
 }
@@ -83,11 +77,23 @@ std::string FormatCloneFile(const clsZazRadio& radio) {
     return out;
 }
 
-std::int16_t SaveCloneFile(const std::string& path, const clsZazRadio& radio) {
-    return WriteFileAtomically(path, FormatCloneFile(radio));
+std::int16_t SaveCloneFile(const std::string& path, const clsZazRadio& radio, std::string* reason) {
+    return SaveCloneFile(path, radio, SafeFileWriter(), reason);
 }
 
 std::int16_t SaveCloneFile(const std::string& path, const clsZazRadio& radio,
-                           const WriteChunkFunction& writeChunk) {
-    return WriteFileAtomically(path, FormatCloneFile(radio), writeChunk);
+                           const SafeFileWriter& writer, std::string* reason) {
+    const FileWriteResult result = writer.Write(path, FormatCloneFile(radio));
+    if (reason != nullptr) {
+        *reason = result.reason;
+    }
+    switch (result.status) {
+    case FileWriteStatus::Written:
+        return CloneFileResult::kOk;
+    case FileWriteStatus::CannotCreate:
+        return CloneFileResult::kCannotCreate;
+    case FileWriteStatus::WriteFailed:
+        break;
+    }
+    return CloneFileResult::kWriteError;
 }

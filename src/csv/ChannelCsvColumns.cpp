@@ -1,9 +1,9 @@
 #include "csv/ChannelCsvColumns.h"
 
+#include "base/Rig_Table.h"
 #include "channel/clsRig_Ch.h"
 #include "channel/clsRig_Matrix.h"
 #include "csv/CsvNumber.h"
-#include "model/Rig_Table.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 #include "csv/ChannelCsvExport.h"
 
+#include "base/ChListType.h"
+#include "base/Rig_Table.h"
 #include "csv/ChannelCsvColumns.h"
 #include "csv/CsvText.h"
-#include "model/ChListType.h"
-#include "model/Rig_Table.h"
 #include "model/clsRig_Master.h"
 
 #include <algorithm>

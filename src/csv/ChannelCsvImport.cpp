@@ -1,9 +1,9 @@
 #include "csv/ChannelCsvImport.h"
 
+#include "base/Rig_Table.h"
 #include "channel/ChannelName.h"
 #include "csv/CsvNumber.h"
 #include "csv/CsvText.h"
-#include "model/Rig_Table.h"
 #include "model/clsRig_Master.h"
 
 #include <algorithm>

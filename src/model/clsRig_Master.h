@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-class clsZazProfileIO;
+class IProfileStore;
 
 // The model master: the one object that knows the shape of the radio's memory. It owns every
 // channel record (21 VFO, 501 memory, 51 scan-edge, 6 call and 71 TV records), the band plan,
@@ -154,15 +154,18 @@ public:
 
     // Stores version, 50 MHz and 220 MHz inhibits, expanded coverage and cellular block. The
     // profile's section is put back afterwards. False when a key could not be written.
-    [[nodiscard]] bool saveData(clsZazProfileIO& profile) const;
+    [[nodiscard]] bool saveData(IProfileStore& profile) const;
     // Reads them (version 15 and 0 for the others when missing), limited to 0–32767, into the
     // band plan. The profile's section is put back afterwards.
-    void loadData(clsZazProfileIO& profile);
+    void loadData(IProfileStore& profile);
 
     // ---- Clone data file
 
-    // Writes the working image; 0, 1 (cannot create) or 2 (write error).
-    [[nodiscard]] std::int16_t FileSave(const std::string& path) const;
+    // Writes the working image; 0, 1 (refused or cannot create) or 2 (write error).
+    [[nodiscard]] std::int16_t FileSave(const std::string& path);
+    // Why the last FileSave failed, one sentence for the user after "Cannot save file.";
+    // empty after a success.
+    const std::string& FileSaveReason() const { return fileSaveReason_; }
     // Reads the file into the working image; 0, 3, 4, 5 (illegal data) or 6 (not enough data).
     // A failed load leaves a partly written image: the caller backs the image up first.
     [[nodiscard]] std::int16_t FileLoad(const std::string& path);
@@ -174,6 +177,7 @@ private:
 
     std::unique_ptr<clsZazRadio> ownRadio_;
     clsZazRadio& radio_;
+    std::string fileSaveReason_;
     clsRig_Matrix matrix_;
     BankTable banks_;
     ChannelContext context_;

@@ -1,30 +1,15 @@
 #include "ui/CsvCommands.h"
 
-#include "clonefile/AtomicFileWrite.h"
+#include "base/ChListType.h"
 #include "csv/ChannelCsvExport.h"
 #include "csv/ChannelCsvImport.h"
-#include "model/ChListType.h"
+#include "document/TessarnDocument.h"
+#include "fileio/SafeFileWriter.h"
+#include "fileio/WholeFileRead.h"
 #include "model/clsRig_Master.h"
 #include "ui/IUserDialogs.h"
 
-#include <fstream>
-#include <optional>
-#include <sstream>
-
 namespace {
-
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return std::nullopt;
-    }
-    std::ostringstream content;
-    content << file.rdbuf();
-    if (file.bad()) {
-        return std::nullopt;
-    }
-    return content.str();
-}
 
 // The list the export writes: the one on show, all memory channels for a folder.
 std::int16_t ExportSlot(std::int16_t treeIndex) {
@@ -39,8 +24,8 @@ bool HoldsMemoryChannels(std::int16_t slot) {
 
 } // namespace
 
-CsvCommands::CsvCommands(clsRig_Master& master, IUserDialogs& dialogs, Host& host)
-    : master_(master), dialogs_(dialogs), host_(host) {}
+CsvCommands::CsvCommands(TessarnDocument& document, IUserDialogs& dialogs, Host& host)
+    : document_(document), dialogs_(dialogs), host_(host) {}
 
 void CsvCommands::Export(const std::string& folder, const std::string& baseName) {
     const auto choice = dialogs_.saveCsvFileName(folder, baseName + ".csv");
@@ -49,9 +34,10 @@ void CsvCommands::Export(const std::string& folder, const std::string& baseName)
     }
     const std::int16_t slot = ExportSlot(host_.CurTreeIndex());
     const ChannelCsvExport::Result result =
-        ChannelCsvExport::Export(master_, slot, HoldsMemoryChannels(slot));
-    if (WriteFileAtomically(choice->path, result.text) != 0) {
-        dialogs_.error("The file could not be written:\\n" + choice->path);
+        ChannelCsvExport::Export(document_.Master(), slot, HoldsMemoryChannels(slot));
+    const FileWriteResult written = SafeFileWriter().Write(choice->path, result.text);
+    if (!written.ok()) {
+        dialogs_.error("The file could not be written:\\n" + choice->path + "\\n" + written.reason);
         return;
     }
     dialogs_.showInformation("Export CSV", std::to_string(result.rows) + " channels written to " +
@@ -63,14 +49,14 @@ void CsvCommands::Import(const std::string& folder) {
     if (!choice || choice->path.empty()) {
         return;
     }
-    const std::optional<std::string> text = ReadWholeFile(choice->path);
-    if (!text) {
+    std::string text;
+    if (ReadWholeFile(choice->path, text) != FileReadResult::Read) {
         dialogs_.error("The file could not be read:\\n" + choice->path);
         return;
     }
     ChannelCsvImportOptions options;
     options.skipBad = true; // the question below offers to skip them
-    const ChannelCsvImportPlan plan = ChannelCsvImport::Plan(master_, *text, options);
+    const ChannelCsvImportPlan plan = ChannelCsvImport::Plan(document_.Master(), text, options);
     if (plan.refused || plan.rows.empty()) {
         dialogs_.error("Nothing to import from " + choice->title + ".\\n" + BoxSummary(plan));
         return;
@@ -80,9 +66,10 @@ void CsvCommands::Import(const std::string& folder) {
     if (!dialogs_.question(BoxSummary(plan) + "\\n" + ask)) {
         return;
     }
-    ChannelCsvImport::Apply(master_, plan);
-    master_.Radio().setEditOn(true);
-    host_.DispChList();
+    document_.Change("Import CSV", [&plan](clsRig_Master& master) {
+        ChannelCsvImport::Apply(master, plan);
+        return true;
+    });
 }
 
 std::string CsvCommands::BoxSummary(const ChannelCsvImportPlan& plan) {

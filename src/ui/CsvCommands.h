@@ -3,25 +3,24 @@
 #include <string>
 
 class IUserDialogs;
-class clsRig_Master;
+class TessarnDocument;
 struct ChannelCsvImportPlan;
 
 // File ▸ Export CSV… and Import CSV…: the channel list on show (all memory channels when the
 // tree shows a folder) written as CSV, and a CSV file read into memory channels after the
-// summary of what it will do has been shown and accepted.
+// summary of what it will do has been shown and accepted, as one undoable change "Import CSV".
 class CsvCommands {
 public:
     class Host {
     public:
         virtual ~Host() = default;
-        virtual void DispChList() = 0;                 // redraw the grid from the records
         virtual std::int16_t CurTreeIndex() const = 0; // tree slot on show
     };
 
     // Issues shown in a message box before the rest is only counted.
     static constexpr std::size_t kShownIssues = 15;
 
-    CsvCommands(clsRig_Master& master, IUserDialogs& dialogs, Host& host);
+    CsvCommands(TessarnDocument& document, IUserDialogs& dialogs, Host& host);
 
     // Both start their file dialog in the folder; the export proposes "<baseName>.csv".
     void Export(const std::string& folder, const std::string& baseName);
@@ -31,7 +30,7 @@ public:
     static std::string BoxSummary(const ChannelCsvImportPlan& plan);
 
 private:
-    clsRig_Master& master_;
+    TessarnDocument& document_;
     IUserDialogs& dialogs_;
     Host& host_;
 };

@@ -1,8 +1,12 @@
 #include "ui/frmMain.h"
 
+#include "app/PortChoiceProfile.h"
 #include "app/clsZazProfileIO.h"
 #include "app/clsZazRecentFile.h"
-#include "model/ChListType.h"
+#include "base/ChListType.h"
+#include "base/GridItem.h"
+#include "clone/SerialPortChoice.h"
+#include "document/TessarnDocument.h"
 #include "model/ChannelCellText.h"
 #include "model/TvPresetPlans.h"
 #include "model/clsRig_Master.h"
@@ -44,8 +48,6 @@
 namespace {
 
 constexpr int kTimMainMs = 200;
-constexpr std::int16_t kMinComPort = 1;
-constexpr std::int16_t kMaxComPort = 4;
 constexpr int kMinColumnPixels = 4;
 // Layout in twips: gap below the toolbar, splitter width, margin below and right of the grid.
 constexpr std::int32_t kToolbarGap = 24;
@@ -74,9 +76,10 @@ bool openWithSystemViewer(const std::string& path) {
 
 } // namespace
 
-frmMain::frmMain(clsRig_Master& master, frmCom& com, IUserDialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), master_(master), com_(com), dialogs_(dialogs),
-      recent_(std::make_unique<clsZazRecentFile>()), openHelp_(openWithSystemViewer) {
+frmMain::frmMain(TessarnDocument& document, frmCom& com, IUserDialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), document_(document), master_(document.Master()), com_(com),
+      dialogs_(dialogs), recent_(std::make_unique<clsZazRecentFile>()),
+      openHelp_(openWithSystemViewer) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tessarn"));
     setWindowIcon(AppIcon::Icon());
@@ -85,10 +88,10 @@ frmMain::frmMain(clsRig_Master& master, frmCom& com, IUserDialogs& dialogs, QWid
     itemWidth_.fill(-1);
     recent_->setMaxIndex(MainMenus::kRecentCount);
     FileCommands::Host& host = *this;
-    files_ = std::make_unique<FileCommands>(master_, dialogs_, *recent_, host,
+    files_ = std::make_unique<FileCommands>(document_, dialogs_, *recent_, host,
                                             QDir::currentPath().toStdString() + "/");
     CsvCommands::Host& csvHost = *this;
-    csv_ = std::make_unique<CsvCommands>(master_, dialogs_, csvHost);
+    csv_ = std::make_unique<CsvCommands>(document_, dialogs_, csvHost);
 
     MainMenus::build(*this);
     toolbar_ = MainToolbar::build(*this);
@@ -98,6 +101,7 @@ frmMain::frmMain(clsRig_Master& master, frmCom& com, IUserDialogs& dialogs, QWid
     connectCloneCommands();
     disableLaterCommands();
     master_.setListOnShow(this);
+    document_.setListener(this);
     connect(&com_.pump(), &ClonePump::ticked, this, &frmMain::task);
 
     timMain_ = new QTimer(this);
@@ -112,6 +116,7 @@ frmMain::frmMain(clsRig_Master& master, frmCom& com, IUserDialogs& dialogs, QWid
 }
 
 frmMain::~frmMain() {
+    document_.setListener(nullptr);
     master_.setListOnShow(nullptr);
 }
 
@@ -219,7 +224,7 @@ void frmMain::connectMenus() {
     for (int i = 0; i < MainMenus::kPresetTvCount; ++i)
         connect(MainMenus::entry(*this, kPresetTv, i), &QAction::triggered, this,
                 [this, i] { mnuOptPresetTV_Click(i); });
-    for (int n = kMinComPort; n <= kMaxComPort; ++n)
+    for (int n = SerialPortChoice::kFirstPort; n <= SerialPortChoice::kWindowPorts; ++n)
         connect(MainMenus::entry(*this, kCom, n), &QAction::triggered, this, [this, n] {
             setComPortNo(static_cast<std::int16_t>(n));
             task();
@@ -233,7 +238,7 @@ void frmMain::connectMenus() {
 // Clone menu Read, Write and Information, and the COM Port menu's device list.
 void frmMain::connectCloneCommands() {
     cloneWindow_ = std::make_unique<MainCloneWindow>(*this);
-    clone_ = std::make_unique<CloneCommands>(master_, com_, dialogs_, *cloneWindow_);
+    clone_ = std::make_unique<CloneCommands>(document_, com_, dialogs_, *cloneWindow_);
     comPortMenu_ =
         new ComPortMenu(*this, *cloneWindow_, com_.link().portMap(), ListSerialPorts, this);
     connect(MainMenus::entry(*this, kClone, 0), &QAction::triggered, clone_.get(),
@@ -334,8 +339,10 @@ void frmMain::mnuOptPresetTV_Click(int index) {
     }
     const std::string caption = TvPresetPlans::Caption(static_cast<std::int16_t>(index));
     if (dialogs_.confirm("All TV CH will be replaced with '" + caption + "' table.\\nSure ?")) {
-        master_.PresetTv(static_cast<std::int16_t>(index));
-        DispChList();
+        document_.Change("Preset TV CH", [index](clsRig_Master& master) {
+            master.PresetTv(static_cast<std::int16_t>(index));
+            return true;
+        });
     }
     busy_ = false;
 }
@@ -386,12 +393,14 @@ clsRig_Ch& frmMain::CurChObj() {
     return master_.ChUnit(curTreeIndex_, CurChNo());
 }
 
+// The number is the port choice's, which the serial link's port map owns.
 std::int16_t frmMain::ComPortNo() const {
-    return std::clamp(comPortNo_, kMinComPort, kMaxComPort);
+    return com_.link().portMap().choice().WindowNumber();
 }
 
 void frmMain::setComPortNo(std::int16_t port) {
-    comPortNo_ = std::clamp(port, kMinComPort, kMaxComPort);
+    com_.link().portMap().choice().setNumber(
+        std::clamp(port, SerialPortChoice::kFirstPort, SerialPortChoice::kWindowPorts));
 }
 
 std::int32_t frmMain::ItemWidth(int item) const {
@@ -406,10 +415,8 @@ void frmMain::setItemWidth(int item, std::int32_t twips) {
 // ---- Tree and grid
 
 void frmMain::ResetRig() {
-    // Reset gives fresh, empty records; decode the image again so they show what it holds.
-    master_.Reset();
-    master_.ReadFromEep();
-    master_.WriteToEep();
+    // Fresh records for the band plan, decoded from the image again.
+    document_.RebuildRecords();
     {
         const QSignalBlocker quiet(trvChList_);
         ChannelTreeBuilder::Build(*trvChList_);
@@ -454,7 +461,7 @@ void frmMain::layOutGrid() {
         const QString caption = gridModel_->headerData(column, Qt::Horizontal).toString();
         mfgCh_->setColumnWidth(column, metrics.horizontalAdvance(caption) + kHeaderPadding);
         const std::int16_t item = gridModel_->itemAt(column);
-        if (item != ChannelCellText::kFillerItem && ItemWidth(item) > 0)
+        if (item != GridItem::kFiller && ItemWidth(item) > 0)
             mfgCh_->setColumnWidth(column, pixelsOf(ItemWidth(item)));
     }
     mfgCh_->show();
@@ -462,6 +469,13 @@ void frmMain::layOutGrid() {
     mfgCh_->scrollToTop();
     mfgCh_->horizontalScrollBar()->setValue(0);
     grid_Heal();
+}
+
+// A change, undo or redo may come from any command; the commands that replace the whole
+// document redraw by themselves.
+void frmMain::DocumentChanged(DocumentChange what) {
+    if (what == DocumentChange::Edited)
+        DispChList();
 }
 
 void frmMain::DispChList() {
@@ -474,7 +488,7 @@ void frmMain::GetItemWidth() {
         return;
     for (int column = 0; column < gridModel_->columnCount(); ++column) {
         const std::int16_t item = gridModel_->itemAt(column);
-        if (item != ChannelCellText::kFillerItem)
+        if (item != GridItem::kFiller)
             setItemWidth(item, mfgCh_->columnWidth(column) * twipsPerPixelX_);
     }
 }
@@ -582,7 +596,7 @@ void frmMain::task() {
 }
 
 void frmMain::adjustTaskMarks() {
-    for (int n = kMinComPort; n <= kMaxComPort; ++n) {
+    for (int n = SerialPortChoice::kFirstPort; n <= SerialPortChoice::kWindowPorts; ++n) {
         const bool current = n == ComPortNo();
         MainMenus::entry(*this, kCom, n)->setChecked(current);
         MainToolbar::button(*this, QStringLiteral("Bar_Port_Com%1").arg(n))->setChecked(current);
@@ -629,11 +643,8 @@ void frmMain::onSplitterMoved() {
 
 void frmMain::loadData(clsZazProfileIO& profile, bool rebuildModel) {
     profile.setSection("OPTION");
-    std::int16_t port = 1;
     std::int16_t toolbar = 1;
-    profile.loadData("ComPort", port, std::int16_t{1});
     profile.loadData("ToolBar", toolbar, std::int16_t{1});
-    setComPortNo(port);
     toolbarShown_ = toolbar != 0;
     toolbar_->setVisible(toolbarShown_);
 
@@ -678,8 +689,8 @@ void frmMain::restorePlacement(clsZazProfileIO& profile) {
 bool frmMain::saveData(clsZazProfileIO& profile) {
     profile.BeginBatch();
     bool written = true;
+    written = PortChoiceProfile::SaveNumber(profile, ComPortNo()) && written;
     profile.setSection("OPTION");
-    written = profile.saveData("ComPort", ComPortNo()) && written;
     written =
         profile.saveData("ToolBar", static_cast<std::int16_t>(toolbarShown_ ? 1 : 0)) && written;
     profile.setSection("STATUS");

@@ -1,7 +1,7 @@
 #include "app/InstallLayout.h"
 #include "app/ProfileLocation.h"
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "clone/clsZazKln3Sequence.h"
-#include "FakeClock.h"
-#include "RadioFrames.h"
-#include "ScriptedRadio.h"
 #include "clone/CloneErrorText.h"
 #include "clone/ClonePort.h"
 #include "clone/Kln3Frame.h"
+#include "support/FakeClock.h"
+#include "support/RadioFrames.h"
+#include "support/ScriptedRadio.h"
 
 #include <gtest/gtest.h>
 
@@ -249,6 +249,24 @@ TEST_F(SequenceTest, ReadCutShortWithoutDriverErrorIsNoSuccess) {
     ExpectReportedOnce(6);
 }
 
+// A port fault seen by the poll makes the window report it and reset the sequence in the
+// middle of the read; the read check's change to the working image must not stay behind.
+TEST_F(SequenceTest, ReadAbandonedByAResetLeavesTheWorkingImageAsItWas) {
+    checks.takeOverOptions = [this] { (void)radio.eepImage.WriteByte(0x2A9E, 0x04); };
+    far.endAfterStream = false;
+    seq.easyCloneRead();
+    for (int i = 0; i < 5 && link.CountOf(E2) == 0; ++i) {
+        Tick();
+    }
+    ASSERT_EQ(link.CountOf(E2), 1u);
+    ASSERT_FALSE(radio.eepImage.IsSameAs(userImage)) << "the read check changed nothing";
+
+    seq.easyReset(1);
+
+    ExpectDocumentUntouched();
+    EXPECT_FALSE(seq.OpRunning());
+}
+
 TEST_F(SequenceTest, WriteSendsThePreparedImageButLeavesTheDocumentAlone) {
     checks.prepareForWrite = [this] { (void)radio.eepImage.WriteByte(0x2D1E, 0x42); };
     clsZazEeprom prepared;
@@ -311,6 +329,42 @@ TEST_F(SequenceTest, FailedWriteIsReportedAndNeverSendsAnUncheckedImage) {
         EXPECT_EQ(t.report.failure.driverLastError, c.driverError);
         EXPECT_EQ(t.link.CountOf(E3) > 0, c.dataSent);
         EXPECT_EQ(t.far.packetsReceived > 0, c.dataSent);
+    }
+}
+
+// After the last packet the radio's result is awaited for the write-result wait (20 s unless
+// set); a radio that never answers fails the write then, not before.
+TEST_F(SequenceTest, UnansweredWriteEndFailsOnlyAfterTheResultWait) {
+    struct Case {
+        std::int32_t setWait; // 0 = keep the default
+        std::int32_t wait;
+    };
+    for (const Case& c : {Case{0, 20000}, Case{300, 300}}) {
+        SCOPED_TRACE(c.wait);
+        CloneBench t;
+        t.far.resultAfterEnd = false;
+        if (c.setWait != 0) {
+            t.seq.setWriteResultWait(c.setWait);
+        }
+        t.seq.easyCloneWrite();
+        for (int i = 0; i < 10000 && !t.far.endReceived; ++i) {
+            t.Tick();
+        }
+        ASSERT_TRUE(t.far.endReceived);
+        const std::uint32_t endSent = static_cast<std::uint32_t>(t.clock.TickCount());
+        const auto waited = [&t, endSent] {
+            return static_cast<std::uint32_t>(t.clock.TickCount()) - endSent;
+        };
+        while (t.seq.OpRunning() && waited() < static_cast<std::uint32_t>(c.wait)) {
+            t.Tick();
+        }
+        EXPECT_TRUE(t.seq.OpRunning()) << "gave up after " << waited() << " ms";
+        t.RunToIdle();
+        EXPECT_LE(waited(), static_cast<std::uint32_t>(c.wait) + 100); // within two ticks
+        t.ExpectDocumentUntouched();
+        t.ExpectReportedOnce(Seq::kErrCommunication);
+        EXPECT_EQ(t.report.failure.driverLastError, clsZazKln3Drv::kErrNoAnswer);
+        EXPECT_EQ(HeadlineOf(t.report.text), "No answer from transceiver.");
     }
 }
 

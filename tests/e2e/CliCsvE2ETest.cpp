@@ -1,6 +1,6 @@
 // tessarn-cli export-csv and import-csv run as processes in a temporary folder.
-#include "CliProcess.h"
-#include "CliTempFolder.h"
+#include "support/ChildProcess.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ protected:
         return result.out.substr(first, last - first);
     }
 
-    CliTempFolder folder_;
+    TempFolder folder_;
 };
 
 TEST_F(CliCsvE2E, ExportThenImportIntoAFactoryImageGivesTheSameMemoryChannels) {
@@ -73,10 +73,10 @@ TEST_F(CliCsvE2E, ExportThenImportIntoAFactoryImageGivesTheSameMemoryChannels) {
 
 TEST_F(CliCsvE2E, ErrorsStopTheImportWithExit4AndNothingWritten) {
     const std::string csv = folder_.file("club.csv");
-    CliTempFolder::write(csv, "\xEF\xBB\xBFLocation,Name,Frequency,Duplex,Offset,Tone,rToneFreq\r\n"
-                              "5,\"Hill, North\",145.6,-,0.6,Tone,88.5\r\n"
-                              "6,SAT,145.8,off,,,\r\n"
-                              "7,REV,145.7,-,0.6,TSQL-R,88.5\r\n");
+    TempFolder::write(csv, "\xEF\xBB\xBFLocation,Name,Frequency,Duplex,Offset,Tone,rToneFreq\r\n"
+                           "5,\"Hill, North\",145.6,-,0.6,Tone,88.5\r\n"
+                           "6,SAT,145.8,off,,,\r\n"
+                           "7,REV,145.7,-,0.6,TSQL-R,88.5\r\n");
     const std::string fresh = NewFile("fresh.kln");
     const std::string out = folder_.file("out.kln");
 
@@ -100,7 +100,7 @@ TEST_F(CliCsvE2E, ErrorsStopTheImportWithExit4AndNothingWritten) {
 
 TEST_F(CliCsvE2E, PlacementOptionsChooseTheChannels) {
     const std::string csv = folder_.file("list.csv");
-    CliTempFolder::write(csv, "Location,Name,Frequency\n0,AAA,145.1\n0,BBB,145.2\n");
+    TempFolder::write(csv, "Location,Name,Frequency\n0,AAA,145.1\n0,BBB,145.2\n");
     const std::string fresh = NewFile("fresh.kln");
     const std::string out = folder_.file("out.kln");
     const std::vector<std::pair<Args, std::string>> cases = {
@@ -127,7 +127,7 @@ TEST_F(CliCsvE2E, PlacementOptionsChooseTheChannels) {
 TEST_F(CliCsvE2E, BadArgumentsAndFiles) {
     const std::string fresh = NewFile("fresh.kln");
     const std::string csv = folder_.file("ok.csv");
-    CliTempFolder::write(csv, "Location,Name,Frequency\n1,A,145.5\n");
+    TempFolder::write(csv, "Location,Name,Frequency\n1,A,145.5\n");
     const std::string out = folder_.file("out.kln");
     struct Case {
         Args args;

@@ -1,10 +1,11 @@
 #include "MasterFixture.h"
 
 #include "app/clsZazProfileIO.h"
+#include "base/IProfileStore.h"
+#include "support/TempFolder.h"
 
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -166,20 +167,12 @@ TEST(BankTable, IndicesOutsideTheTableAreFreeAndIgnored) {
 class MasterProfile : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tessarn-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        profile.setPath(folder_.string() + "/");
+        ASSERT_TRUE(folder_.ok());
+        profile.setPath(folder_.folder());
         profile.setName("Tesrna.ini");
         profile.setSection("OPTION");
     }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    void WriteProfile(const std::string& text) {
-        std::ofstream(profile.GetMyProfile(), std::ios::binary) << text;
-    }
+    void WriteProfile(const std::string& text) { TempFolder::write(profile.GetMyProfile(), text); }
     static void SetOptions(clsRig_Matrix& m, std::int16_t v, std::int16_t t5, std::int16_t t22,
                            std::int16_t e, std::int16_t c) {
         m.setMtxVerNo(v);
@@ -192,7 +185,7 @@ protected:
         return {m.MtxVerNo(), m.MtxTxInh50(), m.MtxTxInh220(), m.MtxExpOn(), m.MtxCellularNg()};
     }
 
-    std::filesystem::path folder_;
+    TempFolder folder_;
     clsZazProfileIO profile;
     clsRig_Master master;
 };
@@ -224,6 +217,58 @@ TEST_F(MasterProfile, SavedOptionsLoadIntoAnotherMaster) {
     clsRig_Master other;
     other.loadData(profile);
     EXPECT_EQ(Options(other.MatrixObj()), (std::vector<std::int16_t>{9, 0, 1, 1, 0}));
+}
+
+// A store in memory that refuses the keys it is told to: the master through the interface alone.
+class MemoryStore final : public IProfileStore {
+public:
+    const std::string& Section() const override { return section_; }
+    void setSection(const std::string& section) override { section_ = section; }
+    bool saveData(const std::string& key, std::int16_t value) override {
+        if (refused.count(key) != 0) {
+            return false;
+        }
+        values[section_ + "/" + key] = value;
+        return true;
+    }
+    bool loadData(const std::string& key, std::int32_t& variable, std::int32_t fallback) override {
+        const auto found = values.find(section_ + "/" + key);
+        variable = found == values.end() ? fallback : found->second;
+        return true;
+    }
+
+    std::map<std::string, std::int32_t> values;
+    std::set<std::string> refused;
+
+private:
+    std::string section_ = "Caller";
+};
+
+TEST(MasterProfileStore, ARefusedKeyFailsTheSaveButTheOtherKeysAreStillStored) {
+    MemoryStore store;
+    store.refused = {"M_Property_T5"};
+    clsRig_Master master;
+    clsRig_Matrix& m = master.MatrixObj();
+    m.setMtxVerNo(9);
+    m.setMtxTxInh50(1);
+    m.setMtxTxInh220(1);
+    m.setMtxExpOn(0);
+    m.setMtxCellularNg(1);
+
+    EXPECT_FALSE(master.saveData(store));
+    EXPECT_EQ(store.Section(), "Caller");
+    const std::map<std::string, std::int32_t> expected = {{"M_Property/M_Property_V", 9},
+                                                          {"M_Property/M_Property_T22", 1},
+                                                          {"M_Property/M_Property_E", 0},
+                                                          {"M_Property/M_Property_C", 1}};
+    EXPECT_EQ(store.values, expected);
+
+    clsRig_Master other;
+    other.loadData(store);
+    EXPECT_EQ(store.Section(), "Caller");
+    EXPECT_EQ(other.MatrixObj().MtxVerNo(), 9);
+    EXPECT_EQ(other.MatrixObj().MtxTxInh50(), 0); // not stored: the fallback
+    EXPECT_EQ(other.MatrixObj().MtxCellularNg(), 1);
 }
 
 } // namespace

@@ -16,7 +16,7 @@ protected:
     void trigger(int index) { entry("mnuFile", index)->trigger(); }
 };
 
-TEST_F(CsvWindowTest, ImportShowsTheSummaryAndChangesNothingUntilAccepted) {
+TEST_F(CsvWindowTest, ImportAsksFirstAndIsOneUndoStep) {
     const std::string csv = file("club.csv");
     WriteText(csv, "\xEF\xBB\xBFLocation,Name,Frequency,Duplex,Offset,Tone,rToneFreq\r\n"
                    "40,\"Hill, North\",145.6,-,0.6,Tone,88.5\r\n"
@@ -46,6 +46,14 @@ TEST_F(CsvWindowTest, ImportShowsTheSummaryAndChangesNothingUntilAccepted) {
     EXPECT_EQ(cell(42, 4), QStringLiteral("CALL"));
     EXPECT_EQ(cell(41, 4), QString());
     EXPECT_EQ(dialogs.unscripted, 0);
+
+    // The whole import is one step of the history.
+    EXPECT_EQ(program->document().UndoLabel(), "Import CSV");
+    ASSERT_TRUE(program->document().Undo());
+    EXPECT_TRUE(program->master().Radio().eepImage.IsSameAs(before));
+    EXPECT_EQ(cell(40, 4), QString());
+    EXPECT_EQ(cell(42, 4), QString());
+    EXPECT_FALSE(program->document().CanUndo());
 }
 
 TEST_F(CsvWindowTest, ImportOfAFileWithoutChannelsIsRefused) {

@@ -1,6 +1,6 @@
 #include "WindowTestSupport.h"
 
-#include "model/ChListType.h"
+#include "base/ChListType.h"
 #include "ui/ChannelTreeBuilder.h"
 #include "ui/frmAbout.h"
 
@@ -97,7 +97,7 @@ TEST_F(GridTest, MemoryListShowsCaptionsNumbersAndRecordTexts) {
     EXPECT_EQ(cell(5, 1).trimmed(), QStringLiteral("145.125000"));
     EXPECT_EQ(cell(5, 2), QStringLiteral("-Dup"));
     EXPECT_EQ(cell(5, 4), QStringLiteral("CLUB"));
-    EXPECT_EQ(cell(5, 11), QString::fromStdString(five.Bank_String()));
+    EXPECT_EQ(cell(5, 11), QStringLiteral("A")); // bank code 0
     EXPECT_EQ(cell(5, 15), QString());
 
     // A blank channel: its number and nothing else.

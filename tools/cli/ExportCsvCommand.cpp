@@ -3,8 +3,8 @@
 #include "CliExit.h"
 #include "CliOptions.h"
 #include "CliSession.h"
-#include "clonefile/AtomicFileWrite.h"
 #include "csv/ChannelCsvExport.h"
+#include "fileio/SafeFileWriter.h"
 
 #include <ostream>
 
@@ -50,16 +50,16 @@ int ExportCsvCommand::Run(const std::vector<std::string>& args, std::ostream& ou
     }
     const std::string& input = options.Positional().front();
     CliSession session(options);
-    std::int16_t code = session.LoadDocument(input);
+    const std::int16_t code = session.Document().Load(input);
     if (code != 0) {
         CliSession::ReportFileError(err, code, input);
         return CliExit::kFileError;
     }
     const ChannelCsvExport::Result result =
         ChannelCsvExport::Export(session.Master(), *slot, options.WithBanks());
-    code = WriteFileAtomically(*options.Output(), result.text);
-    if (code != 0) {
-        CliSession::ReportFileError(err, code, *options.Output());
+    const FileWriteResult written = SafeFileWriter().Write(*options.Output(), result.text);
+    if (!written.ok()) {
+        err << CliExit::kProgramName << ": " << *options.Output() << ": " << written.reason << "\n";
         return CliExit::kFileError;
     }
     err << result.rows << " channels written\n";

@@ -4,26 +4,11 @@
 #include "CliOptions.h"
 #include "CliSession.h"
 #include "csv/ChannelCsvImport.h"
+#include "fileio/WholeFileRead.h"
 
-#include <fstream>
-#include <optional>
 #include <ostream>
-#include <sstream>
 
 namespace {
-
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return std::nullopt;
-    }
-    std::ostringstream content;
-    content << file.rdbuf();
-    if (file.bad()) {
-        return std::nullopt;
-    }
-    return content.str();
-}
 
 ChannelCsvImportOptions ImportOptions(const CliOptions& options) {
     ChannelCsvImportOptions importOptions;
@@ -77,27 +62,32 @@ int ImportCsvCommand::Run(const std::vector<std::string>& args, std::ostream& ou
     const std::string& input = options.Positional()[0];
     const std::string& csvPath = options.Positional()[1];
     CliSession session(options);
-    std::int16_t code = session.LoadDocument(input);
+    std::int16_t code = session.Document().Load(input);
     if (code != 0) {
         CliSession::ReportFileError(err, code, input);
         return CliExit::kFileError;
     }
-    const std::optional<std::string> csv = ReadWholeFile(csvPath);
-    if (!csv) {
+    std::string csv;
+    if (ReadWholeFile(csvPath, csv) != FileReadResult::Read) {
         err << CliExit::kProgramName << ": " << csvPath << ": the file cannot be read\n";
         return CliExit::kFileError;
     }
     const ChannelCsvImportPlan plan =
-        ChannelCsvImport::Plan(session.Master(), *csv, ImportOptions(options));
+        ChannelCsvImport::Plan(session.Master(), csv, ImportOptions(options));
     err << plan.Summary();
     if (!plan.errors.empty() && !plan.CanApply()) {
         err << CliExit::kProgramName << ": nothing imported, nothing written\n";
         return kExitNothingImported;
     }
-    ChannelCsvImport::Apply(session.Master(), plan);
-    code = session.SaveDocument(*options.Output());
+    if (plan.CanApply()) {
+        session.Document().Change("Import CSV", [&plan](clsRig_Master& master) {
+            ChannelCsvImport::Apply(master, plan);
+            return true;
+        });
+    }
+    code = session.Document().Save(*options.Output());
     if (code != 0) {
-        CliSession::ReportFileError(err, code, *options.Output());
+        session.ReportSaveError(err, code, *options.Output());
         return CliExit::kFileError;
     }
     return CliExit::kOk;
