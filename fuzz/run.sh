@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Fuzzes the clone data file reader and the clone frame driver with libFuzzer under the
-# address and undefined-behaviour sanitizers, for SECONDS in all (default 40), split evenly
-# between the two targets. Builds with clang in build-fuzz/, works on copies of the seed
-# corpora (fuzz/corpus/ for the file reader, fuzz/corpus-driver/ for the driver; kept in
+# Fuzzes the clone data file reader, the clone frame driver and the CSV reader with libFuzzer
+# under the address and undefined-behaviour sanitizers, for SECONDS in all (default 40), split
+# evenly between the targets. Builds with clang in build-fuzz/, works on copies of the seed
+# corpora (fuzz/corpus/ for the file reader, fuzz/corpus-driver/ for the driver,
+# fuzz/corpus-csv/ for the CSV reader; kept in
 # build-fuzz/ between runs) and exits non-zero when a crash, a failed check or a hang is found;
 # the input that caused it is left in fuzz-out/<target>/.
 # Usage: fuzz/run.sh [SECONDS]
@@ -18,6 +19,7 @@ artifacts="$root/fuzz-out"
 targets=(
   "clone_file_fuzzer corpus 65536"
   "driver_fuzzer corpus-driver 4096"
+  "csv_reader_fuzzer corpus-csv 16384"
 )
 share=$(( seconds / ${#targets[@]} ))
 if [ "$share" -lt 1 ]; then

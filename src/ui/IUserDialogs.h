@@ -37,6 +37,10 @@ public:
     virtual std::optional<FileChoice> openFileName(const std::string& folder) = 0;
     virtual std::optional<FileChoice> saveFileName(const std::string& folder,
                                                    const std::string& suggestedName) = 0;
+    // The same dialogs for channel lists, "CSV Files (*.csv)"; the save dialog adds ".csv".
+    virtual std::optional<FileChoice> openCsvFileName(const std::string& folder) = 0;
+    virtual std::optional<FileChoice> saveCsvFileName(const std::string& folder,
+                                                      const std::string& suggestedName) = 0;
 
     // The four message routines. Each turns every backslash-n pair in the text into a line break.
     void warning(const std::string& text) { (void)showMessage(MsgKind::Warning, lineBreaks(text)); }

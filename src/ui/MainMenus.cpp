@@ -56,6 +56,9 @@ void buildFile(QMainWindow& window) {
                       {3, "Save &As...", kNone, ""},
                       {-1, "", kNone, ""},
                       {5, "&Print...", QKeySequence::Print, ""},
+                      {-1, "", kNone, ""},
+                      {MainMenus::kExportCsv, "&Export CSV...", kNone, ""},
+                      {MainMenus::kImportCsv, "&Import CSV...", kNone, ""},
                       {-1, "", kNone, ""}});
     for (int i = 0; i < MainMenus::kRecentCount; ++i)
         addEntry(menu, menu->objectName(), MainMenus::kRecentFirst + i,

@@ -21,4 +21,6 @@ public:
     static constexpr int kRecentFirst = 7; // File 7–10
     static constexpr int kRecentCount = 4;
     static constexpr int kPresetTvCount = 18;
+    static constexpr int kExportCsv = 13; // File, after Print
+    static constexpr int kImportCsv = 14;
 };

@@ -20,18 +20,24 @@ IUserDialogs::FileChoice choiceOf(const QString& path) {
 }
 
 // Qt's own dialog everywhere, so the filter matches ".kln" in any letter case on every platform.
-void prepare(QFileDialog& dialog, const std::string& folder) {
+void prepare(QFileDialog& dialog, const std::string& folder, const char* filter = nullptr,
+             const char* suffix = "kln") {
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setDirectory(QString::fromStdString(folder));
-    dialog.setNameFilter(QString::fromLatin1(QtUserDialogs::fileFilter()));
+    dialog.setNameFilter(
+        QString::fromLatin1(filter != nullptr ? filter : QtUserDialogs::fileFilter()));
     dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
-    dialog.setDefaultSuffix(QStringLiteral("kln"));
+    dialog.setDefaultSuffix(QString::fromLatin1(suffix));
     dialog.setWindowModality(Qt::ApplicationModal);
 }
 
+const char* const kCsvFilter = "CSV Files (*.csv *.CSV)";
+
 } // namespace
 
-const char* QtUserDialogs::fileFilter() { return "Data Files (*.KLN)"; }
+const char* QtUserDialogs::fileFilter() {
+    return "Data Files (*.KLN)";
+}
 
 bool QtUserDialogs::showMessage(MsgKind kind, const std::string& text) {
     QMessageBox box(parent_);
@@ -87,6 +93,28 @@ std::optional<IUserDialogs::FileChoice>
 QtUserDialogs::saveFileName(const std::string& folder, const std::string& suggestedName) {
     QFileDialog dialog(parent_);
     prepare(dialog, folder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(QString::fromStdString(suggestedName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return choiceOf(dialog.selectedFiles().constFirst());
+}
+
+std::optional<IUserDialogs::FileChoice> QtUserDialogs::openCsvFileName(const std::string& folder) {
+    QFileDialog dialog(parent_);
+    prepare(dialog, folder, kCsvFilter, "csv");
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return choiceOf(dialog.selectedFiles().constFirst());
+}
+
+std::optional<IUserDialogs::FileChoice>
+QtUserDialogs::saveCsvFileName(const std::string& folder, const std::string& suggestedName) {
+    QFileDialog dialog(parent_);
+    prepare(dialog, folder, kCsvFilter, "csv");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(QString::fromStdString(suggestedName));

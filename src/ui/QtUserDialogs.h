@@ -16,6 +16,9 @@ public:
     std::optional<FileChoice> openFileName(const std::string& folder) override;
     std::optional<FileChoice> saveFileName(const std::string& folder,
                                            const std::string& suggestedName) override;
+    std::optional<FileChoice> openCsvFileName(const std::string& folder) override;
+    std::optional<FileChoice> saveCsvFileName(const std::string& folder,
+                                              const std::string& suggestedName) override;
 
     // The file dialogs' filter: "Data Files (*.KLN)", matching ".kln" in any letter case.
     static const char* fileFilter();

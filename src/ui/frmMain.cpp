@@ -90,6 +90,8 @@ frmMain::frmMain(TessarnDocument& document, frmCom& com, IUserDialogs& dialogs, 
     FileCommands::Host& host = *this;
     files_ = std::make_unique<FileCommands>(document_, dialogs_, *recent_, host,
                                             QDir::currentPath().toStdString() + "/");
+    CsvCommands::Host& csvHost = *this;
+    csv_ = std::make_unique<CsvCommands>(document_, dialogs_, csvHost);
 
     MainMenus::build(*this);
     toolbar_ = MainToolbar::build(*this);
@@ -210,6 +212,10 @@ void frmMain::connectMenus() {
         connect(MainMenus::entry(*this, kFile, index), &QAction::triggered, this,
                 [this, index] { mnuFile_Click(index); });
     connect(MainMenus::entry(*this, kFile, 12), &QAction::triggered, this, &QWidget::close);
+    connect(MainMenus::entry(*this, kFile, MainMenus::kExportCsv), &QAction::triggered, this,
+            [this] { mnuFileCsv_Click(MainMenus::kExportCsv); });
+    connect(MainMenus::entry(*this, kFile, MainMenus::kImportCsv), &QAction::triggered, this,
+            [this] { mnuFileCsv_Click(MainMenus::kImportCsv); });
     connect(MainMenus::entry(*this, kView, 3), &QAction::triggered, this, [this] {
         toolbarShown_ = !toolbarShown_;
         toolbar_->setVisible(toolbarShown_);
@@ -304,6 +310,20 @@ void frmMain::mnuFile_Click(int index) {
     busy_ = true;
     files_->run(index);
     AdjustRecentFile();
+    busy_ = false;
+    updateTitle();
+}
+
+// Export CSV… and Import CSV…, starting in the document's folder.
+void frmMain::mnuFileCsv_Click(int index) {
+    busy_ = true;
+    if (index == MainMenus::kExportCsv) {
+        std::string base = files_->FileTitle();
+        const std::size_t dot = base.rfind('.');
+        csv_->Export(files_->CurDir(), dot == std::string::npos ? base : base.substr(0, dot));
+    } else {
+        csv_->Import(files_->CurDir());
+    }
     busy_ = false;
     updateTitle();
 }

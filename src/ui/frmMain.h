@@ -2,6 +2,7 @@
 #include "base/GridItem.h"
 #include "channel/ChannelContext.h"
 #include "document/IDocumentListener.h"
+#include "ui/CsvCommands.h"
 #include "ui/FileCommands.h"
 
 #include <QMainWindow>
@@ -42,6 +43,7 @@ class ICloneWindow;
 class frmMain : public QMainWindow,
                 public IListOnShow,
                 private FileCommands::Host,
+                private CsvCommands::Host,
                 private IDocumentListener {
     Q_OBJECT
 public:
@@ -59,6 +61,7 @@ public:
     frmCom& com() { return com_; }
     IUserDialogs& dialogs() { return dialogs_; }
     FileCommands& fileCommands() { return *files_; }
+    CsvCommands& csvCommands() { return *csv_; }
     // The Clone menu's commands and the COM Port menu's device list.
     CloneCommands& cloneCommands() { return *clone_; }
     ICloneWindow& cloneWindow() { return *cloneWindow_; }
@@ -102,6 +105,7 @@ public:
 
     // Runs a menu entry as the user would (nothing when it is disabled).
     void mnuFile_Click(int index);
+    void mnuFileCsv_Click(int index);
     void mnuOptPresetTV_Click(int index);
     void mnuHelp_Click(int index);
 
@@ -164,6 +168,7 @@ private:
     IUserDialogs& dialogs_;
     std::unique_ptr<clsZazRecentFile> recent_;
     std::unique_ptr<FileCommands> files_;
+    std::unique_ptr<CsvCommands> csv_;
     std::unique_ptr<ICloneWindow> cloneWindow_;
     std::unique_ptr<CloneCommands> clone_;
     ComPortMenu* comPortMenu_ = nullptr;

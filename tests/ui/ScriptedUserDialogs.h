@@ -12,15 +12,16 @@
 class ScriptedUserDialogs : public IUserDialogs {
 public:
     struct Shown {
-        std::string what; // "warning", "error", "confirm", "question", "information", "save",
-                          // "open", "saveAs"
-        std::string text; // message text, or the folder a file dialog started in
+        std::string what;      // "warning", "error", "confirm", "question", "information", "save",
+                               // "open", "saveAs", "openCsv", "saveCsv"
+        std::string text;      // message text, or the folder a file dialog started in
         std::string suggested; // the save dialog's proposed name; an information box's title
     };
 
-    std::deque<bool> messageAnswers;         // for confirm and question
-    std::deque<SaveAnswer> saveAnswers;      // for askSave
-    std::deque<std::optional<FileChoice>> fileAnswers; // for open and save dialogs; nullopt = Cancel
+    std::deque<bool> messageAnswers;    // for confirm and question
+    std::deque<SaveAnswer> saveAnswers; // for askSave
+    // For the open and save dialogs, .kln and CSV alike; nullopt = Cancel.
+    std::deque<std::optional<FileChoice>> fileAnswers;
     std::vector<Shown> shown;
     int unscripted = 0;
 
@@ -61,6 +62,17 @@ public:
     std::optional<FileChoice> saveFileName(const std::string& folder,
                                            const std::string& suggestedName) override {
         shown.push_back({"saveAs", folder, suggestedName});
+        return nextFile();
+    }
+
+    std::optional<FileChoice> openCsvFileName(const std::string& folder) override {
+        shown.push_back({"openCsv", folder, {}});
+        return nextFile();
+    }
+
+    std::optional<FileChoice> saveCsvFileName(const std::string& folder,
+                                              const std::string& suggestedName) override {
+        shown.push_back({"saveCsv", folder, suggestedName});
         return nextFile();
     }
 

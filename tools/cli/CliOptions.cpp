@@ -25,6 +25,8 @@ constexpr std::array<BandPlanOption, 5> kBandPlanOptions{{
      "  --tx-inh220 0|1     220 MHz band not present\n"},
 }};
 
+constexpr std::int16_t kLastMemoryChannel = 499;
+
 // Plain decimal digits only, within 0 … maximum.
 std::optional<std::int16_t> SmallNumber(const std::string& text, std::int16_t maximum) {
     int value = 0;
@@ -94,6 +96,46 @@ CliOptions::Step CliOptions::ParseBandPlanOption(const std::string& name,
     return Step::Unknown;
 }
 
+CliOptions::Step CliOptions::ParseCsvOption(const std::string& name,
+                                            const std::optional<std::string>& inlineValue,
+                                            const std::vector<std::string>& args,
+                                            std::size_t& index, const CliOptionSet& accepted) {
+    const bool isList = accepted.csvExport && name == "--list";
+    const bool isAt = accepted.csvImport && name == "--at";
+    if (isList || isAt) {
+        std::string value;
+        if (!TakeValue(name, inlineValue, args, index, value)) {
+            return Step::Failed;
+        }
+        if (isList) {
+            list_ = value;
+            return Step::Consumed;
+        }
+        at_ = SmallNumber(value, kLastMemoryChannel);
+        if (!at_) {
+            Fail("option --at takes a memory channel from 0 to 499, not \"" + value + "\"");
+            return Step::Failed;
+        }
+        return Step::Consumed;
+    }
+    bool* flag = nullptr;
+    if (accepted.csvExport && name == "--with-banks") {
+        flag = &withBanks_;
+    } else if (accepted.csvImport && name == "--append") {
+        flag = &append_;
+    } else if (accepted.csvImport && name == "--skip-bad") {
+        flag = &skipBad_;
+    } else {
+        return Step::Unknown;
+    }
+    if (inlineValue) {
+        Fail("option " + name + " takes no value");
+        return Step::Failed;
+    }
+    *flag = true;
+    return Step::Consumed;
+}
+
 CliOptions::Step CliOptions::ParseOption(const std::string& name,
                                          const std::optional<std::string>& inlineValue,
                                          const std::vector<std::string>& args, std::size_t& index,
@@ -101,6 +143,10 @@ CliOptions::Step CliOptions::ParseOption(const std::string& name,
     const Step bandPlanStep = ParseBandPlanOption(name, inlineValue, args, index);
     if (bandPlanStep != Step::Unknown) {
         return bandPlanStep;
+    }
+    const Step csvStep = ParseCsvOption(name, inlineValue, args, index, accepted);
+    if (csvStep != Step::Unknown) {
+        return csvStep;
     }
     const bool isOutput = accepted.output && (name == "-o" || name == "--output");
     if (isOutput || name == "--profile") {

@@ -1,6 +1,7 @@
 #pragma once
 #include "app/BandPlanOptions.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,8 +9,10 @@
 // The options a verb accepts besides the band-plan options, --profile and --help, which every
 // verb takes.
 struct CliOptionSet {
-    bool output = false; // -o FILE / --output FILE
-    bool json = false;   // --json
+    bool output = false;    // -o FILE / --output FILE
+    bool json = false;      // --json
+    bool csvExport = false; // --list LIST, --with-banks
+    bool csvImport = false; // --at N, --append, --skip-bad
 };
 
 // The arguments that follow the verb. Options may stand before, between or after the file
@@ -27,6 +30,11 @@ public:
     const std::optional<std::string>& Profile() const { return profile_; }
     const BandPlanOptions& BandPlan() const { return bandPlan_; }
     const std::vector<std::string>& Positional() const { return positional_; }
+    const std::optional<std::string>& List() const { return list_; }
+    bool WithBanks() const { return withBanks_; }
+    const std::optional<std::int16_t>& At() const { return at_; }
+    bool Append() const { return append_; }
+    bool SkipBad() const { return skipBad_; }
 
     // Help lines of the options every verb takes.
     static std::string CommonOptionsHelp();
@@ -39,6 +47,9 @@ private:
     Step ParseOption(const std::string& name, const std::optional<std::string>& inlineValue,
                      const std::vector<std::string>& args, std::size_t& index,
                      const CliOptionSet& accepted);
+    Step ParseCsvOption(const std::string& name, const std::optional<std::string>& inlineValue,
+                        const std::vector<std::string>& args, std::size_t& index,
+                        const CliOptionSet& accepted);
     bool TakeValue(const std::string& name, const std::optional<std::string>& inlineValue,
                    const std::vector<std::string>& args, std::size_t& index, std::string& value);
     bool Fail(const std::string& message);
@@ -49,5 +60,10 @@ private:
     std::optional<std::string> profile_;
     BandPlanOptions bandPlan_;
     std::vector<std::string> positional_;
+    std::optional<std::string> list_;
+    bool withBanks_ = false;
+    std::optional<std::int16_t> at_;
+    bool append_ = false;
+    bool skipBad_ = false;
     std::string error_;
 };

@@ -1,0 +1,377 @@
+#include "csv/ChannelCsvColumns.h"
+
+#include "base/Rig_Table.h"
+#include "channel/clsRig_Ch.h"
+#include "channel/clsRig_Matrix.h"
+#include "csv/CsvNumber.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace {
+
+using Values = ChannelCsvValues;
+using Context = ChannelCsvExportContext;
+using Strings = std::vector<std::string>;
+
+constexpr int kMhzDecimals = 6; // frequencies and offsets: MHz with 6 decimals, read in Hz
+constexpr int kToneDecimals = 1;
+constexpr int kStepDecimals = 2;
+constexpr std::int16_t kAutoStep = 13;
+constexpr std::int16_t kNoBank = 18;
+constexpr int kMaxBankCh = 99;
+
+const Strings kDuplex = {"", "-", "+"};
+const Strings kToneModes = {"", "Tone", "TSQL", "DTCS"};
+const Strings kPolarities = {"NN", "NR", "RN", "RR"};
+const Strings kSkips = {"", "S", "P"};
+
+// Tuning step of the factory VFO of each band 0–9 (Tbl_Ts index).
+constexpr std::array<std::int16_t, 10> kBandDefaultStep = {3, 0, 7, 10, 8, 8, 8, 5, 8, 5};
+
+std::string Trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool SameText(const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+std::optional<std::int16_t> IndexOf(const Strings& table, const std::string& text) {
+    const std::string wanted = Trimmed(text);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (SameText(table[i], wanted)) {
+            return static_cast<std::int16_t>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+// The entry of a table of numbers ("88.5", "023", "12.5k") equal to the number in the text.
+std::optional<std::int16_t> NumericIndexOf(const Strings& table, const std::string& text,
+                                           int decimals) {
+    const std::optional<std::int64_t> wanted = CsvNumber::Parse(text, decimals);
+    if (!wanted) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        std::string entry = table[i];
+        if (!entry.empty() && entry.back() == 'k') {
+            entry.pop_back();
+        }
+        if (CsvNumber::Parse(entry, decimals) == wanted) {
+            return static_cast<std::int16_t>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+const std::string& At(const Strings& table, std::int16_t index) {
+    static const std::string none;
+    return index >= 0 && static_cast<std::size_t>(index) < table.size()
+               ? table[static_cast<std::size_t>(index)]
+               : none;
+}
+
+std::string Quoted(const std::string& column, const std::string& text) {
+    return column + " \"" + Trimmed(text) + "\"";
+}
+
+std::string Mhz(std::int32_t frequency) {
+    return CsvNumber::Format(std::int64_t{frequency} * 10, kMhzDecimals);
+}
+
+std::optional<std::int32_t> FromMhz(const std::string& text) {
+    const std::optional<std::int64_t> hertz = CsvNumber::Parse(text, kMhzDecimals);
+    if (!hertz) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>((*hertz + 5) / 10);
+}
+
+std::string StepText(std::int16_t step) {
+    std::string text = At(Rig_Table().Tbl_Ts, step);
+    if (!text.empty() && text.back() == 'k') {
+        text.pop_back();
+    }
+    const std::optional<std::int64_t> hundredths = CsvNumber::Parse(text, kStepDecimals);
+    return hundredths ? CsvNumber::Format(*hundredths, kStepDecimals) : std::string();
+}
+
+std::string Empty(const clsRig_Ch&, const Context&) {
+    return {};
+}
+std::string Ignore(const std::string&, Values&) {
+    return {};
+}
+
+// ---- Each column: write, then read
+
+std::string WriteLocation(const clsRig_Ch&, const Context& context) {
+    return std::to_string(context.location);
+}
+std::string ReadLocation(const std::string& text, Values& values) {
+    values.location = Trimmed(text);
+    return {};
+}
+
+std::string WriteName(const clsRig_Ch& ch, const Context&) {
+    return ch.Name();
+}
+std::string ReadName(const std::string& text, Values& values) {
+    values.name = text;
+    return {};
+}
+
+std::string WriteFrequency(const clsRig_Ch& ch, const Context&) {
+    return Mhz(ch.FreqOp_Pure());
+}
+std::string ReadFrequency(const std::string& text, Values& values) {
+    values.freqOp = FromMhz(text);
+    return values.freqOp ? std::string() : Quoted("Frequency", text) + " is not a number";
+}
+
+std::string WriteDuplex(const clsRig_Ch& ch, const Context&) {
+    return At(kDuplex, ch.DupDir_Pure());
+}
+std::string ReadDuplex(const std::string& text, Values& values) {
+    if (const auto index = IndexOf(kDuplex, text)) {
+        values.dupDir = *index;
+        return {};
+    }
+    if (SameText(Trimmed(text), "off")) {
+        return "Duplex \"off\" (transmit inhibited) cannot be stored: this radio would transmit "
+               "on the channel";
+    }
+    if (SameText(Trimmed(text), "split")) {
+        return "Duplex \"split\" (a separate transmit frequency) is not offered by this radio";
+    }
+    return Quoted("Duplex", text) + " is not known";
+}
+
+std::string WriteOffset(const clsRig_Ch& ch, const Context&) {
+    return Mhz(ch.FreqDup_Pure());
+}
+std::string ReadOffset(const std::string& text, Values& values) {
+    if (Trimmed(text).empty()) {
+        return {};
+    }
+    const std::optional<std::int32_t> offset = FromMhz(text);
+    if (!offset) {
+        return Quoted("Offset", text) + " is not a number";
+    }
+    values.freqDup = *offset;
+    return {};
+}
+
+std::string WriteTone(const clsRig_Ch& ch, const Context&) {
+    return At(kToneModes, ch.ToneMode_Pure());
+}
+std::string ReadTone(const std::string& text, Values& values) {
+    const auto index = IndexOf(kToneModes, text);
+    if (!index) {
+        return "tone mode \"" + Trimmed(text) + "\" is not offered by this radio";
+    }
+    values.toneMode = *index;
+    return {};
+}
+
+std::string ReadToneInto(const std::string& column, const std::string& text, std::int16_t& field) {
+    if (Trimmed(text).empty()) {
+        return {};
+    }
+    const auto index = NumericIndexOf(Rig_Table().Tbl_Tone, text, kToneDecimals);
+    if (!index) {
+        return Quoted(column, text) + " is not a tone this radio offers";
+    }
+    field = *index;
+    return {};
+}
+std::string WriteRptTone(const clsRig_Ch& ch, const Context&) {
+    return At(Rig_Table().Tbl_Tone, ch.RptToneNo_Pure());
+}
+std::string ReadRptTone(const std::string& text, Values& values) {
+    return ReadToneInto("rToneFreq", text, values.rptTone);
+}
+std::string WriteCtcssTone(const clsRig_Ch& ch, const Context&) {
+    return At(Rig_Table().Tbl_Tone, ch.CtcssToneNo_Pure());
+}
+std::string ReadCtcssTone(const std::string& text, Values& values) {
+    return ReadToneInto("cToneFreq", text, values.ctcssTone);
+}
+
+std::string WriteDtcsCode(const clsRig_Ch& ch, const Context&) {
+    return At(Rig_Table().Tbl_DtcsCode, ch.DtcsCodeNo_Pure());
+}
+std::string ReadDtcsCode(const std::string& text, Values& values) {
+    if (Trimmed(text).empty()) {
+        return {};
+    }
+    const auto index = NumericIndexOf(Rig_Table().Tbl_DtcsCode, text, 0);
+    if (!index || Trimmed(text).find('.') != std::string::npos) {
+        return Quoted("DtcsCode", text) + " is not a DTCS code this radio offers";
+    }
+    values.dtcsCode = *index;
+    return {};
+}
+// The radio has one code for both directions; a differing receive code is warned about.
+std::string ReadRxDtcsCode(const std::string& text, Values& values) {
+    values.rxDtcsCode = NumericIndexOf(Rig_Table().Tbl_DtcsCode, text, 0);
+    return {};
+}
+
+std::string WritePolarity(const clsRig_Ch& ch, const Context&) {
+    return At(kPolarities, ch.DtcsMode_Pure());
+}
+std::string ReadPolarity(const std::string& text, Values& values) {
+    if (Trimmed(text).empty()) {
+        return {};
+    }
+    const auto index = IndexOf(kPolarities, text);
+    if (!index) {
+        return Quoted("DtcsPolarity", text) + " is not NN, NR, RN or RR";
+    }
+    values.dtcsMode = *index;
+    return {};
+}
+
+std::string WriteCrossMode(const clsRig_Ch&, const Context&) {
+    return "Tone->Tone";
+}
+
+std::string WriteMode(const clsRig_Ch& ch, const Context&) {
+    return At(Rig_Table().Tbl_Mode, ch.ModeNo_Pure());
+}
+std::string ReadMode(const std::string& text, Values& values) {
+    if (Trimmed(text).empty()) {
+        return {};
+    }
+    const auto index = IndexOf(Rig_Table().Tbl_Mode, text);
+    if (!index) {
+        return Quoted("Mode", text) + " is not offered by this radio";
+    }
+    values.mode = *index;
+    return {};
+}
+
+std::string WriteStep(const clsRig_Ch& ch, const Context& context) {
+    std::int16_t step = ch.TsNo_Pure();
+    if (step == kAutoStep && context.matrix != nullptr) {
+        step = ChannelCsvColumns::BandDefaultStep(*context.matrix, ch.FreqOp_Pure());
+    }
+    return StepText(step);
+}
+std::string ReadStep(const std::string& text, Values& values) {
+    if (Trimmed(text).empty()) {
+        return {};
+    }
+    if (SameText(Trimmed(text), "Auto")) {
+        values.step = kAutoStep;
+        return {};
+    }
+    const auto index = NumericIndexOf(Rig_Table().Tbl_Ts, text, kStepDecimals);
+    if (!index) {
+        return Quoted("TStep", text) + " is not a tuning step this radio offers";
+    }
+    values.step = *index;
+    return {};
+}
+
+std::string WriteSkip(const clsRig_Ch& ch, const Context&) {
+    return At(kSkips, ch.SkipM_Pure());
+}
+std::string ReadSkip(const std::string& text, Values& values) {
+    const auto index = IndexOf(kSkips, text);
+    if (!index) {
+        return Quoted("Skip", text) + " is not \"\", \"S\" or \"P\"";
+    }
+    values.skipM = *index;
+    return {};
+}
+
+std::string WriteBank(const clsRig_Ch& ch, const Context&) {
+    return ch.Bank_Pure() < kNoBank ? ch.Bank_String() : std::string();
+}
+std::string ReadBank(const std::string& text, Values& values) {
+    const RigTables& tables = Rig_Table();
+    const auto index =
+        Trimmed(text).empty() ? std::optional<std::int16_t>(0) : IndexOf(tables.Tbl_Bank, text);
+    if (!index) {
+        return Quoted("Bank", text) + " is not a bank of this radio";
+    }
+    values.bank = tables.Tbl_BankCode[static_cast<std::size_t>(*index)];
+    return {};
+}
+
+std::string WriteBankCh(const clsRig_Ch& ch, const Context&) {
+    return ch.BankCh_String();
+}
+std::string ReadBankCh(const std::string& text, Values& values) {
+    if (Trimmed(text).empty()) {
+        return {};
+    }
+    const std::optional<std::int64_t> slot = CsvNumber::Parse(text, 0);
+    if (!slot || *slot > kMaxBankCh || Trimmed(text).find('.') != std::string::npos) {
+        return Quoted("BankCh", text) + " is not a bank channel 0-99";
+    }
+    values.bankCh = static_cast<std::int16_t>(*slot);
+    return {};
+}
+
+} // namespace
+
+const std::vector<ChannelCsvColumn>& ChannelCsvColumns::All() {
+    // header         record -> text     text -> values
+    static const std::vector<ChannelCsvColumn> columns = {
+        {"Location", &WriteLocation, &ReadLocation},
+        {"Name", &WriteName, &ReadName},
+        {"Frequency", &WriteFrequency, &ReadFrequency},
+        {"Duplex", &WriteDuplex, &ReadDuplex},
+        {"Offset", &WriteOffset, &ReadOffset},
+        {"Tone", &WriteTone, &ReadTone},
+        {"rToneFreq", &WriteRptTone, &ReadRptTone},
+        {"cToneFreq", &WriteCtcssTone, &ReadCtcssTone},
+        {"DtcsCode", &WriteDtcsCode, &ReadDtcsCode},
+        {"DtcsPolarity", &WritePolarity, &ReadPolarity},
+        {"RxDtcsCode", &WriteDtcsCode, &ReadRxDtcsCode},
+        {"CrossMode", &WriteCrossMode, &Ignore},
+        {"Mode", &WriteMode, &ReadMode},
+        {"TStep", &WriteStep, &ReadStep},
+        {"Skip", &WriteSkip, &ReadSkip},
+        {"Power", &Empty, &Ignore},
+        {"Comment", &Empty, &Ignore},
+        {"URCALL", &Empty, &Ignore},
+        {"RPT1CALL", &Empty, &Ignore},
+        {"RPT2CALL", &Empty, &Ignore},
+        {"DVCODE", &Empty, &Ignore},
+        {"Bank", &WriteBank, &ReadBank},
+        {"BankCh", &WriteBankCh, &ReadBankCh},
+    };
+    return columns;
+}
+
+const ChannelCsvColumn* ChannelCsvColumns::Find(const std::string& header) {
+    const std::string wanted = Trimmed(header);
+    for (const ChannelCsvColumn& column : All()) {
+        if (SameText(column.header, wanted)) {
+            return &column;
+        }
+    }
+    return nullptr;
+}
+
+std::int16_t ChannelCsvColumns::BandDefaultStep(const clsRig_Matrix& matrix,
+                                                std::int32_t frequency) {
+    const std::int16_t band = matrix.GetBandNoOfFreq(frequency);
+    return band >= 0 && static_cast<std::size_t>(band) < kBandDefaultStep.size()
+               ? kBandDefaultStep[static_cast<std::size_t>(band)]
+               : std::int16_t{0};
+}

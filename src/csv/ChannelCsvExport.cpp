@@ -1,0 +1,122 @@
+#include "csv/ChannelCsvExport.h"
+
+#include "base/ChListType.h"
+#include "base/Rig_Table.h"
+#include "csv/ChannelCsvColumns.h"
+#include "csv/CsvText.h"
+#include "model/clsRig_Master.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+namespace {
+
+constexpr std::int16_t kMemoryChannels = 500;
+constexpr std::int16_t kFreeSlot = 500;
+
+// The list name of a tree slot; empty for a folder.
+std::string ListNameOf(std::int16_t slot) {
+    const std::int16_t top = ChannelTree::TreeKeyTopChNo(slot);
+    switch (ChannelTree::TreeKeyChListType(slot)) {
+    case ChListType::kVfo:
+        return top == 0 ? "vfo-a" : "vfo-b";
+    case ChListType::kMemory:
+        return "mem-" + std::to_string(top / 100);
+    case ChListType::kBank:
+        return "bank-" + Rig_Table().Tbl_Bank[static_cast<std::size_t>(top) + 1];
+    case ChListType::kScanEdge:
+        return "scan-edge";
+    case ChListType::kCall:
+        return "call";
+    case ChListType::kTv:
+        return "tv";
+    default:
+        return {};
+    }
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::vector<std::string> Header(std::size_t count) {
+    std::vector<std::string> header;
+    for (std::size_t i = 0; i < count; ++i) {
+        header.emplace_back(ChannelCsvColumns::All()[i].header);
+    }
+    return header;
+}
+
+void AddRow(ChannelCsvExport::Result& result, const clsRig_Master& master, const clsRig_Ch& ch,
+            int location, std::size_t columnCount) {
+    if (!ch.Usable() || !ch.AppearCh()) {
+        return;
+    }
+    const ChannelCsvExportContext context{location, &master.MatrixObj()};
+    std::vector<std::string> fields;
+    for (std::size_t i = 0; i < columnCount; ++i) {
+        fields.push_back(ChannelCsvColumns::All()[i].write(ch, context));
+    }
+    result.text += CsvText::WriteRecord(fields);
+    ++result.rows;
+}
+
+} // namespace
+
+std::optional<std::int16_t> ChannelCsvExport::TreeSlotOfList(const std::string& name) {
+    const std::string wanted = Lower(name);
+    if (wanted == kAllMemory) {
+        return std::int16_t{-1};
+    }
+    for (std::int16_t slot = 0; slot < ChannelTree::kNumTreeSlots; ++slot) {
+        const std::string listName = ListNameOf(slot);
+        if (!listName.empty() && Lower(listName) == wanted) {
+            return slot;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string ChannelCsvExport::ListNames() {
+    std::string names = kAllMemory;
+    for (std::int16_t slot = 0; slot < ChannelTree::kNumTreeSlots; ++slot) {
+        const std::string listName = ListNameOf(slot);
+        if (!listName.empty()) {
+            names += ", " + listName;
+        }
+    }
+    return names;
+}
+
+ChannelCsvExport::Result ChannelCsvExport::Export(const clsRig_Master& master,
+                                                  std::int16_t treeSlot, bool withBanks) {
+    const std::size_t columnCount =
+        withBanks ? ChannelCsvColumns::All().size() : ChannelCsvColumns::kStandardCount;
+    Result result;
+    result.text = CsvText::WriteRecord(Header(columnCount));
+    if (treeSlot < 0) {
+        for (std::int16_t ch = 0; ch < kMemoryChannels; ++ch) {
+            AddRow(result, master, master.MrChUnit(ch), ch, columnCount);
+        }
+        return result;
+    }
+    const std::int16_t listType = ChannelTree::TreeKeyChListType(treeSlot);
+    const std::int16_t top = ChannelTree::TreeKeyTopChNo(treeSlot);
+    const std::int16_t rows = ChannelTree::NumChOfChListType(listType);
+    for (std::int16_t row = 0; row < rows; ++row) {
+        int location = row;
+        if (listType == ChListType::kMemory) {
+            location = top + row;
+        } else if (listType == ChListType::kBank) {
+            location = master.Bank_Used(top, row);
+            if (location == kFreeSlot) {
+                continue;
+            }
+        }
+        AddRow(result, master, master.ChUnit(treeSlot, row), location, columnCount);
+    }
+    return result;
+}

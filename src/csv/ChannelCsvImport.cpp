@@ -1,0 +1,315 @@
+#include "csv/ChannelCsvImport.h"
+
+#include "base/Rig_Table.h"
+#include "channel/ChannelName.h"
+#include "csv/CsvNumber.h"
+#include "csv/CsvText.h"
+#include "model/clsRig_Master.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <utility>
+
+namespace {
+
+constexpr std::int16_t kMemoryChannels = 500;
+constexpr std::int16_t kFreeSlot = 500;
+constexpr std::int16_t kNoBank = 18;
+constexpr std::int16_t kToneModeDtcs = 3;
+constexpr const char* kRequired[] = {"Location", "Frequency", "Name"};
+
+std::string Mhz(std::int32_t frequency) {
+    return CsvNumber::Format(std::int64_t{frequency} * 10, 6) + " MHz";
+}
+
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    while (!text.empty() && text.back() == ' ') {
+        text.pop_back();
+    }
+    return text;
+}
+
+std::string BankName(std::int16_t bank, std::int16_t bankCh) {
+    const RigTables& tables = Rig_Table();
+    for (std::size_t i = 0; i < tables.Tbl_BankCode.size(); ++i) {
+        if (tables.Tbl_BankCode[i] == bank) {
+            return "bank " + tables.Tbl_Bank[i] + " channel " + std::to_string(bankCh);
+        }
+    }
+    return "bank " + std::to_string(bank);
+}
+
+// What the record's repair changed against what the row asked for.
+std::vector<std::string> RepairNotes(const ChannelCsvValues& asked, const clsRig_Ch& stored,
+                                     std::int16_t askedStep) {
+    std::vector<std::string> notes;
+    const std::string name = Upper(asked.name);
+    if (stored.Name() != name) {
+        notes.push_back("Name \"" + asked.name + "\" stored as \"" + stored.Name() + "\"");
+    }
+    if (stored.FreqOp_Pure() != *asked.freqOp) {
+        notes.push_back("Frequency " + Mhz(*asked.freqOp) + " snapped to " +
+                        Mhz(stored.FreqOp_Pure()));
+    }
+    if (!stored.IsLegalFreqOp()) {
+        notes.push_back("Frequency " + Mhz(stored.FreqOp_Pure()) +
+                        " is outside the band plan (marked in the grid)");
+    }
+    if (stored.FreqDup_Pure() != asked.freqDup) {
+        notes.push_back("Offset " + Mhz(asked.freqDup) + " stored as " +
+                        Mhz(stored.FreqDup_Pure()));
+    }
+    if (stored.TsNo_Pure() != askedStep) {
+        const RigTables& tables = Rig_Table();
+        notes.push_back("TStep " + tables.Tbl_Ts[static_cast<std::size_t>(askedStep)] +
+                        " stored as " + stored.TsNo_String());
+    }
+    if (stored.ModeNo_Pure() != asked.mode) {
+        notes.push_back("Mode " + Rig_Table().Tbl_Mode[static_cast<std::size_t>(asked.mode)] +
+                        " stored as " + stored.ModeNo_String());
+    }
+    if (asked.toneMode == kToneModeDtcs && asked.rxDtcsCode &&
+        *asked.rxDtcsCode != asked.dtcsCode) {
+        notes.push_back("RxDtcsCode ignored: this radio uses DtcsCode both ways");
+    }
+    return notes;
+}
+
+class Planner {
+public:
+    Planner(const clsRig_Master& master, const ChannelCsvImportOptions& options)
+        : master_(master), options_(options) {
+        plan_.skipBad = options.skipBad;
+        nextChannel_ = options.placement == ChannelCsvImportOptions::Placement::From
+                           ? options.from
+                           : std::int16_t{0};
+    }
+
+    ChannelCsvImportPlan Run(const std::string& text) {
+        const CsvText::Table table = CsvText::Read(text);
+        if (!table.error.empty()) {
+            plan_.errors.push_back({table.errorLine, table.error});
+        }
+        if (table.records.empty()) {
+            Refuse(0, "the file holds no header line");
+        } else if (ReadHeader(table.records.front())) {
+            for (std::size_t i = 1; i < table.records.size(); ++i) {
+                PlanRow(table.records[i]);
+            }
+            CheckBankSlots();
+        }
+        for (const ChannelCsvImportRow& row : plan_.rows) {
+            if (master_.MrChUnit(row.channel).AppearCh()) {
+                plan_.overwritten.push_back(row.channel);
+            }
+        }
+        return std::move(plan_);
+    }
+
+private:
+    void Refuse(int line, const std::string& reason) {
+        plan_.refused = true;
+        plan_.errors.push_back({line, reason});
+    }
+
+    bool ReadHeader(const CsvText::Record& header) {
+        for (const std::string& name : header.fields) {
+            columns_.push_back(ChannelCsvColumns::Find(name));
+        }
+        std::string missing;
+        for (const char* required : kRequired) {
+            const bool found = std::any_of(columns_.begin(), columns_.end(), [&](auto* column) {
+                return column == ChannelCsvColumns::Find(required);
+            });
+            if (!found) {
+                missing += missing.empty() ? required : std::string(", ") + required;
+            }
+        }
+        if (!missing.empty()) {
+            Refuse(header.line, "the header has no column " + missing);
+            return false;
+        }
+        return true;
+    }
+
+    void PlanRow(const CsvText::Record& record) {
+        ChannelCsvValues values;
+        bool bad = false;
+        std::vector<bool> seen(ChannelCsvColumns::All().size(), false);
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            const ChannelCsvColumn* column = columns_[i];
+            if (column == nullptr) {
+                continue;
+            }
+            const auto index = static_cast<std::size_t>(column - ChannelCsvColumns::All().data());
+            if (seen[index]) {
+                continue;
+            }
+            seen[index] = true;
+            const std::string text = i < record.fields.size() ? record.fields[i] : std::string();
+            const std::string reason = column->read(text, values);
+            if (!reason.empty()) {
+                plan_.errors.push_back({record.line, reason});
+                bad = true;
+            }
+        }
+        if (bad) {
+            return;
+        }
+        const std::optional<std::int16_t> channel = Place(record.line, values);
+        if (!channel) {
+            return;
+        }
+        taken_[*channel] = record.line;
+        plan_.rows.push_back({record.line, *channel, values});
+        Warn(record.line, values, *channel);
+    }
+
+    std::optional<std::int16_t> Place(int line, const ChannelCsvValues& values) {
+        using Placement = ChannelCsvImportOptions::Placement;
+        if (options_.placement == Placement::ByLocation) {
+            const std::optional<std::int64_t> number = CsvNumber::Parse(values.location, 0);
+            if (!number || values.location.find('.') != std::string::npos ||
+                *number >= kMemoryChannels) {
+                plan_.errors.push_back(
+                    {line, "Location \"" + values.location + "\" is not a memory channel 0-499"});
+                return std::nullopt;
+            }
+            const auto channel = static_cast<std::int16_t>(*number);
+            if (const auto earlier = taken_.find(channel); earlier != taken_.end()) {
+                plan_.errors.push_back({line, "memory channel " + std::to_string(channel) +
+                                                  " is already given by line " +
+                                                  std::to_string(earlier->second)});
+                return std::nullopt;
+            }
+            return channel;
+        }
+        if (options_.placement == Placement::Append) {
+            while (nextChannel_ < kMemoryChannels && master_.MrChUnit(nextChannel_).AppearCh()) {
+                ++nextChannel_;
+            }
+        }
+        if (nextChannel_ >= kMemoryChannels) {
+            plan_.errors.push_back({line, "no free memory channel is left for this row"});
+            return std::nullopt;
+        }
+        return nextChannel_++;
+    }
+
+    void Warn(int line, const ChannelCsvValues& values, std::int16_t channel) {
+        clsRig_Ch draft = master_.MrChUnit(channel);
+        ChannelCsvImport::Store(values, master_, draft);
+        const std::int16_t askedStep =
+            values.step ? *values.step
+                        : ChannelCsvColumns::BandDefaultStep(master_.MatrixObj(), *values.freqOp);
+        for (const std::string& note : RepairNotes(values, draft, askedStep)) {
+            plan_.warnings.push_back({line, note});
+        }
+    }
+
+    // A bank slot may hold one channel: one given twice in the file, or held by a channel the
+    // import leaves alone, is an error of the row.
+    void CheckBankSlots() {
+        std::map<std::pair<std::int16_t, std::int16_t>, int> slots;
+        std::vector<ChannelCsvImportRow> kept;
+        for (const ChannelCsvImportRow& row : plan_.rows) {
+            const std::int16_t bank = row.values.bank;
+            const std::int16_t bankCh = row.values.bankCh;
+            if (bank != kNoBank) {
+                const std::int16_t holder = master_.Bank_Used(bank, bankCh);
+                if (const auto earlier = slots.find({bank, bankCh}); earlier != slots.end()) {
+                    plan_.errors.push_back({row.line, BankName(bank, bankCh) +
+                                                          " is already given by line " +
+                                                          std::to_string(earlier->second)});
+                    continue;
+                }
+                if (holder != kFreeSlot && !taken_.contains(holder)) {
+                    plan_.errors.push_back({row.line, BankName(bank, bankCh) +
+                                                          " is held by memory channel " +
+                                                          std::to_string(holder)});
+                    continue;
+                }
+                slots[{bank, bankCh}] = row.line;
+            }
+            kept.push_back(row);
+        }
+        plan_.rows = std::move(kept);
+    }
+
+    const clsRig_Master& master_;
+    const ChannelCsvImportOptions& options_;
+    ChannelCsvImportPlan plan_;
+    std::vector<const ChannelCsvColumn*> columns_;
+    std::map<std::int16_t, int> taken_; // channel → line
+    std::int16_t nextChannel_ = 0;
+};
+
+} // namespace
+
+std::string ChannelCsvIssue::Text() const {
+    return line > 0 ? "line " + std::to_string(line) + ": " + reason : reason;
+}
+
+std::string ChannelCsvImportPlan::Summary() const {
+    std::string text = std::to_string(rows.size()) + " rows to import, " +
+                       std::to_string(warnings.size()) + " warnings, " +
+                       std::to_string(errors.size()) + " errors, " +
+                       std::to_string(overwritten.size()) + " channels will be overwritten";
+    if (!overwritten.empty()) {
+        text += " (";
+        for (std::size_t i = 0; i < overwritten.size(); ++i) {
+            text += (i > 0 ? ", " : "") + std::to_string(overwritten[i]);
+        }
+        text += ")";
+    }
+    text += "\n";
+    for (const ChannelCsvIssue& error : errors) {
+        text += "error: " + error.Text() + "\n";
+    }
+    for (const ChannelCsvIssue& warning : warnings) {
+        text += "warning: " + warning.Text() + "\n";
+    }
+    return text;
+}
+
+ChannelCsvImportPlan ChannelCsvImport::Plan(const clsRig_Master& master, const std::string& text,
+                                            const ChannelCsvImportOptions& options) {
+    return Planner(master, options).Run(text);
+}
+
+void ChannelCsvImport::Store(const ChannelCsvValues& values, const clsRig_Master& master,
+                             clsRig_Ch& ch) {
+    const std::int32_t frequency = values.freqOp.value_or(0);
+    ch.setAppearCh(true);
+    ch.setFreqOp_Pure(frequency);
+    ch.setDupDir_Pure(values.dupDir);
+    ch.setFreqDup_Pure(values.freqDup);
+    ch.setName(values.name);
+    ch.setTsNo_Pure(values.step
+                        ? *values.step
+                        : ChannelCsvColumns::BandDefaultStep(master.MatrixObj(), frequency));
+    ch.setToneMode_Pure(values.toneMode);
+    ch.setDtcsMode_Pure(values.dtcsMode);
+    ch.setDtcsCodeNo_Pure(values.dtcsCode);
+    ch.setRptToneNo_Pure(values.rptTone);
+    ch.setCtcssToneNo_Pure(values.ctcssTone);
+    ch.setBank_Pure(values.bank);
+    ch.setBankCh_Pure(values.bankCh);
+    ch.setModeNo_Pure(values.mode);
+    ch.setTvModeNo_Pure(0);
+    ch.setSkipM_Pure(values.skipM);
+    ch.setSkipT_Pure(0);
+}
+
+void ChannelCsvImport::Apply(clsRig_Master& master, const ChannelCsvImportPlan& plan) {
+    if (!plan.CanApply()) {
+        return;
+    }
+    for (const ChannelCsvImportRow& row : plan.rows) {
+        Store(row.values, master, master.MrChUnit(row.channel));
+    }
+    master.WriteToEep();
+}

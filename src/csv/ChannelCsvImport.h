@@ -1,0 +1,62 @@
+#pragma once
+#include "csv/ChannelCsvColumns.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class clsRig_Ch;
+class clsRig_Master;
+
+// Reads a channel CSV file into memory channels in two steps: Plan works out, without
+// touching the master, which row goes to which channel, what cannot be stored (errors) and
+// what the record's repair would change (warnings); Apply stores the planned rows.
+struct ChannelCsvImportOptions {
+    enum class Placement {
+        ByLocation, // each row into memory channel Location
+        From,       // one after another from memory channel `from`
+        Append,     // into the free memory channels in order
+    };
+    Placement placement = Placement::ByLocation;
+    std::int16_t from = 0;
+    bool skipBad = false; // import the good rows even when others have errors
+};
+
+struct ChannelCsvIssue {
+    int line = 0; // 0: the file as a whole
+    std::string reason;
+    std::string Text() const; // "line 7: <reason>"
+};
+
+struct ChannelCsvImportRow {
+    int line = 0;
+    std::int16_t channel = 0;
+    ChannelCsvValues values;
+};
+
+struct ChannelCsvImportPlan {
+    bool refused = false; // the file cannot be read as a channel list at all
+    std::vector<ChannelCsvImportRow> rows;
+    std::vector<ChannelCsvIssue> errors;
+    std::vector<ChannelCsvIssue> warnings;
+    std::vector<std::int16_t> overwritten; // planned channels now in use
+    bool skipBad = false;
+
+    // Something to import, and no error unless the bad rows are to be skipped.
+    bool CanApply() const { return !rows.empty() && (errors.empty() || skipBad); }
+    // A line of counts, then every error and warning on a line of its own.
+    std::string Summary() const;
+};
+
+namespace ChannelCsvImport {
+
+ChannelCsvImportPlan Plan(const clsRig_Master& master, const std::string& text,
+                          const ChannelCsvImportOptions& options);
+// Stores the planned rows through the memory records and encodes them into the image. Does
+// nothing unless plan.CanApply().
+void Apply(clsRig_Master& master, const ChannelCsvImportPlan& plan);
+
+// Stores one row into a record through its setters, so the record repairs what it must.
+void Store(const ChannelCsvValues& values, const clsRig_Master& master, clsRig_Ch& ch);
+
+} // namespace ChannelCsvImport

@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+class IUserDialogs;
+class TessarnDocument;
+struct ChannelCsvImportPlan;
+
+// File ▸ Export CSV… and Import CSV…: the channel list on show (all memory channels when the
+// tree shows a folder) written as CSV, and a CSV file read into memory channels after the
+// summary of what it will do has been shown and accepted, as one undoable change "Import CSV".
+class CsvCommands {
+public:
+    class Host {
+    public:
+        virtual ~Host() = default;
+        virtual std::int16_t CurTreeIndex() const = 0; // tree slot on show
+    };
+
+    // Issues shown in a message box before the rest is only counted.
+    static constexpr std::size_t kShownIssues = 15;
+
+    CsvCommands(TessarnDocument& document, IUserDialogs& dialogs, Host& host);
+
+    // Both start their file dialog in the folder; the export proposes "<baseName>.csv".
+    void Export(const std::string& folder, const std::string& baseName);
+    void Import(const std::string& folder);
+
+    // The plan's counts and its first issues, for a message box.
+    static std::string BoxSummary(const ChannelCsvImportPlan& plan);
+
+private:
+    TessarnDocument& document_;
+    IUserDialogs& dialogs_;
+    Host& host_;
+};

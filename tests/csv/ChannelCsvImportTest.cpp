@@ -1,0 +1,295 @@
+#include "CsvFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Placement = ChannelCsvImportOptions::Placement;
+
+const std::string kHeader = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,DtcsCode,TStep";
+
+struct ErrorCase {
+    const char* what;
+    std::string row; // in the columns of kHeader
+    std::string error;
+};
+
+TEST(ChannelCsvImport, RowsThatCannotBeStoredAreErrorsWithTheirLine) {
+    const std::vector<ErrorCase> cases = {
+        {"location too high", "500,A,145.5,,,,,,",
+         "line 2: Location \"500\" is not a memory channel 0-499"},
+        {"location not a number", "x,A,145.5,,,,,,",
+         "line 2: Location \"x\" is not a memory channel 0-499"},
+        {"location negative", "-1,A,145.5,,,,,,",
+         "line 2: Location \"-1\" is not a memory channel 0-499"},
+        {"frequency text", "1,A,abc,,,,,,", "line 2: Frequency \"abc\" is not a number"},
+        {"frequency empty", "1,A,,,,,,,", "line 2: Frequency \"\" is not a number"},
+        {"frequency negative", "1,A,-145.5,,,,,,", "line 2: Frequency \"-145.5\" is not a number"},
+        {"cross tone", "1,A,145.5,,,Cross,,,",
+         "line 2: tone mode \"Cross\" is not offered by this radio"},
+        {"reverse tone squelch", "1,A,145.5,,,TSQL-R,,,",
+         "line 2: tone mode \"TSQL-R\" is not offered by this radio"},
+        {"transmit inhibited", "1,A,145.5,off,,,,,",
+         "line 2: Duplex \"off\" (transmit inhibited) cannot be stored: this radio would transmit "
+         "on the channel"},
+        {"split", "1,A,145.5,split,146.1,,,,",
+         "line 2: Duplex \"split\" (a separate transmit frequency) is not offered by this radio"},
+        {"unknown duplex", "1,A,145.5,x,,,,,", "line 2: Duplex \"x\" is not known"},
+        {"offset text", "1,A,145.5,+,six,,,,", "line 2: Offset \"six\" is not a number"},
+        {"tone not offered", "1,A,145.5,,,Tone,88.6,,",
+         "line 2: rToneFreq \"88.6\" is not a tone this radio offers"},
+        {"DTCS code not offered", "1,A,145.5,,,DTCS,,024,",
+         "line 2: DtcsCode \"024\" is not a DTCS code this radio offers"},
+        {"step not offered", "1,A,145.5,,,,,,7.5",
+         "line 2: TStep \"7.5\" is not a tuning step this radio offers"},
+    };
+    for (const ErrorCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto master = FactoryMaster();
+        const ChannelCsvImportPlan plan =
+            ChannelCsvImport::Plan(*master, CsvLines({kHeader, c.row}), {});
+        EXPECT_EQ(IssueTexts(plan.errors), std::vector<std::string>{c.error});
+        EXPECT_TRUE(plan.rows.empty());
+        EXPECT_FALSE(plan.CanApply());
+    }
+}
+
+TEST(ChannelCsvImport, OtherColumnErrors) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"DtcsPolarity\nXY", "line 2: DtcsPolarity \"XY\" is not NN, NR, RN or RR"},
+        {"Mode\nNFM", "line 2: Mode \"NFM\" is not offered by this radio"},
+        {"Skip\nX", "line 2: Skip \"X\" is not \"\", \"S\" or \"P\""},
+        {"Bank\nI", "line 2: Bank \"I\" is not a bank of this radio"},
+        {"BankCh\n100", "line 2: BankCh \"100\" is not a bank channel 0-99"},
+    };
+    for (const auto& [cells, error] : cases) {
+        const std::size_t split = cells.find('\n');
+        const std::string text = "Location,Name,Frequency," + cells.substr(0, split) +
+                                 "\n1,A,145.5," + cells.substr(split + 1) + "\n";
+        const auto master = FactoryMaster();
+        EXPECT_EQ(IssueTexts(ChannelCsvImport::Plan(*master, text, {}).errors),
+                  std::vector<std::string>{error});
+    }
+}
+
+TEST(ChannelCsvImport, EveryErrorListedAndNothingImportedUnlessSkipped) {
+    const std::string text = CsvLines({kHeader, "10,GOOD,145.5,,,,,,", "11,BAD,abc,,,,,,",
+                                       "12,GOOD2,430.0,,,,,,", "600,BAD2,145.5,,,Cross,,,"});
+    const auto master = FactoryMaster();
+    const clsZazEeprom before = master->Radio().eepImage;
+
+    const ChannelCsvImportPlan strict = ChannelCsvImport::Plan(*master, text, {});
+    EXPECT_EQ(
+        IssueTexts(strict.errors),
+        (std::vector<std::string>{"line 3: Frequency \"abc\" is not a number",
+                                  "line 5: tone mode \"Cross\" is not offered by this radio"}));
+    EXPECT_FALSE(strict.CanApply());
+    ChannelCsvImport::Apply(*master, strict);
+    EXPECT_TRUE(master->Radio().eepImage.IsSameAs(before));
+
+    ChannelCsvImportOptions skip;
+    skip.skipBad = true;
+    const ChannelCsvImportPlan lenient = ChannelCsvImport::Plan(*master, text, skip);
+    EXPECT_EQ(lenient.errors.size(), 2u);
+    ASSERT_TRUE(lenient.CanApply());
+    ChannelCsvImport::Apply(*master, lenient);
+    EXPECT_EQ(master->MrChUnit(10).Name(), "GOOD");
+    EXPECT_EQ(master->MrChUnit(12).FreqOp_Pure(), 43000000);
+    EXPECT_FALSE(master->MrChUnit(11).AppearCh());
+}
+
+TEST(ChannelCsvImport, FileWithoutRequiredColumnsIsRefusedNamingThem) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Name,Frequency\nA,145.5\n", "line 1: the header has no column Location"},
+        {"Location,Comment\n1,x\n", "line 1: the header has no column Frequency, Name"},
+        {"", "the file holds no header line"},
+        {"\n\n", "the file holds no header line"},
+    };
+    for (const auto& [text, error] : cases) {
+        const auto master = FactoryMaster();
+        const ChannelCsvImportPlan plan = ChannelCsvImport::Plan(*master, text, {});
+        EXPECT_TRUE(plan.refused);
+        EXPECT_EQ(IssueTexts(plan.errors), std::vector<std::string>{error});
+        EXPECT_TRUE(plan.rows.empty());
+    }
+}
+
+TEST(ChannelCsvImport, ReadsAnyColumnOrderCaseBomQuotingAndUnknownColumns) {
+    const std::string text = "\xEF\xBB\xBF"
+                             "frequency,Club Note,NAME,location\r\n"
+                             "\r\n"
+                             "145.5,\"x, \"\"y\"\"\nz\",\"North, 2\",7\r\n"
+                             "430.1,,S,8";
+    const auto master = FactoryMaster();
+    const ChannelCsvImportPlan plan = ChannelCsvImport::Plan(*master, text, {});
+    EXPECT_EQ(IssueTexts(plan.errors), std::vector<std::string>{});
+    ASSERT_EQ(plan.rows.size(), 2u);
+    EXPECT_EQ(plan.rows[0].line, 3);
+    EXPECT_EQ(plan.rows[1].line, 5);
+    ChannelCsvImport::Apply(*master, plan);
+    EXPECT_EQ(master->MrChUnit(7).FreqOp_Pure(), 14550000);
+    EXPECT_EQ(master->MrChUnit(7).Name(), "NORTH");
+    EXPECT_EQ(master->MrChUnit(8).Name(), "S");
+}
+
+TEST(ChannelCsvImport, UnclosedQuoteIsAnErrorOfItsLine) {
+    const auto master = FactoryMaster();
+    const ChannelCsvImportPlan plan = ChannelCsvImport::Plan(
+        *master, CsvLines({"Location,Name,Frequency", "1,A,145.5", "2,\"B,145.5"}), {});
+    EXPECT_EQ(IssueTexts(plan.errors),
+              std::vector<std::string>{"line 3: a quoted field is not closed"});
+    EXPECT_EQ(plan.rows.size(), 1u);
+    EXPECT_FALSE(plan.CanApply());
+}
+
+TEST(ChannelCsvImport, RepairsAreListedAsWarnings) {
+    const auto master = FactoryMaster();
+    const std::string text = CsvLines({
+        kHeader,
+        "20,Club Repeater,145.5,,,,,,",
+        "21,A,145.0031,,,,,,",
+        "22,A,145.5,,,,,,9",
+        "23,A,145.5,+,0.6003,,,,",
+        "24,A,5000.0,,,,,,",
+        "25,plain,145.5,,,,,,",
+    });
+    const ChannelCsvImportPlan plan = ChannelCsvImport::Plan(*master, text, {});
+    EXPECT_EQ(IssueTexts(plan.errors), std::vector<std::string>{});
+    EXPECT_EQ(IssueTexts(plan.warnings),
+              (std::vector<std::string>{
+                  "line 2: Name \"Club Repeater\" stored as \"CLUB R\"",
+                  "line 3: Frequency 145.003100 MHz snapped to 145.005000 MHz",
+                  "line 4: TStep 9k stored as 5k",
+                  "line 5: Offset 0.600300 MHz stored as 0.600000 MHz",
+                  "line 6: Frequency 5000.000000 MHz snapped to 999.990000 MHz",
+                  "line 6: Frequency 999.990000 MHz is outside the band plan (marked in the grid)",
+              }));
+    // The planned repairs are what the records then hold.
+    ChannelCsvImport::Apply(*master, plan);
+    EXPECT_EQ(master->MrChUnit(21).FreqOp_Pure(), 14500500);
+    EXPECT_EQ(master->MrChUnit(22).TsNo_Pure(), 0);
+}
+
+TEST(ChannelCsvImport, PlacementFromAChannelAndIntoFreeChannels) {
+    const std::string text =
+        CsvLines({"Location,Name,Frequency", "300,A,145.1", "300,B,145.2", "x,C,145.3"});
+    const auto master = FactoryMaster(); // channels 0-2 in use
+    ChannelCsvImportOptions from;
+    from.placement = Placement::From;
+    from.from = 2;
+    const ChannelCsvImportPlan placed = ChannelCsvImport::Plan(*master, text, from);
+    EXPECT_EQ(IssueTexts(placed.errors), std::vector<std::string>{});
+    ASSERT_EQ(placed.rows.size(), 3u);
+    EXPECT_EQ(placed.rows[0].channel, 2);
+    EXPECT_EQ(placed.rows[2].channel, 4);
+    EXPECT_EQ(placed.overwritten, (std::vector<std::int16_t>{2}));
+
+    ChannelCsvImportOptions append;
+    append.placement = Placement::Append;
+    const ChannelCsvImportPlan appended = ChannelCsvImport::Plan(*master, text, append);
+    ASSERT_EQ(appended.rows.size(), 3u);
+    EXPECT_EQ(appended.rows[0].channel, 3);
+    EXPECT_EQ(appended.rows[2].channel, 5);
+    EXPECT_TRUE(appended.overwritten.empty());
+}
+
+TEST(ChannelCsvImport, MoreRowsThanChannelsAreErrors) {
+    const std::string text =
+        CsvLines({"Location,Name,Frequency", "0,A,145.1", "0,B,145.2", "0,C,145.3"});
+    const auto master = FactoryMaster();
+    ChannelCsvImportOptions from;
+    from.placement = Placement::From;
+    from.from = 498;
+    EXPECT_EQ(IssueTexts(ChannelCsvImport::Plan(*master, text, from).errors),
+              std::vector<std::string>{"line 4: no free memory channel is left for this row"});
+
+    for (std::int16_t ch = 0; ch < 499; ++ch) {
+        master->MrChUnit(ch).setAppearCh(true);
+    }
+    ChannelCsvImportOptions append;
+    append.placement = Placement::Append;
+    const ChannelCsvImportPlan plan = ChannelCsvImport::Plan(*master, text, append);
+    EXPECT_EQ(IssueTexts(plan.errors),
+              (std::vector<std::string>{"line 3: no free memory channel is left for this row",
+                                        "line 4: no free memory channel is left for this row"}));
+    ASSERT_EQ(plan.rows.size(), 1u);
+    EXPECT_EQ(plan.rows[0].channel, 499);
+}
+
+TEST(ChannelCsvImport, ChannelOrBankSlotGivenTwiceIsAnError) {
+    const auto master = FactoryMaster();
+    const std::string text = CsvLines({"Location,Name,Frequency,Bank,BankCh", "5,A,145.1,B,1",
+                                       "5,B,145.2,,", "6,C,145.3,B,1", "7,D,145.4,B,2"});
+    EXPECT_EQ(IssueTexts(ChannelCsvImport::Plan(*master, text, {}).errors),
+              (std::vector<std::string>{"line 3: memory channel 5 is already given by line 2",
+                                        "line 4: bank B channel 1 is already given by line 2"}));
+
+    master->MrChUnit(40).setAppearCh(true);
+    master->MrChUnit(40).setBank_Pure(1);
+    master->MrChUnit(40).setBankCh_Pure(2);
+    master->WriteToEep();
+    EXPECT_EQ(IssueTexts(ChannelCsvImport::Plan(*master, text, {}).errors),
+              (std::vector<std::string>{"line 3: memory channel 5 is already given by line 2",
+                                        "line 4: bank B channel 1 is already given by line 2",
+                                        "line 5: bank B channel 2 is held by memory channel 40"}));
+}
+
+TEST(ChannelCsvImport, SummaryCountsAndListsEverything) {
+    const auto master = FactoryMaster();
+    const ChannelCsvImportPlan plan = ChannelCsvImport::Plan(
+        *master, CsvLines({"Location,Name,Frequency", "1,LONGNAME,145.5", "2,A,x", "9,B,145.5"}),
+        {});
+    EXPECT_EQ(plan.Summary(), "2 rows to import, 1 warnings, 1 errors, 1 channels will be "
+                              "overwritten (1)\n"
+                              "error: line 3: Frequency \"x\" is not a number\n"
+                              "warning: line 2: Name \"LONGNAME\" stored as \"LONGNA\"\n");
+}
+
+} // namespace
+
+namespace {
+
+TEST(ChannelCsvImport, ReadsTheOlderLayoutsAndHandMadeOnes) {
+    const std::vector<std::pair<std::string, std::string>> layouts = {
+        {"Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+         "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE",
+         "9,RPT,145.6,-,0.6,TSQL,100.0,100.0,023,NN,023,Tone->Tone,FM,12.50,,50W,,,,,"},
+        {"Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+         "Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE",
+         "9,RPT,145.6,-,0.6,TSQL,100.0,100.0,023,NN,FM,12.50,,50W,,,,,"},
+        {"Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+         "Mode,TStep,Skip,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE",
+         "9,RPT,145.6,-,0.6,TSQL,100.0,100.0,023,NN,FM,12.50,,,,,,"},
+        {"Location,Frequency,Name,Duplex,Offset,Tone,cToneFreq,TStep",
+         "9,145.6,RPT,-,0.6,TSQL,100.0,12.5"},
+    };
+    for (const auto& [header, row] : layouts) {
+        SCOPED_TRACE(header);
+        const auto master = FactoryMaster();
+        const ChannelCsvImportPlan plan =
+            ChannelCsvImport::Plan(*master, CsvLines({header, row}), {});
+        EXPECT_EQ(IssueTexts(plan.errors), std::vector<std::string>{});
+        EXPECT_EQ(IssueTexts(plan.warnings), std::vector<std::string>{});
+        ChannelCsvImport::Apply(*master, plan);
+        const clsRig_Ch& ch = master->MrChUnit(9);
+        EXPECT_EQ(ch.Name(), "RPT");
+        EXPECT_EQ(ch.FreqOp_Pure(), 14560000);
+        EXPECT_EQ(ch.DupDir_Pure(), 1);
+        EXPECT_EQ(ch.FreqDup_Pure(), 60000);
+        EXPECT_EQ(ch.ToneMode_Pure(), 2);
+        EXPECT_EQ(ch.CtcssToneNo_Pure(), 12);
+        EXPECT_EQ(ch.TsNo_Pure(), 5);
+    }
+}
+
+TEST(ChannelCsvImport, ASeparateReceiveDtcsCodeIsWarnedAbout) {
+    const auto master = FactoryMaster();
+    const std::string text =
+        CsvLines({"Location,Name,Frequency,Tone,DtcsCode,RxDtcsCode", "1,A,145.5,DTCS,023,754",
+                  "2,B,145.5,DTCS,754,754", "3,C,145.5,,023,754"});
+    EXPECT_EQ(
+        IssueTexts(ChannelCsvImport::Plan(*master, text, {}).warnings),
+        std::vector<std::string>{"line 2: RxDtcsCode ignored: this radio uses DtcsCode both ways"});
+}
+
+} // namespace

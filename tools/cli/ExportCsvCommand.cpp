@@ -1,0 +1,67 @@
+#include "ExportCsvCommand.h"
+
+#include "CliExit.h"
+#include "CliOptions.h"
+#include "CliSession.h"
+#include "csv/ChannelCsvExport.h"
+#include "fileio/SafeFileWriter.h"
+
+#include <ostream>
+
+std::string ExportCsvCommand::Usage() {
+    return "Usage: tessarn-cli export-csv IN.kln -o OUT.csv [--list LIST] [--with-banks] "
+           "[options]\n\n"
+           "Writes the channels in use of one list as CSV (UTF-8, CRLF) in the common 21-column\n"
+           "layout: Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,\n"
+           "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,\n"
+           "RPT2CALL,DVCODE. A channel on the \"Auto\" tuning step gets its band's default "
+           "step.\n\n"
+           "  -o, --output FILE   the CSV file to write (replaced only once completely written)\n"
+           "  --list LIST         the list to write (default memory: memory channels 0-499):\n"
+           "                      " +
+           ChannelCsvExport::ListNames() +
+           "\n"
+           "  --with-banks        add the columns Bank and BankCh (read back by import-csv;\n"
+           "                      other programs may ignore them)\n" +
+           CliOptions::CommonOptionsHelp();
+}
+
+int ExportCsvCommand::Run(const std::vector<std::string>& args, std::ostream& out,
+                          std::ostream& err) {
+    CliOptions options;
+    if (!options.Parse(args, {.output = true, .json = false, .csvExport = true})) {
+        return CliExit::UsageError(err, options.error(), Usage());
+    }
+    if (options.Help()) {
+        out << Usage();
+        return CliExit::kOk;
+    }
+    if (options.Positional().size() != 1) {
+        return CliExit::UsageError(err, "export-csv needs exactly one clone data file to read",
+                                   Usage());
+    }
+    if (!options.Output()) {
+        return CliExit::UsageError(err, "export-csv needs the file to write (-o OUT.csv)", Usage());
+    }
+    const std::string listName = options.List().value_or(ChannelCsvExport::kAllMemory);
+    const std::optional<std::int16_t> slot = ChannelCsvExport::TreeSlotOfList(listName);
+    if (!slot) {
+        return CliExit::UsageError(err, "no list is called \"" + listName + "\"", Usage());
+    }
+    const std::string& input = options.Positional().front();
+    CliSession session(options);
+    const std::int16_t code = session.Document().Load(input);
+    if (code != 0) {
+        CliSession::ReportFileError(err, code, input);
+        return CliExit::kFileError;
+    }
+    const ChannelCsvExport::Result result =
+        ChannelCsvExport::Export(session.Master(), *slot, options.WithBanks());
+    const FileWriteResult written = SafeFileWriter().Write(*options.Output(), result.text);
+    if (!written.ok()) {
+        err << CliExit::kProgramName << ": " << *options.Output() << ": " << written.reason << "\n";
+        return CliExit::kFileError;
+    }
+    err << result.rows << " channels written\n";
+    return CliExit::kOk;
+}
