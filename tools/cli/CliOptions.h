@@ -8,8 +8,9 @@
 // The options a verb accepts besides the band-plan options, --profile and --help, which every
 // verb takes.
 struct CliOptionSet {
-    bool output = false; // -o FILE / --output FILE
-    bool json = false;   // --json
+    bool output = false;   // -o FILE / --output FILE
+    bool json = false;     // --json
+    bool sections = false; // --sections LIST
 };
 
 // The arguments that follow the verb. Options may stand before, between or after the file
@@ -24,6 +25,7 @@ public:
     bool Help() const { return help_; }
     bool Json() const { return json_; }
     const std::optional<std::string>& Output() const { return output_; }
+    const std::optional<std::string>& Sections() const { return sections_; }
     const std::optional<std::string>& Profile() const { return profile_; }
     const BandPlanOptions& BandPlan() const { return bandPlan_; }
     const std::vector<std::string>& Positional() const { return positional_; }
@@ -46,6 +48,7 @@ private:
     bool help_ = false;
     bool json_ = false;
     std::optional<std::string> output_;
+    std::optional<std::string> sections_;
     std::optional<std::string> profile_;
     BandPlanOptions bandPlan_;
     std::vector<std::string> positional_;
