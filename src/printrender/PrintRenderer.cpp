@@ -1,9 +1,12 @@
 #include "printrender/PrintRenderer.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QString>
 
 namespace {
@@ -145,4 +148,19 @@ bool PrintRenderer::Render(QPagedPaintDevice& device, const std::vector<PrintTab
         }
     }
     return painter.end();
+}
+
+QByteArray PrintRenderer::Pdf(const std::vector<PrintTable>& sections) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(36, 36, 36, 36), QPageLayout::Point);
+        writer.setCreator(QStringLiteral("Tessarn"));
+        if (!Render(writer, sections)) {
+            return {};
+        }
+    }
+    return buffer.data();
 }

@@ -2,6 +2,7 @@
 #include "print/PrintPage.h"
 #include "print/PrintTable.h"
 
+#include <QByteArray>
 #include <QPagedPaintDevice>
 
 #include <vector>
@@ -17,4 +18,8 @@ public:
 
     // False when the device could not be painted on (e.g. the file cannot be created).
     static bool Render(QPagedPaintDevice& device, const std::vector<PrintTable>& sections);
+
+    // The sections as a PDF document on A4 pages with half-inch margins; empty when it could
+    // not be drawn.
+    static QByteArray Pdf(const std::vector<PrintTable>& sections);
 };

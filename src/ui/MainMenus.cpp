@@ -54,6 +54,8 @@ void buildFile(QMainWindow& window) {
                       {3, "Save &As...", kNone, ""},
                       {-1, "", kNone, ""},
                       {5, "&Print...", QKeySequence::Print, ""},
+                      {13, "Print Pre&view...", kNone, ""},
+                      {14, "&Export PDF...", kNone, ""},
                       {-1, "", kNone, ""}});
     for (int i = 0; i < MainMenus::kRecentCount; ++i)
         addEntry(menu, menu->objectName(), MainMenus::kRecentFirst + i,

@@ -26,6 +26,7 @@ class clsZazProfileIO;
 class clsZazRecentFile;
 class frmCom;
 class CloneCommands;
+class PrintCommands;
 class ComPortMenu;
 class ICloneWindow;
 
@@ -52,6 +53,7 @@ public:
     FileCommands& fileCommands() { return *files_; }
     // The Clone menu's commands and the COM Port menu's device list.
     CloneCommands& cloneCommands() { return *clone_; }
+    PrintCommands& printCommands() { return *print_; }
     ICloneWindow& cloneWindow() { return *cloneWindow_; }
     clsZazRecentFile& recentFiles() { return *recent_; }
 
@@ -159,6 +161,7 @@ private:
     std::unique_ptr<FileCommands> files_;
     std::unique_ptr<ICloneWindow> cloneWindow_;
     std::unique_ptr<CloneCommands> clone_;
+    PrintCommands* print_ = nullptr; // owned by the window as its child
     ComPortMenu* comPortMenu_ = nullptr;
     ChannelGridModel* gridModel_ = nullptr;
     QToolBar* toolbar_ = nullptr;

@@ -4,10 +4,6 @@
 #include "PrintCommand.h"
 #include "printrender/PrintRenderer.h"
 
-#include <QBuffer>
-#include <QPageSize>
-#include <QPdfWriter>
-
 #include <ostream>
 
 namespace PdfPrintCommand {
@@ -18,20 +14,11 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (!job) {
         return status;
     }
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(36, 36, 36, 36), QPageLayout::Point);
-        writer.setTitle(QStringLiteral("Tessarn print-out"));
-        writer.setCreator(QStringLiteral("Tessarn"));
-        if (!PrintRenderer::Render(writer, job->sections)) {
-            err << CliExit::kProgramName << ": " << job->output << ": cannot draw the PDF\n";
-            return CliExit::kFileError;
-        }
+    const QByteArray pdf = PrintRenderer::Pdf(job->sections);
+    if (pdf.isEmpty()) {
+        err << CliExit::kProgramName << ": " << job->output << ": cannot draw the PDF\n";
+        return CliExit::kFileError;
     }
-    const QByteArray& pdf = buffer.data();
     return PrintCommand::Deliver(job->output, std::string(pdf.constData(), pdf.size()), out, err);
 }
 
