@@ -3,21 +3,22 @@
 #include "clonefile/AtomicFileWrite.h"
 #include "print/PrintOut.h"
 #include "printrender/PrintRenderer.h"
+#include "ui/IUserDialogs.h"
 #include "ui/MainMenus.h"
 #include "ui/frmPrint.h"
 
 #include <QAction>
 #include <QFileDialog>
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
 #include <string_view>
 
-PrintCommands::PrintCommands(clsRig_Master& master, QMainWindow& window)
-    : QObject(&window), master_(master), window_(window), dialog_(new frmPrint(&window)) {
+PrintCommands::PrintCommands(clsRig_Master& master, IUserDialogs& dialogs, QMainWindow& window)
+    : QObject(&window), master_(master), dialogs_(dialogs), window_(window),
+      dialog_(new frmPrint(&window)) {
     choosePdfPath_ = [this]() -> std::optional<std::string> {
         const QString path = QFileDialog::getSaveFileName(&window_, QStringLiteral("Export PDF"),
                                                           QString(), QStringLiteral("PDF (*.pdf)"));
@@ -91,8 +92,7 @@ void PrintCommands::ExportPdf() {
         return;
     }
     if (!WritePdf(*path, *sections)) {
-        QMessageBox::warning(&window_, QStringLiteral("Tessarn"),
-                             QStringLiteral("Cannot write %1").arg(QString::fromStdString(*path)));
+        dialogs_.warning("Cannot write " + *path);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class IUserDialogs;
 class QMainWindow;
 class QPagedPaintDevice;
 class clsRig_Master;
@@ -20,7 +21,7 @@ class frmPrint;
 class PrintCommands : public QObject {
     Q_OBJECT
 public:
-    PrintCommands(clsRig_Master& master, QMainWindow& window);
+    PrintCommands(clsRig_Master& master, IUserDialogs& dialogs, QMainWindow& window);
 
     // Connects File ▸ Print (entry 5), Print Preview and Export PDF and enables them.
     void connectMenu();
@@ -32,7 +33,8 @@ public:
     // The sections chosen in the dialog; nothing after Cancel or with nothing selected.
     std::optional<std::vector<PrintTable>> ChooseSections();
     // Writes the sections to one PDF file, replaced only once completely written. False (and
-    // the file as it was) when it could not be written.
+    // the file as it was) when it could not be written; Export PDF then warns
+    // "Cannot write <path>".
     static bool WritePdf(const std::string& path, const std::vector<PrintTable>& sections);
 
     // Where Export PDF writes; by default a save-file dialog. Tests answer it themselves.
@@ -44,6 +46,7 @@ public:
 
 private:
     clsRig_Master& master_;
+    IUserDialogs& dialogs_;
     QMainWindow& window_;
     frmPrint* dialog_;
     clsRig_Print record_;

@@ -96,7 +96,7 @@ frmMain::frmMain(clsRig_Master& master, frmCom& com, IUserDialogs& dialogs, QWid
     connectToolbar();
     connectCloneCommands();
     disableLaterCommands();
-    print_ = new PrintCommands(master_, *this);
+    print_ = new PrintCommands(master_, dialogs_, *this);
     print_->connectMenu();
     master_.setListOnShow(this);
     connect(&com_.pump(), &ClonePump::ticked, this, &frmMain::task);

@@ -23,7 +23,7 @@ protected:
         run();
         window().printCommands().setPdfPathChooser([this]() -> std::optional<std::string> {
             ++pathQuestions;
-            return file("out.pdf");
+            return pdfPath;
         });
     }
 
@@ -74,6 +74,7 @@ protected:
     }
 
     int pathQuestions = 0;
+    std::string pdfPath = file("out.pdf");
 };
 
 TEST_F(PrintTest, AllWithBankExportsEverySectionOnPagesOfItsOwn) {
@@ -135,6 +136,18 @@ TEST_F(PrintTest, CancelOrNothingSelectedExportsNothingAndEachOpeningStartsClear
     });
     EXPECT_EQ(pathQuestions, 0);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(file("out.pdf"))));
+}
+
+TEST_F(PrintTest, AFailedExportWarnsAndWritesNothing) {
+    pdfPath = file("missing-folder/out.pdf");
+    runAnswering(MainMenus::kExportPdf, [](frmPrint& d) {
+        d.chkPrint_Menu(1)->click();
+        ok(d);
+    });
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].what, "warning");
+    EXPECT_EQ(dialogs.shown[0].text, "Cannot write " + pdfPath);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(pdfPath)));
 }
 
 } // namespace
