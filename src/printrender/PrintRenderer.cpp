@@ -1,6 +1,7 @@
 #include "printrender/PrintRenderer.h"
 
 #include <QBuffer>
+#include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -12,7 +13,7 @@
 namespace {
 
 constexpr int kTextPoints = 8;
-constexpr double kPadPoints = 2.0;
+constexpr double kPadPoints = 1.5;
 
 // Draws in points inside the printable area of the page.
 class PageCursor {
@@ -62,15 +63,14 @@ public:
     void drawRow(const PrintTable& table, const std::vector<std::string>& cells,
                  const PrintColumnGroup& group, bool heading) {
         double x = 0.0;
+        // Headings on a grey ground rather than in bold, so that the longest fits its width.
         painter_.save();
-        if (heading) {
-            QFont bold = painter_.font();
-            bold.setBold(true);
-            painter_.setFont(bold);
-        }
         for (std::size_t i = 0; i < group.count; ++i) {
             const double w = table.columns[group.first + i].WidthPoints();
             const QRectF cell(x, y_, w, lineHeight_);
+            if (heading) {
+                painter_.fillRect(cell, QColor(225, 225, 225));
+            }
             painter_.drawRect(cell);
             painter_.drawText(cell.adjusted(kPadPoints, 0, -kPadPoints, 0),
                               Qt::AlignLeft | Qt::AlignVCenter,
