@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::int16_t kMemoryTree0 = 6; // memory 0–99
 constexpr std::int16_t kVfoATree = 2;
+constexpr std::int16_t kVfoBTree = 3;
 constexpr std::int16_t kBankATree = 12;
 
 class PrintOutTest : public ::testing::Test {
@@ -221,6 +222,27 @@ TEST_F(PrintOutTest, DtmfSectionReadsTheImageNotTheEditedRecord) {
     EXPECT_EQ(table.rows[10], (std::vector<std::string>{"Channel Selection", "D3"}));
     EXPECT_EQ(table.rows[11], (std::vector<std::string>{"Speed", "500msec"}));
     EXPECT_EQ(dtmf.DTMF_MR(3), "999");
+}
+
+TEST_F(PrintOutTest, AVfoBandTheVersionLacksPrintsDashesAfterItsNumber) {
+    int unusable = 0;
+    for (std::int16_t version = 0; version <= 15; ++version) {
+        StartVersion(version);
+        for (const std::int16_t tree : {kVfoATree, kVfoBTree}) {
+            const PrintTable table = PrintChannelColumns::ChannelTable(master, tree, "VFO");
+            for (std::int16_t row = 0; row < 10; ++row) {
+                if (master.ChUnit(tree, row).Usable()) {
+                    continue;
+                }
+                ++unusable;
+                std::vector<std::string> expected(table.columns.size(), "---");
+                expected[0] = "0" + std::to_string(row);
+                EXPECT_EQ(table.rows[static_cast<std::size_t>(row)], expected)
+                    << "version " << version << " tree " << tree << " row " << row;
+            }
+        }
+    }
+    EXPECT_GT(unusable, 0);
 }
 
 } // namespace
