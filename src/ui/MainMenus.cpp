@@ -56,9 +56,11 @@ void buildFile(QMainWindow& window) {
                       {3, "Save &As...", kNone, ""},
                       {-1, "", kNone, ""},
                       {5, "&Print...", QKeySequence::Print, ""},
+                      {MainMenus::kPrintPreview, "Print Pre&view...", kNone, ""},
+                      {MainMenus::kExportPdf, "&Export PDF...", kNone, ""},
                       {-1, "", kNone, ""},
-                      {MainMenus::kExportCsv, "&Export CSV...", kNone, ""},
-                      {MainMenus::kImportCsv, "&Import CSV...", kNone, ""},
+                      {MainMenus::kExportCsv, "Export &CSV...", kNone, ""},
+                      {MainMenus::kImportCsv, "I&mport CSV...", kNone, ""},
                       {-1, "", kNone, ""}});
     for (int i = 0; i < MainMenus::kRecentCount; ++i)
         addEntry(menu, menu->objectName(), MainMenus::kRecentFirst + i,

@@ -20,7 +20,9 @@ public:
     // Entry counts and fixed indices.
     static constexpr int kRecentFirst = 7; // File 7–10
     static constexpr int kRecentCount = 4;
+    static constexpr int kPrintPreview = 13; // File 13 and 14, after Print
+    static constexpr int kExportPdf = 14;
     static constexpr int kPresetTvCount = 18;
-    static constexpr int kExportCsv = 13; // File, after Print
-    static constexpr int kImportCsv = 14;
+    static constexpr int kExportCsv = 15; // File 15 and 16, after Export PDF
+    static constexpr int kImportCsv = 16;
 };

@@ -19,6 +19,7 @@
 #include "ui/MainCloneWindow.h"
 #include "ui/MainMenus.h"
 #include "ui/MainToolbar.h"
+#include "ui/PrintCommands.h"
 #include "ui/WindowPlacement.h"
 #include "ui/frmAbout.h"
 #include "ui/frmCom.h"
@@ -100,6 +101,8 @@ frmMain::frmMain(TessarnDocument& document, frmCom& com, IUserDialogs& dialogs, 
     connectToolbar();
     connectCloneCommands();
     disableLaterCommands();
+    print_ = new PrintCommands(master_, dialogs_, *this);
+    print_->connectMenu();
     master_.setListOnShow(this);
     document_.setListener(this);
     connect(&com_.pump(), &ClonePump::ticked, this, &frmMain::task);
@@ -276,7 +279,6 @@ void frmMain::disableLaterCommands() {
         MainMenus::entry(*this, kEdit, index)->setEnabled(false);
     for (int index : {0, 1})
         MainMenus::entry(*this, kView, index)->setEnabled(false);
-    MainMenus::entry(*this, kFile, 5)->setEnabled(false);
     for (const char* key : {"Bar_Edit_Ch", "Bar_Edit_Copy", "Bar_Edit_Paste", "Bar_Edit_Clear",
                             "Bar_View_DTMF", "Bar_View_Common"})
         MainToolbar::button(*this, QString::fromLatin1(key))->setEnabled(false);

@@ -30,6 +30,7 @@ class clsZazRecentFile;
 class TessarnDocument;
 class frmCom;
 class CloneCommands;
+class PrintCommands;
 class ComPortMenu;
 class ICloneWindow;
 
@@ -64,6 +65,7 @@ public:
     CsvCommands& csvCommands() { return *csv_; }
     // The Clone menu's commands and the COM Port menu's device list.
     CloneCommands& cloneCommands() { return *clone_; }
+    PrintCommands& printCommands() { return *print_; }
     ICloneWindow& cloneWindow() { return *cloneWindow_; }
 
     // ---- Channel on show (IListOnShow and the editing commands)
@@ -171,6 +173,7 @@ private:
     std::unique_ptr<CsvCommands> csv_;
     std::unique_ptr<ICloneWindow> cloneWindow_;
     std::unique_ptr<CloneCommands> clone_;
+    PrintCommands* print_ = nullptr; // owned by the window as its child
     ComPortMenu* comPortMenu_ = nullptr;
     ChannelGridModel* gridModel_ = nullptr;
     QToolBar* toolbar_ = nullptr;

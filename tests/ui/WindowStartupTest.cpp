@@ -313,8 +313,8 @@ TEST_F(WindowTest, CommandsThatComeLaterArePresentAndDisabled) {
     writeKnownVersionProfile();
     frmMain& w = run();
     const std::vector<std::pair<const char*, int>> later = {
-        {"mnuEdit", 0}, {"mnuEdit", 2}, {"mnuEdit", 3}, {"mnuEdit", 5}, {"mnuEdit", 6},
-        {"mnuEdit", 7}, {"mnuView", 0}, {"mnuView", 1}, {"mnuFile", 5}};
+        {"mnuEdit", 0}, {"mnuEdit", 2}, {"mnuEdit", 3}, {"mnuEdit", 5},
+        {"mnuEdit", 6}, {"mnuEdit", 7}, {"mnuView", 0}, {"mnuView", 1}};
     for (const auto& [menu, index] : later) {
         QAction* e = entry(menu, index);
         ASSERT_NE(e, nullptr) << menu << index;

@@ -161,6 +161,14 @@ CliOptions::Step CliOptions::ParseOption(const std::string& name,
         (isOutput ? output_ : profile_) = value;
         return Step::Consumed;
     }
+    if (accepted.sections && name == "--sections") {
+        std::string value;
+        if (!TakeValue(name, inlineValue, args, index, value)) {
+            return Step::Failed;
+        }
+        sections_ = value;
+        return Step::Consumed;
+    }
     bool* flag = nullptr;
     if (name == "--help" || name == "-h") {
         flag = &help_;

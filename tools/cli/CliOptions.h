@@ -13,6 +13,7 @@ struct CliOptionSet {
     bool json = false;      // --json
     bool csvExport = false; // --list LIST, --with-banks
     bool csvImport = false; // --at N, --append, --skip-bad
+    bool sections = false;  // --sections LIST
 };
 
 // The arguments that follow the verb. Options may stand before, between or after the file
@@ -27,6 +28,7 @@ public:
     bool Help() const { return help_; }
     bool Json() const { return json_; }
     const std::optional<std::string>& Output() const { return output_; }
+    const std::optional<std::string>& Sections() const { return sections_; }
     const std::optional<std::string>& Profile() const { return profile_; }
     const BandPlanOptions& BandPlan() const { return bandPlan_; }
     const std::vector<std::string>& Positional() const { return positional_; }
@@ -57,6 +59,7 @@ private:
     bool help_ = false;
     bool json_ = false;
     std::optional<std::string> output_;
+    std::optional<std::string> sections_;
     std::optional<std::string> profile_;
     BandPlanOptions bandPlan_;
     std::vector<std::string> positional_;

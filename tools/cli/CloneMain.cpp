@@ -1,14 +1,17 @@
-// tessarn-cli-clone: the clone verbs of tessarn-cli (setup, info, read, write), which need
-// Qt's event loop and serial port. tessarn-cli starts it in its own place for these verbs.
+// tessarn-cli-clone: the verbs of tessarn-cli that need Qt: the clone verbs (setup, info, read,
+// write) with Qt's event loop and serial port, and the PDF form of "print" with its painter.
+// tessarn-cli starts it in its own place for these verbs.
 #include "CliExit.h"
 #include "CliVerb.h"
 #include "CloneVerbHelp.h"
 #include "InfoCommand.h"
+#include "PdfPrintCommand.h"
 #include "ReadCommand.h"
 #include "SetupCommand.h"
 #include "WriteCommand.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <array>
 #include <iostream>
@@ -24,9 +27,23 @@ const std::array<CliVerb, 4> kCloneVerbs{{
     {"write", "", &WriteCommand::Usage, &WriteCommand::Run},
 }};
 
+// "print" with a PDF: the renderer needs fonts, hence a GUI application, but no screen.
+int RunPdfPrint(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    int qtArgc = 1;
+    QGuiApplication application(qtArgc, argv);
+    return PdfPrintCommand::Run(std::vector<std::string>(argv + 2, argv + argc), std::cout,
+                                std::cerr);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "print") {
+        return RunPdfPrint(argc, argv);
+    }
     // Bytes arrive one at a time at the wire rate and each wakes the event loop: Qt's own
     // event dispatcher costs less per wakeup than the GLib one.
     qputenv("QT_NO_GLIB", "1");

@@ -9,6 +9,7 @@
 #include "ImportCsvCommand.h"
 #include "NewCommand.h"
 #include "NormalizeCommand.h"
+#include "PrintCommand.h"
 
 #include <array>
 #include <iostream>
@@ -18,7 +19,7 @@
 namespace {
 
 // Further verbs are added here, one line each.
-const std::array<CliVerb, 9> kVerbs{{
+const std::array<CliVerb, 10> kVerbs{{
     {"new", "make the factory image of a band plan and save it", &NewCommand::Usage,
      &NewCommand::Run},
     {"dump", "print every channel list and setting of a clone data file", &DumpCommand::Usage,
@@ -29,6 +30,8 @@ const std::array<CliVerb, 9> kVerbs{{
      &ExportCsvCommand::Run},
     {"import-csv", "store the rows of a channel CSV file into memory channels",
      &ImportCsvCommand::Usage, &ImportCsvCommand::Run},
+    {"print", "write the print-out of a clone data file as PDF, text or HTML", &PrintCommand::Usage,
+     &PrintCommand::Run},
     {"setup", "learn the radio's version and options and store them in the profile",
      &CloneVerbHelp::Setup, &CloneVerbLauncher::RunSetup},
     {"info", "show the radio's model and comment", &CloneVerbHelp::Info,

@@ -1,0 +1,23 @@
+#pragma once
+#include "print/PrintTable.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class clsRig_Master;
+class clsRig_Print;
+
+// The print-out as data: the chosen sections in print order (VFO A, VFO B, memory blocks 0–4,
+// banks A … Y, scan edge, call, TV, common settings, DTMF), each printed as a document of its
+// own. Nothing when the selection was not confirmed.
+namespace PrintOut {
+
+std::vector<PrintTable> Sections(clsRig_Master& master, const clsRig_Print& selection);
+
+// "Memory   0 -  99" … "Memory 400 - 499" for block 0–4.
+std::string MemoryTitle(std::int16_t block);
+// "Bank A" … "Bank Y" for bank 0–17.
+std::string BankTitle(std::int16_t bank);
+
+} // namespace PrintOut

@@ -1,0 +1,25 @@
+#pragma once
+#include "print/PrintPage.h"
+#include "print/PrintTable.h"
+
+#include <QByteArray>
+#include <QPagedPaintDevice>
+
+#include <vector>
+
+// Draws the print-out on a paged device (a printer or a PDF writer): every section starts on
+// a new page with the header "title" left and "Tessarn Revision1.0" right and the maker's
+// name right in the footer; each column group is a table block with its heading row, rows
+// running on to the next page repeat the heading.
+class PrintRenderer {
+public:
+    // The page of the device in points, for the column groups.
+    static PrintPage PageOf(const QPagedPaintDevice& device);
+
+    // False when the device could not be painted on (e.g. the file cannot be created).
+    static bool Render(QPagedPaintDevice& device, const std::vector<PrintTable>& sections);
+
+    // The sections as a PDF document on A4 pages with half-inch margins; empty when it could
+    // not be drawn.
+    static QByteArray Pdf(const std::vector<PrintTable>& sections);
+};
