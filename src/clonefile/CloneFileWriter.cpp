@@ -81,9 +81,11 @@ std::int16_t SaveCloneFile(const std::string& path, const clsZazRadio& radio, st
     return SaveCloneFile(path, radio, SafeFileWriter(), reason);
 }
 
-std::int16_t SaveCloneFile(const std::string& path, const clsZazRadio& radio,
-                           const SafeFileWriter& writer, std::string* reason) {
-    const FileWriteResult result = writer.Write(path, FormatCloneFile(radio));
+namespace {
+
+std::int16_t SaveThrough(const SafeFileWriter& writer, const std::string& path,
+                         std::string_view content, std::string* reason) {
+    const FileWriteResult result = writer.Write(path, content);
     if (reason != nullptr) {
         *reason = result.reason;
     }
@@ -96,4 +98,15 @@ std::int16_t SaveCloneFile(const std::string& path, const clsZazRadio& radio,
         break;
     }
     return CloneFileResult::kWriteError;
+}
+
+} // namespace
+
+std::int16_t SaveCloneFile(const std::string& path, const clsZazRadio& radio,
+                           const SafeFileWriter& writer, std::string* reason) {
+    return SaveThrough(writer, path, FormatCloneFile(radio), reason);
+}
+
+std::int16_t SaveWholeFile(const std::string& path, std::string_view content, std::string* reason) {
+    return SaveThrough(SafeFileWriter(), path, content, reason);
 }

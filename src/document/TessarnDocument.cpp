@@ -150,7 +150,3 @@ void TessarnDocument::BeginWrite() {
 void TessarnDocument::EndWrite() {
     RestoreImage(beforeWrite_);
 }
-
-const std::string& TessarnDocument::SaveFailureReason() const {
-    return master_.FileSaveReason();
-}

@@ -1,6 +1,6 @@
 #include "ui/PrintCommands.h"
 
-#include "clonefile/AtomicFileWrite.h"
+#include "clonefile/CloneFileWriter.h"
 #include "print/PrintOut.h"
 #include "printrender/PrintRenderer.h"
 #include "ui/IUserDialogs.h"
@@ -99,6 +99,6 @@ void PrintCommands::ExportPdf() {
 bool PrintCommands::WritePdf(const std::string& path, const std::vector<PrintTable>& sections) {
     const QByteArray pdf = PrintRenderer::Pdf(sections);
     return !pdf.isEmpty() &&
-           WriteFileAtomically(
+           SaveWholeFile(
                path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size()))) == 0;
 }

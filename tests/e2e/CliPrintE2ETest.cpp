@@ -1,6 +1,6 @@
 // "tessarn-cli print" run as a process in all three formats.
-#include "CliProcess.h"
-#include "CliTempFolder.h"
+#include "support/ChildProcess.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ protected:
         return titles;
     }
 
-    CliTempFolder folder_;
+    TempFolder folder_;
     std::string input_ = folder_.file("in.kln");
 };
 

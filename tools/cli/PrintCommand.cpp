@@ -4,8 +4,8 @@
 #include "CliOptions.h"
 #include "CliSession.h"
 #include "CloneVerbLauncher.h"
-#include "clonefile/AtomicFileWrite.h"
 #include "clonefile/CloneFileResult.h"
+#include "clonefile/CloneFileWriter.h"
 #include "print/PrintHtmlWriter.h"
 #include "print/PrintOut.h"
 #include "print/PrintSectionList.h"
@@ -97,7 +97,7 @@ std::optional<PrintCommand::Job> PrintCommand::Prepare(const std::vector<std::st
     }
     const std::string& input = options.Positional().front();
     CliSession session(options);
-    const std::int16_t code = session.LoadDocument(input);
+    const std::int16_t code = session.Document().Load(input);
     if (code != 0) {
         CliSession::ReportFileError(err, code, input);
         status = CliExit::kFileError;
@@ -113,9 +113,10 @@ int PrintCommand::Deliver(const std::string& output, const std::string& content,
         out << content;
         return CliExit::kOk;
     }
-    const std::int16_t code = WriteFileAtomically(output, content);
+    std::string reason;
+    const std::int16_t code = SaveWholeFile(output, content, &reason);
     if (code != 0) {
-        CliSession::ReportFileError(err, code, output);
+        CliSession::ReportFileError(err, code, output, reason);
         return CliExit::kFileError;
     }
     return CliExit::kOk;
