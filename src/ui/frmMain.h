@@ -27,6 +27,7 @@ class clsZazRecentFile;
 class frmCom;
 class CloneCommands;
 class ComPortMenu;
+class EditCommandsUi;
 class ICloneWindow;
 
 // The main window: channel tree on the left, read-only channel grid on the right, menu bar and
@@ -54,6 +55,8 @@ public:
     CloneCommands& cloneCommands() { return *clone_; }
     ICloneWindow& cloneWindow() { return *cloneWindow_; }
     clsZazRecentFile& recentFiles() { return *recent_; }
+    // The Edit menu's commands and the channel clipboard.
+    EditCommandsUi& editCommands() { return *edit_; }
 
     // ---- Channel on show (IListOnShow and the editing commands)
     std::int16_t CurChList() const override;
@@ -160,6 +163,7 @@ private:
     std::unique_ptr<ICloneWindow> cloneWindow_;
     std::unique_ptr<CloneCommands> clone_;
     ComPortMenu* comPortMenu_ = nullptr;
+    EditCommandsUi* edit_ = nullptr;
     ChannelGridModel* gridModel_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QSplitter* splitter_ = nullptr;
