@@ -5,6 +5,7 @@
 #include "CloneVerbHelp.h"
 #include "CloneVerbLauncher.h"
 #include "DumpCommand.h"
+#include "EditCommand.h"
 #include "NewCommand.h"
 #include "NormalizeCommand.h"
 
@@ -16,13 +17,15 @@
 namespace {
 
 // Further verbs are added here, one line each.
-const std::array<CliVerb, 7> kVerbs{{
+const std::array<CliVerb, 8> kVerbs{{
     {"new", "make the factory image of a band plan and save it", &NewCommand::Usage,
      &NewCommand::Run},
     {"dump", "print every channel list and setting of a clone data file", &DumpCommand::Usage,
      &DumpCommand::Run},
     {"normalize", "load a clone data file and save it again as the program writes it",
      &NormalizeCommand::Usage, &NormalizeCommand::Run},
+    {"edit", "change channels as the Edit menu does and save the result", &EditCommand::Usage,
+     &EditCommand::Run},
     {"setup", "learn the radio's version and options and store them in the profile",
      &CloneVerbHelp::Setup, &CloneVerbLauncher::RunSetup},
     {"info", "show the radio's model and comment", &CloneVerbHelp::Info,
