@@ -99,7 +99,9 @@ void EditCommandsUi::EditMemory(ChannelAt at) {
     dialog_->adjustSize();
     dialog_->move(window_.geometry().center() - dialog_->rect().center());
     dialog_->exec();
-    if (!dialog_->PushCancel()) {
+    const bool cancelled = dialog_->PushCancel();
+    dialog_->releaseForm();
+    if (!cancelled) {
         const clsRig_Ch edited = form.Channel();
         const std::int16_t writeChNo = form.WriteChNo();
         window_.setWriteChNo(writeChNo);

@@ -23,6 +23,8 @@ public:
 
     // The form of the channel to edit (CurCh); it must outlive the dialog's next show.
     void setForm(EditChForm& form);
+    // Lets go of the form once the caller has read the outcome.
+    void releaseForm() { form_ = nullptr; }
     bool PushCancel() const { return form_ == nullptr || form_->PushCancel(); }
 
     // Keeps the dialog inside the screen.
