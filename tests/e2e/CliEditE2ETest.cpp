@@ -1,7 +1,7 @@
 // tessarn-cli edit run as a process on files of a temporary folder.
 #include "CliJson.h"
-#include "CliProcess.h"
-#include "CliTempFolder.h"
+#include "support/ChildProcess.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,7 @@ protected:
         return JsonReader::Parse(result.out).value_or(JsonValue{});
     }
 
-    CliTempFolder folder_;
+    TempFolder folder_;
 };
 
 TEST_F(CliEditE2E, AScriptOfSeveralOperationsIsSaved) {
