@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <functional>
@@ -241,6 +242,23 @@ TEST_F(EditWindowTest, BankClearDeleteAndRefusedInsert) {
     EXPECT_EQ(master().MrChUnit(6).FreqOp_Pure(), 14600000);
     EXPECT_EQ(master().MrChUnit(98).FreqOp_Pure(), 14700000);
     EXPECT_TRUE(rowText(6).contains(QStringLiteral("146.000000")));
+}
+
+TEST_F(EditWindowTest, FormAdjustKeepsTheDialogOnTheScreen) {
+    frmEditCh dialog(dialogs);
+    dialog.adjustSize();
+    const QRect screen = dialog.screen()->geometry();
+    struct Case {
+        QPoint at;
+        const char* what;
+    };
+    for (const Case& c :
+         {Case{screen.bottomRight() + QPoint(50, 50), "beyond the right and bottom"},
+          Case{QPoint(-400, -300), "above and left of the screen"}}) {
+        dialog.move(c.at);
+        dialog.FormAdjust();
+        EXPECT_TRUE(screen.contains(dialog.frameGeometry())) << c.what;
+    }
 }
 
 } // namespace
