@@ -1,8 +1,8 @@
 #include "edit/EditChForm.h"
 
 #include "channel/ChannelColumns.h"
-#include "model/ChListType.h"
-#include "model/Rig_Table.h"
+#include "base/ChListType.h"
+#include "base/Rig_Table.h"
 #include "model/clsRig_Master.h"
 
 #include <algorithm>

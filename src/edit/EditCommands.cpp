@@ -1,6 +1,6 @@
 #include "edit/EditCommands.h"
 
-#include "model/ChListType.h"
+#include "base/ChListType.h"
 #include "model/clsRig_Master.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "edit/EditScript.h"
 
 #include "edit/EditChForm.h"
-#include "model/ChListType.h"
+#include "base/ChListType.h"
 #include "model/ChannelTree.h"
 #include "model/clsRig_Master.h"
 

@@ -2,7 +2,7 @@
 #include "MasterFixture.h"
 
 #include "edit/ChannelAt.h"
-#include "model/ChListType.h"
+#include "base/ChListType.h"
 
 #include <cstdint>
 

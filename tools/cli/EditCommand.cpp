@@ -49,14 +49,18 @@ int EditCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
     }
     const std::string& input = options.Positional().front();
     CliSession session(options);
-    std::int16_t code = session.LoadDocument(input);
+    std::int16_t code = session.Document().Load(input);
     if (code != 0) {
         CliSession::ReportFileError(err, code, input);
         return CliExit::kFileError;
     }
     EditScript script;
     for (auto op = options.Positional().begin() + 1; op != options.Positional().end(); ++op) {
-        const EditScript::Result result = script.Run(session.Master(), *op);
+        EditScript::Result result;
+        static_cast<void>(session.Document().Change(*op, [&](clsRig_Master& master) {
+            result = script.Run(master, *op);
+            return result.outcome == EditScript::Outcome::Done;
+        }));
         if (result.outcome == EditScript::Outcome::BadLine) {
             return CliExit::UsageError(err, "\"" + *op + "\": " + result.message, Usage());
         }
@@ -65,9 +69,9 @@ int EditCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
             return CliExit::kRefused;
         }
     }
-    code = session.SaveDocument(*options.Output());
+    code = session.Document().Save(*options.Output());
     if (code != 0) {
-        CliSession::ReportFileError(err, code, *options.Output());
+        session.ReportSaveError(err, code, *options.Output());
         return CliExit::kFileError;
     }
     return CliExit::kOk;

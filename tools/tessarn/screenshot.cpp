@@ -1,9 +1,9 @@
 // tessarn-screenshot: starts the main window with a clone file loaded and a tree node chosen,
 // and saves a picture of it. Used to make doc/screenshot.png (run it under Xvfb):
 //   tessarn-screenshot OUT.png FILE.kln [RADIO_VERSION] [NODE]
-#include "app/WindowStartup.h"
 #include "ui/FileCommands.h"
 #include "ui/QtUserDialogs.h"
+#include "ui/WindowStartup.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>
