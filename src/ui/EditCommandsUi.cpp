@@ -1,5 +1,6 @@
 #include "ui/EditCommandsUi.h"
 
+#include "document/TessarnDocument.h"
 #include "model/clsRig_Master.h"
 #include "ui/IUserDialogs.h"
 #include "ui/MainMenus.h"
@@ -8,6 +9,7 @@
 #include "ui/frmMain.h"
 
 #include <QAction>
+#include <QMenu>
 
 namespace {
 
@@ -27,12 +29,24 @@ constexpr int kEntries[] = {EditCommands::kEditMemory, EditCommands::kCopy,
 
 } // namespace
 
-EditCommandsUi::EditCommandsUi(frmMain& window, clsRig_Master& master, IUserDialogs& dialogs)
-    : QObject(&window), window_(window), master_(master), dialogs_(dialogs) {
+EditCommandsUi::EditCommandsUi(frmMain& window, TessarnDocument& document, IUserDialogs& dialogs)
+    : QObject(&window), window_(window), document_(document), master_(document.Master()),
+      dialogs_(dialogs) {
     setObjectName(QStringLiteral("EditCommandsUi"));
     for (int index : kEntries)
         connect(MainMenus::entry(window_, kEdit, index), &QAction::triggered, this,
                 [this, index] { mnuEdit_Click(index); });
+    auto* menu = window_.findChild<QMenu*>(kEdit);
+    menu->addSeparator()->setObjectName(MainMenus::entryName(kEdit, kUndo - 1));
+    undo_ = menu->addAction(QStringLiteral("&Undo"));
+    undo_->setObjectName(MainMenus::entryName(kEdit, kUndo));
+    undo_->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+    redo_ = menu->addAction(QStringLiteral("&Redo"));
+    redo_->setObjectName(MainMenus::entryName(kEdit, kRedo));
+    redo_->setShortcuts(
+        {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
+    connect(undo_, &QAction::triggered, this, &EditCommandsUi::Undo);
+    connect(redo_, &QAction::triggered, this, &EditCommandsUi::Redo);
 }
 
 EditCommandsUi::~EditCommandsUi() = default;
@@ -49,6 +63,22 @@ void EditCommandsUi::AdjustMnuEdit() {
     for (const ToolbarEntry& button : kToolbar)
         MainToolbar::button(window_, QString::fromLatin1(button.key))
             ->setEnabled(commands_.IsEnabled(master_, at, button.entry));
+    undo_->setEnabled(document_.CanUndo());
+    undo_->setText(
+        QStringLiteral("&Undo %1").arg(QString::fromStdString(document_.UndoLabel())).trimmed());
+    redo_->setEnabled(document_.CanRedo());
+    redo_->setText(
+        QStringLiteral("&Redo %1").arg(QString::fromStdString(document_.RedoLabel())).trimmed());
+}
+
+void EditCommandsUi::Undo() {
+    if (!window_.Busy() && document_.Undo())
+        AdjustMnuEdit();
+}
+
+void EditCommandsUi::Redo() {
+    if (!window_.Busy() && document_.Redo())
+        AdjustMnuEdit();
 }
 
 void EditCommandsUi::mnuEdit_Click(int index) {
@@ -69,10 +99,10 @@ void EditCommandsUi::mnuEdit_Click(int index) {
         Paste(at);
         break;
     case EditCommands::kClear:
-        Change([at](clsRig_Master& m) { return EditCommands::Clear(m, at); });
+        Change("Clear", [at](clsRig_Master& m) { return EditCommands::Clear(m, at); });
         break;
     case EditCommands::kDelete:
-        Change([at](clsRig_Master& m) { return EditCommands::Delete(m, at); });
+        Change("Delete", [at](clsRig_Master& m) { return EditCommands::Delete(m, at); });
         break;
     case EditCommands::kInsert:
         Insert(at);
@@ -105,7 +135,7 @@ void EditCommandsUi::EditMemory(ChannelAt at) {
         const clsRig_Ch edited = form.Channel();
         const std::int16_t writeChNo = form.WriteChNo();
         window_.setWriteChNo(writeChNo);
-        Change([at, edited, writeChNo](clsRig_Master& m) {
+        Change("Edit Memory", [at, edited, writeChNo](clsRig_Master& m) {
             return EditCommands::FinishEdit(m, at, edited, writeChNo);
         });
     } else {
@@ -116,7 +146,7 @@ void EditCommandsUi::EditMemory(ChannelAt at) {
 void EditCommandsUi::Paste(ChannelAt at) {
     if (EditCommands::PasteAsks(master_, at) && !dialogs_.question(EditCommands::kMsgOverwrite))
         return;
-    Change([this, at](clsRig_Master& m) { return commands_.Paste(m, at); });
+    Change("Paste", [this, at](clsRig_Master& m) { return commands_.Paste(m, at); });
 }
 
 void EditCommandsUi::Insert(ChannelAt at) {
@@ -124,11 +154,11 @@ void EditCommandsUi::Insert(ChannelAt at) {
         dialogs_.warning(EditCommands::kMsgLastNotBlank);
         return;
     }
-    Change([at](clsRig_Master& m) { return EditCommands::Insert(m, at); });
+    Change("Insert", [at](clsRig_Master& m) { return EditCommands::Insert(m, at); });
 }
 
-void EditCommandsUi::Change(const std::function<bool(clsRig_Master&)>& change) {
-    if (change(master_))
-        master_.Radio().setEditOn(true);
+void EditCommandsUi::Change(const std::string& label,
+                            const std::function<bool(clsRig_Master&)>& change) {
+    static_cast<void>(document_.Change(label, change));
     window_.DispChList();
 }

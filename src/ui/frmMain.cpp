@@ -96,7 +96,7 @@ frmMain::frmMain(TessarnDocument& document, frmCom& com, IUserDialogs& dialogs, 
     toolbar_ = MainToolbar::build(*this);
     buildWidgets();
     connectMenus();
-    edit_ = new EditCommandsUi(*this, master_, dialogs_);
+    edit_ = new EditCommandsUi(*this, document_, dialogs_);
     connectToolbar();
     connectCloneCommands();
     disableLaterCommands();

@@ -261,4 +261,55 @@ TEST_F(EditWindowTest, FormAdjustKeepsTheDialogOnTheScreen) {
     }
 }
 
+struct UndoCase {
+    const char* label;
+    const char* node;
+    int row;
+    std::function<void()> run;
+};
+
+TEST_F(EditWindowTest, UndoAndRedoRestoreTheImageByteForByte) {
+    const std::vector<UndoCase> cases = {
+        {"Edit Memory", "  0- 99", 7,
+         [this] {
+             ASSERT_TRUE(editDialog([](frmEditCh& d) {
+                 setText(d, "txtEditCh_FreqOp", "147.0");
+                 click(d, "cmdEditCh_Ok");
+             }));
+         }},
+        {"Paste", "100-199", 4, [this] { entry("mnuEdit", 3)->trigger(); }},
+        {"Clear", "  0- 99", 5, [this] { entry("mnuEdit", 5)->trigger(); }},
+        {"Delete", "  0- 99", 0, [this] { entry("mnuEdit", 6)->trigger(); }},
+        {"Insert", "  0- 99", 0, [this] { entry("mnuEdit", 7)->trigger(); }},
+    };
+    selectRow(QStringLiteral("  0- 99"), 5);
+    entry("mnuEdit", 2)->trigger();
+    for (const UndoCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        selectRow(QString::fromLatin1(c.node), c.row);
+        const ByteString before = image();
+        c.run();
+        const ByteString after = image();
+        ASSERT_NE(after, before);
+        window().timMainTick();
+        EXPECT_EQ(entry("mnuEdit", 9)->text(),
+                  QStringLiteral("&Undo ") + QString::fromLatin1(c.label));
+        entry("mnuEdit", 9)->trigger();
+        EXPECT_EQ(image(), before);
+        EXPECT_EQ(entry("mnuEdit", 10)->text(),
+                  QStringLiteral("&Redo ") + QString::fromLatin1(c.label));
+        entry("mnuEdit", 10)->trigger();
+        EXPECT_EQ(image(), after);
+        EXPECT_TRUE(edited());
+    }
+    for (int i = 0; i < 5; ++i)
+        entry("mnuEdit", 9)->trigger();
+    EXPECT_FALSE(entry("mnuEdit", 9)->isEnabled());
+    EXPECT_EQ(master().MrChUnit(7).FreqOp_Pure(), 14600000);
+    EXPECT_EQ(entry("mnuEdit", 9)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    EXPECT_EQ(entry("mnuEdit", 10)->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
+                                   QKeySequence(QStringLiteral("Ctrl+Y"))}));
+}
+
 } // namespace
