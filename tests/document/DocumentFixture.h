@@ -1,5 +1,5 @@
 #pragma once
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include "document/TessarnDocument.h"
 #include "model/clsRig_Master.h"
