@@ -2,6 +2,7 @@
 #include "document/IDocumentListener.h"
 #include "document/UndoHistory.h"
 #include "image/clsZazEeprom.h"
+#include "model/clsRig_Master.h"
 
 #include <cstdint>
 #include <functional>

@@ -58,6 +58,7 @@ public:
     // The list the main window has on show, asked by the records' duplicate checks and column
     // queries; none until the window hands itself in (it must outlive the master or be reset).
     void setListOnShow(const IListOnShow* listOnShow) { context_.listOnShow = listOnShow; }
+    const IListOnShow* listOnShow() const { return context_.listOnShow; }
 
     // The hidden service adjustment mode, decided at start-up.
     bool AdjustOn() const { return adjustOn_; }

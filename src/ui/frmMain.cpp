@@ -15,6 +15,7 @@
 #include "ui/ChannelTreeBuilder.h"
 #include "ui/CloneCommands.h"
 #include "ui/ComPortMenu.h"
+#include "ui/EditCommandsUi.h"
 #include "ui/IUserDialogs.h"
 #include "ui/MainCloneWindow.h"
 #include "ui/MainMenus.h"
@@ -98,6 +99,7 @@ frmMain::frmMain(TessarnDocument& document, frmCom& com, IUserDialogs& dialogs, 
     toolbar_ = MainToolbar::build(*this);
     buildWidgets();
     connectMenus();
+    edit_ = new EditCommandsUi(*this, document_, dialogs_);
     connectToolbar();
     connectCloneCommands();
     disableLaterCommands();
@@ -275,12 +277,9 @@ void frmMain::onToolbarButton(const QString& key) {
 
 // Commands whose dialogs and editing operations come later stay in the menus, disabled.
 void frmMain::disableLaterCommands() {
-    for (int index : {0, 2, 3, 5, 6, 7})
-        MainMenus::entry(*this, kEdit, index)->setEnabled(false);
     for (int index : {0, 1})
         MainMenus::entry(*this, kView, index)->setEnabled(false);
-    for (const char* key : {"Bar_Edit_Ch", "Bar_Edit_Copy", "Bar_Edit_Paste", "Bar_Edit_Clear",
-                            "Bar_View_DTMF", "Bar_View_Common"})
+    for (const char* key : {"Bar_View_DTMF", "Bar_View_Common"})
         MainToolbar::button(*this, QString::fromLatin1(key))->setEnabled(false);
 }
 
@@ -582,7 +581,8 @@ void frmMain::timMainTick() {
     showShieldIfNoGrid();
     updateTitle();
     gridHousekeeping();
-    // The Edit menu's states follow the current channel once the editing commands exist.
+    if (edit_ != nullptr)
+        edit_->AdjustMnuEdit();
 }
 
 void frmMain::updateTitle() {

@@ -32,6 +32,7 @@ class frmCom;
 class CloneCommands;
 class PrintCommands;
 class ComPortMenu;
+class EditCommandsUi;
 class ICloneWindow;
 
 // The main window: channel tree on the left, read-only channel grid on the right, menu bar and
@@ -67,6 +68,8 @@ public:
     CloneCommands& cloneCommands() { return *clone_; }
     PrintCommands& printCommands() { return *print_; }
     ICloneWindow& cloneWindow() { return *cloneWindow_; }
+    // The Edit menu's commands and the channel clipboard.
+    EditCommandsUi& editCommands() { return *edit_; }
 
     // ---- Channel on show (IListOnShow and the editing commands)
     std::int16_t CurChList() const override;
@@ -175,6 +178,7 @@ private:
     std::unique_ptr<CloneCommands> clone_;
     PrintCommands* print_ = nullptr; // owned by the window as its child
     ComPortMenu* comPortMenu_ = nullptr;
+    EditCommandsUi* edit_ = nullptr;
     ChannelGridModel* gridModel_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QSplitter* splitter_ = nullptr;

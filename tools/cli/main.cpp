@@ -7,6 +7,7 @@
 #include "DumpCommand.h"
 #include "ExportCsvCommand.h"
 #include "ImportCsvCommand.h"
+#include "EditCommand.h"
 #include "NewCommand.h"
 #include "NormalizeCommand.h"
 #include "PrintCommand.h"
@@ -19,7 +20,7 @@
 namespace {
 
 // Further verbs are added here, one line each.
-const std::array<CliVerb, 10> kVerbs{{
+const std::array<CliVerb, 11> kVerbs{{
     {"new", "make the factory image of a band plan and save it", &NewCommand::Usage,
      &NewCommand::Run},
     {"dump", "print every channel list and setting of a clone data file", &DumpCommand::Usage,
@@ -32,6 +33,8 @@ const std::array<CliVerb, 10> kVerbs{{
      &ImportCsvCommand::Usage, &ImportCsvCommand::Run},
     {"print", "write the print-out of a clone data file as PDF, text or HTML", &PrintCommand::Usage,
      &PrintCommand::Run},
+    {"edit", "change channels as the Edit menu does and save the result", &EditCommand::Usage,
+     &EditCommand::Run},
     {"setup", "learn the radio's version and options and store them in the profile",
      &CloneVerbHelp::Setup, &CloneVerbLauncher::RunSetup},
     {"info", "show the radio's model and comment", &CloneVerbHelp::Info,

@@ -1,0 +1,76 @@
+// Benchmark of an editing command on the 100-row memory list (figures, not a test).
+//
+//   tessarn_edit_bench [runs]
+//
+// With every memory channel in use, reports the median wall time of one Delete on the list
+// "0-99" (the command, which encodes and decodes the whole image) followed by the grid's
+// refresh and a paint of a 1024 x 768 grid (into a pixmap) on the offscreen platform.
+#include "edit/EditCommands.h"
+#include "model/clsRig_Master.h"
+#include "ui/ChannelGridModel.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QTableView>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double kTargetMs = 20.0;
+constexpr std::int16_t kMem0 = 6; // tree slot of channels 0–99
+
+double Median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
+
+    clsRig_Master master;
+    master.MatrixObj().setMtxVerNo(1);
+    master.Init_MakeInitial();
+    for (std::int16_t ch = 0; ch < 500; ++ch) {
+        clsRig_Ch& c = master.MrChUnit(ch);
+        c.setAppearCh(true);
+        c.setFreqOp_Pure(14400000 + 2500 * ch);
+        c.setName("CH" + std::to_string(ch));
+    }
+    master.WriteToEep();
+    master.ReadFromEep();
+
+    ChannelGridModel model(master);
+    model.setTreeIndex(kMem0);
+    QTableView view;
+    view.setModel(&model);
+    view.resize(1024, 768); // a window's grid: the rows on screen are painted
+    view.show();
+
+    std::vector<double> command;
+    std::vector<double> total;
+    for (int i = 0; i < runs; ++i) {
+        master.MrChUnit(99).setAppearCh(true); // the list stays full
+        const auto start = Clock::now();
+        static_cast<void>(EditCommands::Delete(master, {kMem0, 0}));
+        const auto commandEnd = Clock::now();
+        model.refresh();
+        const QPixmap painted = view.viewport()->grab(); // paints the visible cells
+        const auto end = Clock::now();
+        command.push_back(std::chrono::duration<double, std::milli>(commandEnd - start).count());
+        total.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    std::printf("delete on 0-99: median %.2f ms; with the grid's refresh and paint: median "
+                "%.2f ms over %d runs (target %.0f ms)\n",
+                Median(command), Median(total), runs, kTargetMs);
+    return 0;
+}

@@ -1,0 +1,119 @@
+// tessarn-cli edit run as a process on files of a temporary folder.
+#include "CliJson.h"
+#include "support/ChildProcess.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+class CliEditE2E : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.ok());
+        std::filesystem::create_directory(folder_.file("capture"));
+        ASSERT_EQ(Cli({"new", "-o", Path("new.kln")}).exitStatus, 0);
+    }
+
+    std::string Path(const std::string& name) const { return folder_.file(name); }
+
+    ProcessResult Cli(Args args) {
+        for (const char* option : {"--profile", "", "--radio-version", "1"})
+            args.push_back(option);
+        args[args.size() - 3] = folder_.file("Tesrna.ini");
+        ProcessResult result = RunProcess(TESSARN_CLI_PATH, args, folder_.file("capture"));
+        EXPECT_TRUE(result.started);
+        EXPECT_FALSE(result.timedOut);
+        return result;
+    }
+
+    ProcessResult Edit(const std::string& in, const std::string& out, const Args& ops) {
+        Args args{"edit", Path(in), "-o", Path(out)};
+        args.insert(args.end(), ops.begin(), ops.end());
+        return Cli(args);
+    }
+
+    const JsonValue& Memory(const JsonValue& dump, std::size_t ch) {
+        return dump.Find("memory")->items.at(ch);
+    }
+
+    JsonValue Dump(const std::string& name) {
+        const ProcessResult result = Cli({"dump", Path(name), "--json"});
+        EXPECT_EQ(result.exitStatus, 0) << result.err;
+        return JsonReader::Parse(result.out).value_or(JsonValue{});
+    }
+
+    TempFolder folder_;
+};
+
+TEST_F(CliEditE2E, AScriptOfSeveralOperationsIsSaved) {
+    const std::string before = ReadWholeFile(Path("new.kln"));
+    const ProcessResult result =
+        Edit("new.kln", "out.kln",
+             {"edit mem-0 3 freq=145.5 dup=-Dup offset=0.6 tone=Tone rpt=100.0 name=club "
+              "bank=B bankch=4",
+              "copy mem-0 3", "paste mem-1 0", "insert mem-0 0", "clear mem-1 0",
+              "edit 12 0 freq=433.0 skip=Memory"});
+    ASSERT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(ReadWholeFile(Path("new.kln")), before);
+
+    const JsonValue dump = Dump("out.kln");
+    const JsonValue& moved = Memory(dump, 4); // 3 moved down by the insert
+    EXPECT_TRUE(moved.Find("AppearCh")->flag);
+    EXPECT_EQ(moved.Find("FreqOp_Pure")->number, 14550000);
+    EXPECT_EQ(moved.Find("DupDir_Pure")->number, 1);
+    EXPECT_EQ(moved.Find("FreqDup_Pure")->number, 60000);
+    EXPECT_EQ(moved.Find("Name")->text, "CLUB");
+    EXPECT_EQ(moved.Find("Bank_Pure")->number, 1);
+    EXPECT_EQ(moved.Find("BankCh_Pure")->number, 4);
+    EXPECT_FALSE(Memory(dump, 100).Find("AppearCh")->flag);
+    const JsonValue& inBankA = Memory(dump, 0); // the first free channel
+    EXPECT_EQ(inBankA.Find("FreqOp_Pure")->number, 43300000);
+    EXPECT_EQ(inBankA.Find("Bank_Pure")->number, 0);
+    EXPECT_EQ(inBankA.Find("SkipM_Pure")->number, 1);
+}
+
+TEST_F(CliEditE2E, EachRefusalExitsFourAndWritesNothing) {
+    ASSERT_EQ(Edit("new.kln", "base.kln",
+                   {"edit mem-0 3 freq=145.5 bank=A bankch=5", "edit mem-1 99 freq=146.0"})
+                  .exitStatus,
+              0);
+    struct Case {
+        const char* op;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"clear vfo-a 2", "clear is not available on this row"},
+        {"edit vfo-a 2 name=X", "the Edit Memory dialog has no name on this list"},
+        {"edit vfo-a 1 mode=WFM", "mode offers no \"WFM\" for this channel"},
+        {"edit mem-0 7 freq=145.6 bank=A bankch=5", "Bank:A - CH:5  is used."},
+        {"insert mem-1 0", "The last CH is not blank. Cannot insert a blank channel."},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult result = Edit("base.kln", "refused.kln", {"copy mem-0 3", c.op});
+        EXPECT_EQ(result.exitStatus, 4) << c.op;
+        EXPECT_EQ(result.err, std::string("tessarn-cli: \"") + c.op + "\": " + c.message + "\n");
+        EXPECT_FALSE(std::filesystem::exists(Path("refused.kln"))) << c.op;
+    }
+}
+
+TEST_F(CliEditE2E, BadOperationsAndHelp) {
+    for (const Args& ops : {Args{"edit mem-9 0"}, Args{"frobnicate mem-0 0"}, Args{}}) {
+        const ProcessResult result = Edit("new.kln", "bad.kln", ops);
+        EXPECT_EQ(result.exitStatus, 2) << (ops.empty() ? "" : ops[0]);
+        EXPECT_FALSE(std::filesystem::exists(Path("bad.kln")));
+    }
+    const ProcessResult help = Cli({"edit", "--help"});
+    EXPECT_EQ(help.exitStatus, 0);
+    EXPECT_NE(help.out.find("Usage: tessarn-cli edit IN.kln -o OUT.kln"), std::string::npos);
+    EXPECT_NE(help.out.find("exit status 4"), std::string::npos);
+}
+
+} // namespace

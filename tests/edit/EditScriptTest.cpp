@@ -1,0 +1,106 @@
+#include "EditFixture.h"
+
+#include "edit/EditScript.h"
+
+namespace {
+
+using Outcome = EditScript::Outcome;
+
+class EditScriptTest : public EditTest {
+protected:
+    EditScript script;
+};
+
+TEST_F(EditScriptTest, NodesByNameAndNumber) {
+    const std::vector<std::pair<std::string, std::optional<std::int16_t>>> cases = {
+        {"vfo-a", 2},
+        {"vfo-b", 3},
+        {"mem-0", 6},
+        {"mem-4", 10},
+        {"bank-A", 12},
+        {"bank-Y", 29},
+        {"scan-edge", 30},
+        {"call", 31},
+        {"tv", 32},
+        {"7", 7},
+        {"5", std::nullopt},
+        {"33", std::nullopt},
+        {"bank-I", std::nullopt},
+        {"mem-5", std::nullopt}};
+    for (const auto& [name, slot] : cases) {
+        EXPECT_EQ(EditScript::NodeOf(name), slot) << name;
+    }
+}
+
+TEST_F(EditScriptTest, ScriptOfSeveralOperationsRunsInOrder) {
+    const std::vector<std::string> lines = {
+        "edit mem-0 3 freq=145.5 dup=+Dup offset=0.6 tone=TSQL ctcss=88.5 name=club bank=B "
+        "bankch=4",
+        "copy mem-0 3",
+        "paste mem-1 0",
+        "edit mem-0 9 freq=433.0 polarity=BOTH R dtcs=023 skip=Program & Memory",
+        "insert mem-0 0",
+        "delete mem-0 10",
+        "edit bank-C 0 freq=146.0",
+    };
+    for (const std::string& line : lines) {
+        const EditScript::Result result = script.Run(master, line);
+        EXPECT_EQ(result.outcome, Outcome::Done) << line << ": " << result.message;
+    }
+    const clsRig_Ch& moved = master.MrChUnit(4);
+    EXPECT_EQ(moved.FreqOp_Pure(), 14550000);
+    EXPECT_EQ(moved.DupDir_Pure(), 2);
+    EXPECT_EQ(moved.Name(), "CLUB");
+    EXPECT_EQ(master.Bank_Used(1, 4), 4);
+    EXPECT_EQ(master.MrChUnit(100).FreqOp_Pure(), 14550000);
+    EXPECT_EQ(master.MrChUnit(100).Bank_Pure(), kNoBank);
+    EXPECT_FALSE(master.MrChUnit(10).AppearCh()); // 9 went to 10 by the insert, then deleted
+    EXPECT_EQ(master.Bank_Used(2, 0), 0);         // the first free channel
+    EXPECT_EQ(master.MrChUnit(0).FreqOp_Pure(), 14600000);
+}
+
+TEST_F(EditScriptTest, RefusedAndBadLinesChangeNothing) {
+    PutMemory(99, 14550000);
+    PutMemory(3, 14600000, 0, 5);
+    struct Case {
+        const char* line;
+        Outcome outcome;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"clear vfo-a 2", Outcome::Refused, "clear is not available on this row"},
+        {"paste mem-0 1", Outcome::Refused, "paste is not available on this row"},
+        {"copy bank-A 5", Outcome::Refused, "copy is not available on this row"},
+        {"edit vfo-a 2 name=X", Outcome::Refused,
+         "the Edit Memory dialog has no name on this list"},
+        {"edit call 0 bank=A", Outcome::Refused, "the Edit Memory dialog has no bank on this list"},
+        {"edit mem-0 1 selectch=3", Outcome::Refused,
+         "the Edit Memory dialog has no selectch on this list"},
+        {"edit mem-0 1 ts=Auto", Outcome::Refused, "ts offers no \"Auto\" for this channel"},
+        {"edit vfo-a 1 mode=WFM", Outcome::Refused, "mode offers no \"WFM\" for this channel"},
+        {"edit mem-0 1 freq=145 bank=A bankch=5", Outcome::Refused, "Bank:A - CH:5  is used."},
+        {"insert mem-0 0", Outcome::Refused,
+         "The last CH is not blank. Cannot insert a blank channel."},
+        {"edit mem-0 1 colour=red", Outcome::BadLine, "unknown field \"colour\""},
+        {"move mem-0 1", Outcome::BadLine, "unknown operation \"move\""},
+        {"edit mem-0 100", Outcome::BadLine, "row \"100\" is not one of the 100 rows of mem-0"},
+        {"edit 4 0", Outcome::BadLine, "\"4\" is not a channel list"},
+        {"clear mem-0", Outcome::BadLine, "an operation is \"COMMAND NODE ROW\""},
+    };
+    const ByteString before = Image();
+    for (const Case& c : cases) {
+        const EditScript::Result result = script.Run(master, c.line);
+        EXPECT_EQ(result.outcome, c.outcome) << c.line;
+        EXPECT_EQ(result.message, c.message) << c.line;
+        EXPECT_EQ(Image(), before) << c.line;
+    }
+}
+
+TEST_F(EditScriptTest, EmptyFrequencyEmptiesAChannel) {
+    PutMemory(3, 14600000, 0, 5);
+    EXPECT_EQ(script.Run(master, "edit mem-0 3 freq=").outcome, Outcome::Done);
+    EXPECT_FALSE(master.MrChUnit(3).AppearCh());
+    EXPECT_EQ(master.Bank_Used(0, 5), 500);
+}
+
+} // namespace

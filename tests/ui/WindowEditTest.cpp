@@ -1,0 +1,315 @@
+#include "WindowTestSupport.h"
+
+#include "ui/EditCommandsUi.h"
+#include "ui/MainToolbar.h"
+#include "ui/frmEditCh.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// A file with memory channels 5 (in bank A slot 0) and 7 in use, opened in the window.
+class EditWindowTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        writeKnownVersionProfile();
+        const std::string path = makeCloneFile("edit.kln", [](clsRig_Master& m) {
+            for (std::int16_t ch = 0; ch < 500; ++ch)
+                m.MrChUnit(ch).setAppearCh(false);
+            clsRig_Ch& five = m.MrChUnit(5);
+            five.setAppearCh(true);
+            five.setFreqOp_Pure(14512500);
+            five.setName("CLUB");
+            five.setBank_Pure(0);
+            five.setBankCh_Pure(0);
+            clsRig_Ch& seven = m.MrChUnit(7);
+            seven.setAppearCh(true);
+            seven.setFreqOp_Pure(14600000);
+            seven.setBank_Pure(18);
+        });
+        run();
+        willOpen(path, "edit.kln");
+        entry("mnuFile", 1)->trigger();
+        ASSERT_EQ(window().windowTitle(), QStringLiteral("edit.kln - Tessarn"));
+    }
+
+    void selectRow(const QString& node, int row) {
+        select(node);
+        grid()->setCurrentIndex(grid()->model()->index(row, 0));
+        window().timMainTick();
+    }
+
+    // Every cell of the grid row, joined by "|".
+    QString rowText(int row) {
+        QStringList cells;
+        for (int column = 0; column < grid()->model()->columnCount(); ++column)
+            cells << cell(row, column).trimmed();
+        return cells.join(QLatin1Char('|'));
+    }
+
+    clsRig_Master& master() { return window().master(); }
+    ByteString image() {
+        const clsZazEeprom& e = master().Radio().eepImage;
+        return e.ReadBlock(0, e.eeSize());
+    }
+    bool edited() { return master().Radio().EditOn(); }
+
+    // Runs the command; `act` works the Edit Memory dialog while it is shown and must close it.
+    // False when no dialog was shown.
+    bool inDialog(const std::function<void()>& open, const std::function<void(frmEditCh&)>& act) {
+        bool shown = false;
+        QTimer::singleShot(0, &window(), [this, &shown, &act] {
+            auto* dialog = window().findChild<frmEditCh*>(QStringLiteral("frmEditCh"));
+            if (dialog == nullptr || !dialog->isVisible())
+                return;
+            shown = true;
+            act(*dialog);
+        });
+        open();
+        QCoreApplication::processEvents();
+        return shown;
+    }
+    bool editDialog(const std::function<void(frmEditCh&)>& act) {
+        return inDialog([this] { entry("mnuEdit", 0)->trigger(); }, act);
+    }
+
+    template <typename W> static W* child(frmEditCh& d, const char* name) {
+        W* w = d.findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    static void setText(frmEditCh& d, const char* name, const char* text) {
+        child<QLineEdit>(d, name)->setText(QString::fromLatin1(text));
+    }
+    static void pick(frmEditCh& d, const char* name, const char* text) {
+        auto* list = child<QComboBox>(d, name);
+        const int index = list->findText(QString::fromLatin1(text));
+        ASSERT_GE(index, 0) << name << " " << text;
+        list->setCurrentIndex(index);
+    }
+    static void click(frmEditCh& d, const char* name) { child<QPushButton>(d, name)->click(); }
+};
+
+TEST_F(EditWindowTest, EditingAMemoryChannelChangesItsGridRow) {
+    selectRow(QStringLiteral("  0- 99"), 7);
+    ASSERT_TRUE(editDialog([](frmEditCh& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Edit Memory"));
+        EXPECT_EQ(child<QLineEdit>(d, "txtEditCh_FreqOp")->text(), QStringLiteral("146.000000"));
+        EXPECT_EQ(d.focusWidget(), child<QLineEdit>(d, "txtEditCh_FreqOp"));
+        EXPECT_EQ(child<QLineEdit>(d, "txtEditCh_FreqOp")->selectedText(),
+                  QStringLiteral("146.000000"));
+        setText(d, "txtEditCh_FreqOp", "145.55");
+        setText(d, "txtEditCh_Name", "simplx");
+        pick(d, "cboEditCh_ToneMode", "TSQL");
+        click(d, "cmdEditCh_Ok");
+    }));
+    EXPECT_TRUE(rowText(7).contains(QStringLiteral("145.550000"))) << rowText(7).toStdString();
+    EXPECT_TRUE(rowText(7).contains(QStringLiteral("SIMPLX")));
+    EXPECT_TRUE(rowText(7).contains(QStringLiteral("TSQL")));
+    EXPECT_EQ(master().MrChUnit(7).FreqOp_Pure(), 14555000);
+    EXPECT_TRUE(edited());
+}
+
+TEST_F(EditWindowTest, EmptyingTheFrequencyGreysTheFieldsAndEmptiesTheChannel) {
+    selectRow(QStringLiteral("  0- 99"), 5);
+    ASSERT_TRUE(editDialog([](frmEditCh& d) {
+        EXPECT_TRUE(child<QLineEdit>(d, "txtEditCh_Name")->isEnabled());
+        setText(d, "txtEditCh_FreqOp", "");
+        EXPECT_FALSE(child<QLineEdit>(d, "txtEditCh_Name")->isEnabled());
+        EXPECT_FALSE(child<QComboBox>(d, "cboEditCh_Bank")->isEnabled());
+        click(d, "cmdEditCh_Ok");
+    }));
+    EXPECT_FALSE(master().MrChUnit(5).AppearCh());
+    EXPECT_EQ(master().Bank_Used(0, 0), 500);
+    EXPECT_FALSE(rowText(5).contains(QStringLiteral("CLUB")));
+}
+
+TEST_F(EditWindowTest, CancelLeavesTheDocumentAsItWas) {
+    selectRow(QStringLiteral("  0- 99"), 5);
+    const ByteString before = image();
+    ASSERT_TRUE(editDialog([](frmEditCh& d) {
+        setText(d, "txtEditCh_FreqOp", "147.0");
+        pick(d, "cboEditCh_Bank", "OFF");
+        EXPECT_FALSE(child<QLineEdit>(d, "txtEditCh_BankCh")->isEnabled());
+        click(d, "cmdEditCh_Cancel");
+    }));
+    EXPECT_EQ(image(), before);
+    EXPECT_FALSE(edited());
+    EXPECT_EQ(master().MrChUnit(5).FreqOp_Pure(), 14512500);
+}
+
+TEST_F(EditWindowTest, DuplicateBankSlotKeepsTheDialogOpen) {
+    selectRow(QStringLiteral("  0- 99"), 7);
+    ASSERT_TRUE(editDialog([this](frmEditCh& d) {
+        pick(d, "cboEditCh_Bank", "A");
+        setText(d, "txtEditCh_BankCh", "0");
+        click(d, "cmdEditCh_Ok");
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(dialogs.textsOf("warning"),
+                  std::vector<std::string>{"Bank:A - CH:0  is used.\r\n\r\n"});
+        EXPECT_EQ(child<QLineEdit>(d, "txtEditCh_BankCh")->text(), QStringLiteral("0"));
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&d, &escape);
+    }));
+    EXPECT_EQ(master().MrChUnit(7).Bank_Pure(), 18);
+    EXPECT_FALSE(edited());
+}
+
+TEST_F(EditWindowTest, EnterInTheGridOpensTheDialog) {
+    selectRow(QStringLiteral("  0- 99"), 7);
+    EXPECT_TRUE(inDialog(
+        [this] {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(grid(), &enter);
+        },
+        [](frmEditCh& d) { click(d, "cmdEditCh_Cancel"); }));
+}
+
+struct EnableCase {
+    const char* node;
+    int row;
+    std::vector<bool> entries; // Edit Memory, Copy, Paste, Clear, Delete, Insert
+};
+
+TEST_F(EditWindowTest, MenuAndToolbarFollowTheCurrentRow) {
+    selectRow(QStringLiteral("  0- 99"), 5);
+    entry("mnuEdit", 2)->trigger(); // a memory channel in the clipboard
+    const std::vector<EnableCase> cases = {
+        {"  0- 99", 5, {true, true, true, true, true, true}},
+        {"A", 0, {true, true, false, false, false, false}},
+        {"Bank A", 0, {true, false, false, true, false, false}},
+        {"Call", 0, {true, true, false, true, true, true}},
+    };
+    const int indices[] = {0, 2, 3, 5, 6, 7};
+    for (const EnableCase& c : cases) {
+        selectRow(QString::fromLatin1(c.node), c.row);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(entry("mnuEdit", indices[i])->isEnabled(), c.entries[i])
+                << c.node << " entry " << indices[i];
+        EXPECT_EQ(MainToolbar::button(window(), QStringLiteral("Bar_Edit_Copy"))->isEnabled(),
+                  c.entries[1])
+            << c.node;
+        EXPECT_EQ(MainToolbar::button(window(), QStringLiteral("Bar_Edit_Clear"))->isEnabled(),
+                  c.entries[3])
+            << c.node;
+    }
+}
+
+TEST_F(EditWindowTest, PasteAsksBeforeOverwritingAChannelInUse) {
+    selectRow(QStringLiteral("  0- 99"), 5);
+    MainToolbar::button(window(), QStringLiteral("Bar_Edit_Copy"))->trigger();
+    selectRow(QStringLiteral("  0- 99"), 7);
+    dialogs.messageAnswers = {false, true};
+    entry("mnuEdit", 3)->trigger();
+    EXPECT_EQ(master().MrChUnit(7).FreqOp_Pure(), 14600000);
+    entry("mnuEdit", 3)->trigger();
+    EXPECT_EQ(master().MrChUnit(7).FreqOp_Pure(), 14512500);
+    EXPECT_EQ(master().MrChUnit(7).Bank_Pure(), 18);
+    EXPECT_EQ(dialogs.textsOf("question"),
+              (std::vector<std::string>{"Overwite here ?", "Overwite here ?"}));
+    selectRow(QStringLiteral("100-199"), 3);
+    entry("mnuEdit", 3)->trigger(); // blank: no question
+    EXPECT_EQ(master().MrChUnit(103).FreqOp_Pure(), 14512500);
+    EXPECT_EQ(dialogs.textsOf("question").size(), 2u);
+    EXPECT_TRUE(edited());
+}
+
+TEST_F(EditWindowTest, BankClearDeleteAndRefusedInsert) {
+    selectRow(QStringLiteral("Bank A"), 0);
+    entry("mnuEdit", 5)->trigger();
+    EXPECT_FALSE(master().MrChUnit(5).AppearCh());
+
+    selectRow(QStringLiteral("  0- 99"), 99);
+    master().MrChUnit(99).setAppearCh(true);
+    master().MrChUnit(99).setFreqOp_Pure(14700000);
+    master().WriteToEep();
+    const ByteString before = image();
+    selectRow(QStringLiteral("  0- 99"), 0);
+    entry("mnuEdit", 7)->trigger();
+    EXPECT_EQ(dialogs.textsOf("warning"),
+              std::vector<std::string>{"The last CH is not blank. Cannot insert a blank channel."});
+    EXPECT_EQ(image(), before);
+
+    entry("mnuEdit", 6)->trigger(); // delete row 0: 7 moves to 6
+    EXPECT_EQ(master().MrChUnit(6).FreqOp_Pure(), 14600000);
+    EXPECT_EQ(master().MrChUnit(98).FreqOp_Pure(), 14700000);
+    EXPECT_TRUE(rowText(6).contains(QStringLiteral("146.000000")));
+}
+
+TEST_F(EditWindowTest, FormAdjustKeepsTheDialogOnTheScreen) {
+    frmEditCh dialog(dialogs);
+    dialog.adjustSize();
+    const QRect screen = dialog.screen()->geometry();
+    struct Case {
+        QPoint at;
+        const char* what;
+    };
+    for (const Case& c :
+         {Case{screen.bottomRight() + QPoint(50, 50), "beyond the right and bottom"},
+          Case{QPoint(-400, -300), "above and left of the screen"}}) {
+        dialog.move(c.at);
+        dialog.FormAdjust();
+        EXPECT_TRUE(screen.contains(dialog.frameGeometry())) << c.what;
+    }
+}
+
+struct UndoCase {
+    const char* label;
+    const char* node;
+    int row;
+    std::function<void()> run;
+};
+
+TEST_F(EditWindowTest, UndoAndRedoRestoreTheImageByteForByte) {
+    const std::vector<UndoCase> cases = {
+        {"Edit Memory", "  0- 99", 7,
+         [this] {
+             ASSERT_TRUE(editDialog([](frmEditCh& d) {
+                 setText(d, "txtEditCh_FreqOp", "147.0");
+                 click(d, "cmdEditCh_Ok");
+             }));
+         }},
+        {"Paste", "100-199", 4, [this] { entry("mnuEdit", 3)->trigger(); }},
+        {"Clear", "  0- 99", 5, [this] { entry("mnuEdit", 5)->trigger(); }},
+        {"Delete", "  0- 99", 0, [this] { entry("mnuEdit", 6)->trigger(); }},
+        {"Insert", "  0- 99", 0, [this] { entry("mnuEdit", 7)->trigger(); }},
+    };
+    selectRow(QStringLiteral("  0- 99"), 5);
+    entry("mnuEdit", 2)->trigger();
+    for (const UndoCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        selectRow(QString::fromLatin1(c.node), c.row);
+        const ByteString before = image();
+        c.run();
+        const ByteString after = image();
+        ASSERT_NE(after, before);
+        window().timMainTick();
+        EXPECT_EQ(entry("mnuEdit", 9)->text(),
+                  QStringLiteral("&Undo ") + QString::fromLatin1(c.label));
+        entry("mnuEdit", 9)->trigger();
+        EXPECT_EQ(image(), before);
+        EXPECT_EQ(entry("mnuEdit", 10)->text(),
+                  QStringLiteral("&Redo ") + QString::fromLatin1(c.label));
+        entry("mnuEdit", 10)->trigger();
+        EXPECT_EQ(image(), after);
+        EXPECT_TRUE(edited());
+    }
+    for (int i = 0; i < 5; ++i)
+        entry("mnuEdit", 9)->trigger();
+    EXPECT_FALSE(entry("mnuEdit", 9)->isEnabled());
+    EXPECT_EQ(master().MrChUnit(7).FreqOp_Pure(), 14600000);
+    EXPECT_EQ(entry("mnuEdit", 9)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    EXPECT_EQ(entry("mnuEdit", 10)->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
+                                   QKeySequence(QStringLiteral("Ctrl+Y"))}));
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+#include "EditCommand.h"
+
+#include "CliExit.h"
+#include "CliOptions.h"
+#include "CliSession.h"
+#include "edit/EditScript.h"
+
+#include <ostream>
+
+std::string EditCommand::Usage() {
+    return "Usage: tessarn-cli edit IN.kln -o OUT.kln [options] OP [OP ...]\n\n"
+           "Runs the Edit menu's commands on a clone data file, in the order given, as the\n"
+           "window would run them on that row, and saves the result. Each OP is one argument:\n\n"
+           "  \"edit NODE ROW [FIELD=VALUE ...]\"  Edit Memory, then OK with these fields changed\n"
+           "  \"copy NODE ROW\"  \"paste NODE ROW\"  \"clear NODE ROW\"  \"delete NODE ROW\"\n"
+           "  \"insert NODE ROW\"\n\n"
+           "  NODE   the tree index 2-32, or vfo-a, vfo-b, mem-0 ... mem-4 (channels 0-99 ...\n"
+           "         400-499), bank-A ... bank-Y, scan-edge, call, tv\n"
+           "  ROW    the grid row of that node, counted from 0\n"
+           "  FIELD  freq, dup, offset, name, ts, tone, rpt, ctcss, dtcs, polarity, bank,\n"
+           "         bankch, selectch, mode, skip; VALUE is what the dialog's box holds or its\n"
+           "         list shows (\"145.5\", \"+Dup\", \"TSQL\", \"88.5\", \"023\", \"BOTH N\", "
+           "\"A\",\n"
+           "         \"OFF\", \"12\", \"WFM\", \"Memory\"). \"freq=\" empties a channel that may "
+           "be\n"
+           "         cleared. Fields not named keep what the dialog shows when it opens.\n\n"
+           "Paste overwrites a channel in use without asking. A command the Edit menu has\n"
+           "disabled on that row, a field the dialog lacks for that list, a value no entry of\n"
+           "the list shows, a refused edit and a refused insert end with exit status 4 and the\n"
+           "reason on stderr; then nothing is written. IN is never changed.\n\n"
+           "  -o, --output FILE   the file to write (replaced only once completely written)\n" +
+           CliOptions::CommonOptionsHelp();
+}
+
+int EditCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    CliOptions options;
+    if (!options.Parse(args, {.output = true, .json = false})) {
+        return CliExit::UsageError(err, options.error(), Usage());
+    }
+    if (options.Help()) {
+        out << Usage();
+        return CliExit::kOk;
+    }
+    if (options.Positional().size() < 2) {
+        return CliExit::UsageError(err, "edit needs the file to read and at least one OP", Usage());
+    }
+    if (!options.Output()) {
+        return CliExit::UsageError(err, "edit needs the file to write (-o OUT.kln)", Usage());
+    }
+    const std::string& input = options.Positional().front();
+    CliSession session(options);
+    std::int16_t code = session.Document().Load(input);
+    if (code != 0) {
+        CliSession::ReportFileError(err, code, input);
+        return CliExit::kFileError;
+    }
+    EditScript script;
+    for (auto op = options.Positional().begin() + 1; op != options.Positional().end(); ++op) {
+        EditScript::Result result;
+        static_cast<void>(session.Document().Change(*op, [&](clsRig_Master& master) {
+            result = script.Run(master, *op);
+            return result.outcome == EditScript::Outcome::Done;
+        }));
+        if (result.outcome == EditScript::Outcome::BadLine) {
+            return CliExit::UsageError(err, "\"" + *op + "\": " + result.message, Usage());
+        }
+        if (result.outcome == EditScript::Outcome::Refused) {
+            err << CliExit::kProgramName << ": \"" << *op << "\": " << result.message << "\n";
+            return CliExit::kRefused;
+        }
+    }
+    code = session.Document().Save(*options.Output());
+    if (code != 0) {
+        session.ReportSaveError(err, code, *options.Output());
+        return CliExit::kFileError;
+    }
+    return CliExit::kOk;
+}
