@@ -15,8 +15,8 @@ cases=(
     "upward include|base/A.h|#include \"ui/frmMain.h\"|1|src/base/A.h:2: base includes ui/frmMain.h"
     "one step up|image/A.cpp|  #  include \"channel/clsRig_Ch.h\"|1|image includes channel/clsRig_Ch.h"
     "core includes app|model/A.cpp|#include \"app/clsZazProfileIO.h\"|1|model includes app/"
-    "unknown folder included|model/A.cpp|#include \"print/Report.h\"|1|in no layer"
-    "folder without a layer|print/A.cpp|#include \"base/Common.h\"|1|folder has no layer"
+    "unknown folder included|model/A.cpp|#include \"unplaced/Report.h\"|1|in no layer"
+    "folder without a layer|unplaced/A.cpp|#include \"base/Common.h\"|1|folder has no layer"
 )
 
 for entry in "${cases[@]}"; do
