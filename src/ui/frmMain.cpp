@@ -3,9 +3,9 @@
 #include "app/clsZazProfileIO.h"
 #include "app/clsZazRecentFile.h"
 #include "model/ChListType.h"
+#include "model/ChannelCellText.h"
 #include "model/TvPresetPlans.h"
 #include "model/clsRig_Master.h"
-#include "model/ChannelCellText.h"
 #include "ui/ChannelGridModel.h"
 #include "ui/ChannelTreeBuilder.h"
 #include "ui/CloneCommands.h"
@@ -14,6 +14,7 @@
 #include "ui/MainCloneWindow.h"
 #include "ui/MainMenus.h"
 #include "ui/MainToolbar.h"
+#include "ui/SettingsCommands.h"
 #include "ui/WindowPlacement.h"
 #include "ui/frmAbout.h"
 #include "ui/frmCom.h"
@@ -203,6 +204,11 @@ void frmMain::connectMenus() {
         connect(MainMenus::entry(*this, kFile, index), &QAction::triggered, this,
                 [this, index] { mnuFile_Click(index); });
     connect(MainMenus::entry(*this, kFile, 12), &QAction::triggered, this, &QWidget::close);
+    settings_ = new SettingsCommands(*this, master_);
+    connect(MainMenus::entry(*this, kView, 0), &QAction::triggered, settings_,
+            &SettingsCommands::EditDTMF);
+    connect(MainMenus::entry(*this, kView, 1), &QAction::triggered, settings_,
+            &SettingsCommands::EditCommon);
     connect(MainMenus::entry(*this, kView, 3), &QAction::triggered, this, [this] {
         toolbarShown_ = !toolbarShown_;
         toolbar_->setVisible(toolbarShown_);
@@ -261,11 +267,8 @@ void frmMain::onToolbarButton(const QString& key) {
 void frmMain::disableLaterCommands() {
     for (int index : {0, 2, 3, 5, 6, 7})
         MainMenus::entry(*this, kEdit, index)->setEnabled(false);
-    for (int index : {0, 1})
-        MainMenus::entry(*this, kView, index)->setEnabled(false);
     MainMenus::entry(*this, kFile, 5)->setEnabled(false);
-    for (const char* key : {"Bar_Edit_Ch", "Bar_Edit_Copy", "Bar_Edit_Paste", "Bar_Edit_Clear",
-                            "Bar_View_DTMF", "Bar_View_Common"})
+    for (const char* key : {"Bar_Edit_Ch", "Bar_Edit_Copy", "Bar_Edit_Paste", "Bar_Edit_Clear"})
         MainToolbar::button(*this, QString::fromLatin1(key))->setEnabled(false);
 }
 

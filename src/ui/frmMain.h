@@ -27,6 +27,7 @@ class clsZazRecentFile;
 class frmCom;
 class CloneCommands;
 class ComPortMenu;
+class SettingsCommands;
 class ICloneWindow;
 
 // The main window: channel tree on the left, read-only channel grid on the right, menu bar and
@@ -160,6 +161,7 @@ private:
     std::unique_ptr<ICloneWindow> cloneWindow_;
     std::unique_ptr<CloneCommands> clone_;
     ComPortMenu* comPortMenu_ = nullptr;
+    SettingsCommands* settings_ = nullptr;
     ChannelGridModel* gridModel_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QSplitter* splitter_ = nullptr;

@@ -256,14 +256,14 @@ TEST_F(WindowTest, CommandsThatComeLaterArePresentAndDisabled) {
     writeKnownVersionProfile();
     frmMain& w = run();
     const std::vector<std::pair<const char*, int>> later = {
-        {"mnuEdit", 0}, {"mnuEdit", 2}, {"mnuEdit", 3}, {"mnuEdit", 5}, {"mnuEdit", 6},
-        {"mnuEdit", 7}, {"mnuView", 0}, {"mnuView", 1}, {"mnuFile", 5}};
+        {"mnuEdit", 0}, {"mnuEdit", 2}, {"mnuEdit", 3}, {"mnuEdit", 5},
+        {"mnuEdit", 6}, {"mnuEdit", 7}, {"mnuFile", 5}};
     for (const auto& [menu, index] : later) {
         QAction* e = entry(menu, index);
         ASSERT_NE(e, nullptr) << menu << index;
         EXPECT_FALSE(e->isEnabled()) << menu << index;
     }
-    for (const char* key : {"Bar_Edit_Ch", "Bar_Edit_Copy", "Bar_View_DTMF"})
+    for (const char* key : {"Bar_Edit_Ch", "Bar_Edit_Copy", "Bar_Edit_Paste"})
         EXPECT_FALSE(MainToolbar::button(w, QString::fromLatin1(key))->isEnabled()) << key;
     EXPECT_EQ(entry("mnuFile", 1)->text(), QStringLiteral("&Open..."));
     EXPECT_EQ(entry("mnuClone", 0)->text(), QStringLiteral("&Read <- TR"));

@@ -1,0 +1,46 @@
+#include "ui/SettingsCommands.h"
+
+#include "model/clsRig_Master.h"
+#include "ui/frmEditCommon.h"
+#include "ui/frmEditDTMF.h"
+#include "ui/frmMain.h"
+
+SettingsCommands::SettingsCommands(frmMain& window, clsRig_Master& master)
+    : QObject(&window), window_(window), master_(master) {}
+
+void SettingsCommands::EditDTMF() {
+    if (dtmf_ == nullptr) {
+        dtmf_ = new frmEditDTMF(&window_);
+        connect(dtmf_, &QDialog::accepted, this, [this] {
+            const DtmfForm form = dtmf_->CurDTMF();
+            Store("DTMF Autodial", [&form](clsRig_Master& m) { form.Apply(m.DTMFObj()); });
+        });
+        connect(dtmf_, &QDialog::finished, this, [this] { window_.setBusy(false); });
+    }
+    DtmfForm form;
+    form.Load(master_.DTMFObj());
+    dtmf_->setCurDTMF(form);
+    window_.setBusy(true);
+    dtmf_->open();
+}
+
+void SettingsCommands::EditCommon() {
+    if (common_ == nullptr) {
+        common_ = new frmEditCommon(&window_);
+        connect(common_, &QDialog::accepted, this, [this] {
+            const CommonSettingsForm form = common_->CurCommon();
+            Store("Setting", [&form](clsRig_Master& m) { form.Apply(m.CommonObj()); });
+        });
+        connect(common_, &QDialog::finished, this, [this] { window_.setBusy(false); });
+    }
+    CommonSettingsForm form = CommonSettingsForm::ForBandPlan(master_.MatrixObj());
+    form.Load(master_.CommonObj());
+    common_->setCurCommon(form);
+    window_.setBusy(true);
+    common_->open();
+}
+
+void SettingsCommands::Store(const std::string&, const std::function<void(clsRig_Master&)>& edit) {
+    edit(master_);
+    window_.timMainTick();
+}
