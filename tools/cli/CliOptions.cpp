@@ -120,6 +120,8 @@ CliOptions::Step CliOptions::ParseOption(const std::string& name,
         flag = &help_;
     } else if (accepted.json && name == "--json") {
         flag = &json_;
+    } else if (accepted.list && name == "--list") {
+        flag = &list_;
     } else {
         return Step::Unknown;
     }

@@ -10,6 +10,7 @@
 struct CliOptionSet {
     bool output = false; // -o FILE / --output FILE
     bool json = false;   // --json
+    bool list = false;   // --list
 };
 
 // The arguments that follow the verb. Options may stand before, between or after the file
@@ -23,6 +24,7 @@ public:
 
     bool Help() const { return help_; }
     bool Json() const { return json_; }
+    bool List() const { return list_; }
     const std::optional<std::string>& Output() const { return output_; }
     const std::optional<std::string>& Profile() const { return profile_; }
     const BandPlanOptions& BandPlan() const { return bandPlan_; }
@@ -45,6 +47,7 @@ private:
 
     bool help_ = false;
     bool json_ = false;
+    bool list_ = false;
     std::optional<std::string> output_;
     std::optional<std::string> profile_;
     BandPlanOptions bandPlan_;

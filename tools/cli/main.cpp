@@ -7,6 +7,7 @@
 #include "DumpCommand.h"
 #include "NewCommand.h"
 #include "NormalizeCommand.h"
+#include "SettingsCommand.h"
 
 #include <array>
 #include <iostream>
@@ -16,13 +17,15 @@
 namespace {
 
 // Further verbs are added here, one line each.
-const std::array<CliVerb, 7> kVerbs{{
+const std::array<CliVerb, 8> kVerbs{{
     {"new", "make the factory image of a band plan and save it", &NewCommand::Usage,
      &NewCommand::Run},
     {"dump", "print every channel list and setting of a clone data file", &DumpCommand::Usage,
      &DumpCommand::Run},
     {"normalize", "load a clone data file and save it again as the program writes it",
      &NormalizeCommand::Usage, &NormalizeCommand::Run},
+    {"settings", "set the set-mode and DTMF settings of a clone data file by their labels",
+     &SettingsCommand::Usage, &SettingsCommand::Run},
     {"setup", "learn the radio's version and options and store them in the profile",
      &CloneVerbHelp::Setup, &CloneVerbLauncher::RunSetup},
     {"info", "show the radio's model and comment", &CloneVerbHelp::Info,
