@@ -85,6 +85,7 @@ QWidget* frmEditCommon::BuildPlace(Place place) {
             w.label->setObjectName(QStringLiteral("lblEditCom_") + name);
             w.list = new QComboBox(frame);
             w.list->setObjectName(QStringLiteral("cboEditCom_") + name);
+            w.list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
             w.label->setBuddy(w.list);
             lists->addRow(w.label, w.list);
             break;
@@ -113,6 +114,7 @@ QWidget* frmEditCommon::BuildPlace(Place place) {
 void frmEditCommon::BuildWidgets() {
     tabEditCom_ = new QTabWidget(this);
     tabEditCom_->setObjectName(QStringLiteral("tabEditCom"));
+    tabEditCom_->setUsesScrollButtons(false); // all three tabs always in view
     for (std::size_t page = 0; page < CommonSettingsForm::kPageCount; ++page)
         tabEditCom_->addTab(BuildPlace(static_cast<Place>(page)),
                             QString::fromStdString(CommonSettingsForm::PageCaption(page)));
