@@ -192,4 +192,40 @@ TEST_F(SettingsDialogTest, DtmfDialogFromTheToolbarStoresDigitsSelectionAndSpeed
     EXPECT_EQ(image().ReadByte(0x2C11), 2);
 }
 
+// A user's round: open a file, change settings and a DTMF memory, save, open it again and see
+// the values in both dialogs.
+TEST_F(SettingsDialogTest, SavedSettingsComeBackWhenTheFileIsOpenedAgain) {
+    start(kVersion);
+    const std::string path = makeCloneFile("club.kln");
+    willOpen(path, "club.kln");
+    entry("mnuFile", 1)->trigger();
+
+    frmEditCommon* common = openCommon();
+    ASSERT_NE(common, nullptr);
+    list(common, "cboEditCom_PauseScan")->setCurrentIndex(10);
+    child<QCheckBox>(common, "chkEditCom_BusyLockOut")->setChecked(true);
+    child<QLineEdit>(common, "txtEditCom_Comment")->setText(QStringLiteral("Club radio"));
+    child<QPushButton>(common, "cmdEditCommon_Ok")->click();
+    frmEditDTMF* dtmf = openDtmf();
+    ASSERT_NE(dtmf, nullptr);
+    child<QListWidget>(dtmf, "lstDTMF")->setCurrentRow(5);
+    child<QLineEdit>(dtmf, "txtDTMF")->setText(QStringLiteral("0#9*"));
+    child<QPushButton>(dtmf, "cmdEditDTMF_OK")->click();
+    entry("mnuFile", 2)->trigger(); // Save
+    EXPECT_FALSE(master().Radio().EditOn());
+
+    entry("mnuFile", 0)->trigger(); // New: the settings go back to the factory's
+    ASSERT_NE(master().CommonObj().Comment(), "Club radio      ");
+    willOpen(path, "club.kln");
+    entry("mnuFile", 1)->trigger();
+    common = openCommon();
+    EXPECT_EQ(list(common, "cboEditCom_PauseScan")->currentText(), QStringLiteral("Hold"));
+    EXPECT_TRUE(child<QCheckBox>(common, "chkEditCom_BusyLockOut")->isChecked());
+    EXPECT_EQ(child<QLineEdit>(common, "txtEditCom_Comment")->text(), QStringLiteral("Club radio"));
+    child<QPushButton>(common, "cmdEditCommon_Cancel")->click();
+    dtmf = openDtmf();
+    EXPECT_EQ(child<QListWidget>(dtmf, "lstDTMF")->item(5)->text(), QStringLiteral("D5 0#9*"));
+    child<QPushButton>(dtmf, "cmdEditDTMF_Cancel")->click();
+}
+
 } // namespace
