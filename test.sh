@@ -3,6 +3,8 @@
 # address and undefined-behaviour sanitizers, then a short fuzzing run of the clone file reader.
 # Usage: ./test.sh            (everything)
 #        TESSARN_FUZZ_SECONDS=600 ./test.sh   (fuzz longer; the time is split between the fuzzers)
+#        TESSARN_TEST_DEB=1 ./test.sh          (also install and remove the Debian package, as
+#                                               CI=true does; needs root)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -15,6 +17,16 @@ echo "== build and test (release with debug info)"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
+
+# The Debian package is installed system-wide and removed again, so only in CI or on request.
+if [ "${CI:-}" = true ] || [ "${TESSARN_TEST_DEB:-0}" = 1 ]; then
+  echo "== build the Debian package, install it with dpkg -i, run it, remove it"
+  status=0
+  tests/install/deb_test.sh build || status=$?
+  if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
+    exit "$status"
+  fi
+fi
 
 echo "== build and test under -fsanitize=address,undefined"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSARN_SANITIZE=ON >/dev/null

@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-serialport-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev
   xvfb xauth x11-utils
+  librsvg2-bin gzip
+  desktop-file-utils appstream shared-mime-info libglib2.0-bin man-db dpkg-dev
 )
 
 missing=()

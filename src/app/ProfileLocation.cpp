@@ -1,5 +1,7 @@
 #include "app/ProfileLocation.h"
 
+#include "app/InstallLayout.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -55,8 +57,12 @@ std::string DefaultProfilePath(const std::string& programFolder, const WritableC
     return joined(joined(config, kConfigSubfolder), kFileName);
 }
 
+bool IsPortableFolder(const std::string& folder) {
+    return !InstallLayout::IsInstalled(folder) && IsWritableFolder(folder);
+}
+
 std::string DefaultProfilePath(const std::string& programFolder) {
-    return DefaultProfilePath(programFolder, IsWritableFolder, environmentValue("XDG_CONFIG_HOME"),
+    return DefaultProfilePath(programFolder, IsPortableFolder, environmentValue("XDG_CONFIG_HOME"),
                               environmentValue("HOME"));
 }
 

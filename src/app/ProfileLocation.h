@@ -3,8 +3,8 @@
 #include <string>
 
 // Where the settings profile lives when no file is named on the command line: in the program's
-// folder when that folder is writable (portable use), otherwise in the user's configuration
-// folder, subfolder "Tessarn".
+// folder when that folder is writable and not the programs' folder of an installed tree
+// (portable use), otherwise in the user's configuration folder, subfolder "Tessarn".
 namespace ProfileLocation {
 
 inline constexpr const char* kFileName = "Tesrna.ini";
@@ -15,6 +15,10 @@ using WritableCheck = std::function<bool(const std::string& folder)>;
 // True when the folder exists and this process may create files in it.
 bool IsWritableFolder(const std::string& folder);
 
+// True when the profile may live in this program folder: writable and not installed (root may
+// write to /usr/bin, but that folder belongs to the system).
+bool IsPortableFolder(const std::string& folder);
+
 // $XDG_CONFIG_HOME when it is an absolute path, else <home>/.config; empty when neither is known.
 std::string UserConfigFolder(const std::string& xdgConfigHome, const std::string& home);
 
@@ -23,7 +27,7 @@ std::string UserConfigFolder(const std::string& xdgConfigHome, const std::string
 std::string DefaultProfilePath(const std::string& programFolder, const WritableCheck& isWritable,
                                const std::string& xdgConfigHome, const std::string& home);
 
-// The same with the real folder check and the process environment.
+// The same with IsPortableFolder and the process environment.
 std::string DefaultProfilePath(const std::string& programFolder);
 
 } // namespace ProfileLocation

@@ -1,6 +1,7 @@
 #include "app/WindowStartup.h"
 
 #include "app/AppStartup.h"
+#include "app/InstallLayout.h"
 #include "app/ProfileLocation.h"
 #include "model/clsRig_Master.h"
 #include "ui/IUserDialogs.h"
@@ -11,6 +12,9 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <filesystem>
+#include <system_error>
+
 namespace {
 
 constexpr std::int16_t kNoVersion = 15;
@@ -19,10 +23,20 @@ std::string withSlash(const std::string& folder) {
     return folder.empty() || folder.back() == '/' ? folder : folder + "/";
 }
 
+// A file to open, not an option: "-x" and "--x" are options, and so are "/x" switches.
+bool isFileArgument(const std::string& argument) {
+    const bool option = !argument.empty() && argument.front() == '-';
+    const bool slashSwitch = argument.size() == 2 && argument.front() == '/';
+    return !argument.empty() && !option && !slashSwitch;
+}
+
 } // namespace
 
 const char* WindowStartup::Usage() {
-    return "Usage: tessarn [/S] [--profile FILE] [--port DEVICE] [--service-adjust-mode]\n"
+    return "Usage: tessarn [/S] [--profile FILE] [--port DEVICE] [--service-adjust-mode] "
+           "[FILE.kln]\n"
+           "       tessarn --help | --version\n"
+           "  FILE.kln               open this clone data file\n"
            "  /S                     show the initial setup dialog first\n"
            "  --profile FILE         keep the settings in FILE instead of Tesrna.ini\n"
            "  --port DEVICE          use the serial device DEVICE as COM port 1\n"
@@ -42,6 +56,11 @@ WindowStartup::ParseArguments(const std::vector<std::string>& arguments, std::st
             options.serviceAdjustMode = true;
         } else if ((argument == "--profile" || argument == "--port") && hasValue) {
             (argument == "--profile" ? options.profilePath : options.devicePath) = arguments[++i];
+        } else if (isFileArgument(argument) && options.openPath.empty()) {
+            options.openPath = argument;
+        } else if (isFileArgument(argument)) {
+            error = "only one file can be opened: " + argument;
+            return std::nullopt;
         } else {
             error = hasValue || (argument != "--profile" && argument != "--port")
                         ? "unknown argument: " + argument
@@ -93,8 +112,10 @@ bool WindowStartup::Run() {
     com_->setProfilePath(profilePath_);
     AppStartup::Start(*master_, com_->profile(), options_.bandPlan);
     window_ = std::make_unique<frmMain>(*master_, *com_, dialogs_);
-    window_->setHelpFile(programFolder_ + "help/index.html");
+    window_->setHelpFile(InstallLayout::HelpFile(programFolder_));
     window_->loadData(com_->profile(), false);
+    if (!options_.openPath.empty())
+        OpenFileOfCommandLine();
     if (!options_.devicePath.empty())
         window_->setComPortNo(1);
     window_->setShutdownHandler([this] {
@@ -121,6 +142,16 @@ bool WindowStartup::ShowSetupDialog() {
     setup_->show();
     setup_->PlaceOnScreen();
     return true;
+}
+
+// Opened by its absolute path, so that the recent files name it wherever the next start is.
+// A failed load has told the user why and leaves the new document in place.
+void WindowStartup::OpenFileOfCommandLine() {
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::absolute(options_.openPath, error);
+    if (error)
+        path = options_.openPath;
+    window_->fileCommands().FileLoad(path.lexically_normal().string(), path.filename().string());
 }
 
 void WindowStartup::ShowMainWindow() {

@@ -25,6 +25,7 @@ public:
         std::string profilePath;        // --profile FILE; empty: the default location
         std::string devicePath;         // --port DEVICE: port 1 is that device
         bool serviceAdjustMode = false; // --service-adjust-mode: shows "Go Adjust Mode"
+        std::string openPath;           // FILE.kln: opened at start-up
         BandPlanOptions bandPlan;
     };
     // The options of the command line, or nothing (with the reason in error) when they are bad.
@@ -57,6 +58,7 @@ private:
     // when the main window is to be shown at once.
     bool ShowSetupDialog();
     void ShowMainWindow();
+    void OpenFileOfCommandLine();
 
     IUserDialogs& dialogs_;
     Options options_;

@@ -1,12 +1,20 @@
 #include "app/clsZazProfileIO.h"
 
-#include "app/AtomicFile.h"
 #include "app/IniDocument.h"
+#include "fileio/SafeFileWriter.h"
+#include "fileio/WholeFileRead.h"
 
 #include <charconv>
 #include <limits>
 
 namespace {
+
+// The profile's folder may not exist yet (a fresh configuration folder).
+bool WriteProfileText(const std::string& path, const std::string& text) {
+    SafeFileWriter writer;
+    writer.setCreateFolders(true);
+    return writer.Write(path, text).ok();
+}
 
 std::string withTrailingSlash(const std::string& folder) {
     if (folder.empty() || folder.back() == '/') {
@@ -126,8 +134,7 @@ std::string clsZazProfileIO::GetPathName(const std::string& path) const {
 
 void clsZazProfileIO::BeginBatch() {
     batchBefore_.clear();
-    batchReadFailed_ =
-        AtomicFile::ReadWhole(GetMyProfile(), batchBefore_) == AtomicFile::ReadResult::Failed;
+    batchReadFailed_ = ReadWholeFile(GetMyProfile(), batchBefore_) == FileReadResult::Failed;
     batchText_ = batchBefore_;
 }
 
@@ -140,7 +147,7 @@ bool clsZazProfileIO::EndBatch() {
     if (batchReadFailed_) {
         return false; // never replace a file whose contents could not be kept
     }
-    return after == batchBefore_ || AtomicFile::WriteWhole(GetMyProfile(), after);
+    return after == batchBefore_ || WriteProfileText(GetMyProfile(), after);
 }
 
 bool clsZazProfileIO::saveText(const std::string& key, const std::string& text) {
@@ -154,7 +161,7 @@ bool clsZazProfileIO::saveText(const std::string& key, const std::string& text) 
     }
     const std::string file = GetMyProfile();
     std::string before;
-    if (AtomicFile::ReadWhole(file, before) == AtomicFile::ReadResult::Failed) {
+    if (ReadWholeFile(file, before) == FileReadResult::Failed) {
         return false; // never replace a file whose contents could not be kept
     }
     IniDocument document = IniDocument::parse(before);
@@ -162,14 +169,14 @@ bool clsZazProfileIO::saveText(const std::string& key, const std::string& text) 
         return false;
     }
     const std::string after = document.serialize();
-    return after == before || AtomicFile::WriteWhole(file, after);
+    return after == before || WriteProfileText(file, after);
 }
 
 std::optional<std::string> clsZazProfileIO::loadText(const std::string& key) const {
     std::string content;
     if (batchText_) {
         content = *batchText_;
-    } else if (AtomicFile::ReadWhole(GetMyProfile(), content) != AtomicFile::ReadResult::Read) {
+    } else if (ReadWholeFile(GetMyProfile(), content) != FileReadResult::Read) {
         return std::nullopt;
     }
     const auto stored = IniDocument::parse(content).value(section_, key);

@@ -96,11 +96,6 @@ std::int16_t clsRig_Matrix::GetBandNoOfFreq(std::int32_t frequency) const {
     return band;
 }
 
-std::int32_t clsRig_Matrix::BandStart(std::int16_t band) const {
-    const auto index = std::clamp<std::int16_t>(band, 0, kNumBands - 1);
-    return bandStart_[static_cast<std::size_t>(index)];
-}
-
 void clsRig_Matrix::Heal() {
     vfoAppear_.fill(true);
     vfoAppear_[kNumBands] = false;

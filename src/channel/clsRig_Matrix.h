@@ -34,7 +34,6 @@ public:
     const clsZazBandMan& EdgeTvCh() const { return edgeTvCh_; }
     // The highest VFO band whose start is not above the frequency.
     std::int16_t GetBandNoOfFreq(std::int32_t frequency) const;
-    std::int32_t BandStart(std::int16_t band) const;
 
     void Heal();
 

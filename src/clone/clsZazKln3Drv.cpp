@@ -12,7 +12,7 @@ constexpr std::int16_t kMaxPacketData = 255;
 } // namespace
 
 clsZazKln3Drv::clsZazKln3Drv(ISerialLink& link, const ITickSource& clock)
-    : link_(link), phaseTimer_(clock), totTimer_(clock) {}
+    : link_(link), phaseTimer_(clock) {}
 
 void clsZazKln3Drv::setworkMode(std::int16_t mode) {
     workMode_ = mode;
@@ -74,8 +74,7 @@ std::int16_t clsZazKln3Drv::RealSend(const ByteString& frameData) {
     } else {
         EndTransaction();
     }
-    answerTimeout_ = workMode_ == kModeWriteEnd ? kWriteResultTimeoutMs : kAnswerTimeoutMs;
-    setTot();
+    answerTimeout_ = workMode_ == kModeWriteEnd ? writeResultTimeout_ : kAnswerTimeoutMs;
     return 0;
 }
 

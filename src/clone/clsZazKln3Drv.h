@@ -39,7 +39,6 @@ public:
     static constexpr std::int32_t kEchoTimeoutMs = 1000;
     static constexpr std::int32_t kAnswerTimeoutMs = 1200;
     static constexpr std::int32_t kWriteResultTimeoutMs = 20000;
-    static constexpr std::int32_t kTotMs = 5000;
     // A frame is written only with this much room in the transmit buffer.
     static constexpr std::int32_t kMinFreeToSend = 257;
     // Received bytes kept while looking for the echo (more when the frame is longer).
@@ -59,6 +58,8 @@ public:
     void setmyEep(clsZazEeprom& image) { myEep_ = &image; }
     void setsizDataOfPacket(std::int16_t size) { sizDataOfPacket_ = size; }
     void setcloneWriteAdrList(const std::string& list) { writeCursor_.SetList(list); }
+    // How long the radio may take to answer the end of a write with its result.
+    void setwriteResultTimeout(std::int32_t ms) { writeResultTimeout_ = ms; }
 
     bool Running() const { return phase_ != Phase::Idle; }
     std::int16_t lastError() const { return lastError_; }
@@ -83,7 +84,6 @@ public:
     void ChkBlock_Clear();
     // The addresses received during the current or last clone read.
     const Kln3CoverageMap& chkBlock() const { return chkBlock_; }
-    void setTot() { totTimer_.setcounter(kTotMs); }
 
 private:
     enum class Phase { Idle, AwaitEcho, AwaitAnswer };
@@ -109,11 +109,11 @@ private:
     std::int16_t nowError_ = 0;
     std::int32_t lastEeAdr_ = 0;
     std::int32_t answerTimeout_ = kAnswerTimeoutMs;
+    std::int32_t writeResultTimeout_ = kWriteResultTimeoutMs;
     std::uint8_t e8Check_ = 0;
 
     Phase phase_ = Phase::Idle;
     clsZazTick phaseTimer_;
-    clsZazTick totTimer_;
     ByteString lastSendData_;
     ByteString txFrame_; // the frame on the wire; empty when none is outstanding
     ByteString echoWindow_;

@@ -83,6 +83,9 @@ public:
     bool ServiceModeEnabled() const { return serviceModeEnabled_; }
     void setServiceModeEnabled(bool enabled) { serviceModeEnabled_ = enabled; }
 
+    // How long a write waits for the radio's result after the last packet (20 s unless set).
+    void setWriteResultWait(std::int32_t ms) { driver_.setwriteResultTimeout(ms); }
+
     // Keeps the port open this long after an operation before closing it; 0 = until Reset.
     void comHoldReload(std::int32_t ms);
 

@@ -18,10 +18,14 @@ std::string FileErrorMessage(std::int16_t code) {
     }
 }
 
-std::string FileErrorText(std::int16_t code, const std::string& path) {
+std::string FileErrorText(std::int16_t code, const std::string& path, const std::string& reason) {
     const std::string message = FileErrorMessage(code);
     if (message.empty()) {
         return "";
     }
-    return message + "\r\n\r\n" + path;
+    std::string text = message + "\r\n\r\n" + path;
+    if (!reason.empty()) {
+        text += "\r\n\r\n" + reason;
+    }
+    return text;
 }

@@ -19,4 +19,6 @@ inline constexpr std::int16_t kNotEnoughData = 6; // load: some image byte is gi
 std::string FileErrorMessage(std::int16_t code);
 
 // The text of the error box: message, CR LF, CR LF, path; empty when there is no message.
-std::string FileErrorText(std::int16_t code, const std::string& path);
+// A reason (why a save was refused or failed) follows after another CR LF, CR LF.
+std::string FileErrorText(std::int16_t code, const std::string& path,
+                          const std::string& reason = "");

@@ -1,6 +1,7 @@
 #include "clonefile/CloneFileWriter.h"
 
 #include "clonefile/CloneFileFormat.h"
+#include "clonefile/CloneFileResult.h"
 
 #include <algorithm>
 #include <charconv>
@@ -83,11 +84,23 @@ std::string FormatCloneFile(const clsZazRadio& radio) {
     return out;
 }
 
-std::int16_t SaveCloneFile(const std::string& path, const clsZazRadio& radio) {
-    return WriteFileAtomically(path, FormatCloneFile(radio));
+std::int16_t SaveCloneFile(const std::string& path, const clsZazRadio& radio, std::string* reason) {
+    return SaveCloneFile(path, radio, SafeFileWriter(), reason);
 }
 
 std::int16_t SaveCloneFile(const std::string& path, const clsZazRadio& radio,
-                           const WriteChunkFunction& writeChunk) {
-    return WriteFileAtomically(path, FormatCloneFile(radio), writeChunk);
+                           const SafeFileWriter& writer, std::string* reason) {
+    const FileWriteResult result = writer.Write(path, FormatCloneFile(radio));
+    if (reason != nullptr) {
+        *reason = result.reason;
+    }
+    switch (result.status) {
+    case FileWriteStatus::Written:
+        return CloneFileResult::kOk;
+    case FileWriteStatus::CannotCreate:
+        return CloneFileResult::kCannotCreate;
+    case FileWriteStatus::WriteFailed:
+        break;
+    }
+    return CloneFileResult::kWriteError;
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "clonefile/AtomicFileWrite.h"
+#include "fileio/SafeFileWriter.h"
 #include "image/clsZazRadio.h"
 
 #include <cstdint>
@@ -10,8 +10,12 @@
 // 32 bytes for every range of the clone write list (clipped to the image).
 std::string FormatCloneFile(const clsZazRadio& radio);
 
-// Writes the working image as a clone data file. The old file stays untouched unless the new
-// one was written completely. Returns 0, 1 (cannot create) or 2 (write error).
-[[nodiscard]] std::int16_t SaveCloneFile(const std::string& path, const clsZazRadio& radio);
+// Writes the working image as a clone data file through the safe writer (SafeFileWriter): the
+// old file stays untouched unless the new one was written completely, and an output that is
+// not a writable regular file is refused. Returns 0, 1 (refused or cannot create) or 2 (write
+// error); on failure *reason, when given, receives the writer's one-sentence reason.
 [[nodiscard]] std::int16_t SaveCloneFile(const std::string& path, const clsZazRadio& radio,
-                                         const WriteChunkFunction& writeChunk);
+                                         std::string* reason = nullptr);
+[[nodiscard]] std::int16_t SaveCloneFile(const std::string& path, const clsZazRadio& radio,
+                                         const SafeFileWriter& writer,
+                                         std::string* reason = nullptr);

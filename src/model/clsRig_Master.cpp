@@ -303,8 +303,8 @@ void clsRig_Master::loadData(clsZazProfileIO& profile) {
 
 // ---- Clone data file
 
-std::int16_t clsRig_Master::FileSave(const std::string& path) const {
-    return SaveCloneFile(path, radio_);
+std::int16_t clsRig_Master::FileSave(const std::string& path) {
+    return SaveCloneFile(path, radio_, &fileSaveReason_);
 }
 
 std::int16_t clsRig_Master::FileLoad(const std::string& path) {

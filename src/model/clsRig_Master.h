@@ -161,8 +161,11 @@ public:
 
     // ---- Clone data file
 
-    // Writes the working image; 0, 1 (cannot create) or 2 (write error).
-    [[nodiscard]] std::int16_t FileSave(const std::string& path) const;
+    // Writes the working image; 0, 1 (refused or cannot create) or 2 (write error).
+    [[nodiscard]] std::int16_t FileSave(const std::string& path);
+    // Why the last FileSave failed, one sentence for the user after "Cannot save file.";
+    // empty after a success.
+    const std::string& FileSaveReason() const { return fileSaveReason_; }
     // Reads the file into the working image; 0, 3, 4, 5 (illegal data) or 6 (not enough data).
     // A failed load leaves a partly written image: the caller backs the image up first.
     [[nodiscard]] std::int16_t FileLoad(const std::string& path);
@@ -174,6 +177,7 @@ private:
 
     std::unique_ptr<clsZazRadio> ownRadio_;
     clsZazRadio& radio_;
+    std::string fileSaveReason_;
     clsRig_Matrix matrix_;
     BankTable banks_;
     ChannelContext context_;

@@ -1,6 +1,7 @@
 #include "platform/SerialPortMap.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <filesystem>
 #include <system_error>
@@ -39,21 +40,11 @@ std::vector<long> UnitsOfFamily(const std::vector<std::string>& names, std::stri
 
 } // namespace
 
-void SerialPortMap::setDevicePath(std::int16_t port, const std::string& path) {
-    if (IsValidPort(port)) {
-        configured_[static_cast<std::size_t>(port)] = path;
-    }
-}
-
-std::string SerialPortMap::configuredPath(std::int16_t port) const {
-    return IsValidPort(port) ? configured_[static_cast<std::size_t>(port)] : std::string();
-}
-
 std::string SerialPortMap::DevicePath(std::int16_t port) const {
-    if (!IsValidPort(port)) {
+    if (!SerialPortChoice::IsPortNumber(port)) {
         return {};
     }
-    if (const std::string& path = configured_[static_cast<std::size_t>(port)]; !path.empty()) {
+    if (const std::string& path = choice_.DevicePath(port); !path.empty()) {
         return path;
     }
     return DefaultDevicePath(port, UsbSerialNames(devDir_), devDir_);
@@ -62,10 +53,10 @@ std::string SerialPortMap::DevicePath(std::int16_t port) const {
 std::string SerialPortMap::DefaultDevicePath(std::int16_t port,
                                              const std::vector<std::string>& names,
                                              const std::string& devDir) {
-    if (!IsValidPort(port)) {
+    if (!SerialPortChoice::IsPortNumber(port)) {
         return {};
     }
-    std::size_t index = static_cast<std::size_t>(port - kMinPort);
+    std::size_t index = static_cast<std::size_t>(port - SerialPortChoice::kFirstPort);
     for (const std::string_view prefix : kUsbSerialPrefixes) {
         const std::vector<long> units = UnitsOfFamily(names, prefix);
         if (index < units.size()) {

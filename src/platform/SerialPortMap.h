@@ -1,5 +1,6 @@
 #pragma once
-#include <array>
+#include "clone/SerialPortChoice.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -7,15 +8,18 @@
 // Port numbers to device paths. Linux has no COM1: a number stands for a configured device
 // path when one is set, otherwise for the n-th USB serial adapter present (all /dev/ttyUSB*
 // in numeric order, then all /dev/ttyACM*), so that a cable at /dev/ttyUSB0 is port 1 with
-// no set-up at all.
+// no set-up at all. The configured paths and the current number are the user's port choice,
+// which this map owns for the window and the command line.
 class SerialPortMap {
 public:
-    static constexpr std::int16_t kMinPort = 1;
-    static constexpr std::int16_t kMaxPort = 10;
+    SerialPortChoice& choice() { return choice_; }
+    const SerialPortChoice& choice() const { return choice_; }
 
-    // An empty path returns the port to its default. Numbers outside 1 ... 10 are ignored.
-    void setDevicePath(std::int16_t port, const std::string& path);
-    std::string configuredPath(std::int16_t port) const;
+    // An empty path returns the port to its default. Numbers that are no port are ignored.
+    void setDevicePath(std::int16_t port, const std::string& path) {
+        choice_.setDevicePath(port, path);
+    }
+    std::string configuredPath(std::int16_t port) const { return choice_.DevicePath(port); }
 
     // The device behind the port number, or "" when nothing is configured and fewer USB serial
     // adapters are present than the number asks for.
@@ -31,8 +35,6 @@ public:
     void setDeviceFolder(const std::string& devDir) { devDir_ = devDir; }
 
 private:
-    static bool IsValidPort(std::int16_t port) { return port >= kMinPort && port <= kMaxPort; }
-
-    std::array<std::string, kMaxPort + 1> configured_{};
+    SerialPortChoice choice_;
     std::string devDir_ = "/dev";
 };

@@ -1,5 +1,6 @@
 #include "ui/CloneCommands.h"
 
+#include "app/PortChoiceProfile.h"
 #include "app/clsZazProfileIO.h"
 #include "clone/CloneErrorText.h"
 #include "model/clsRig_Master.h"
@@ -19,7 +20,6 @@ constexpr unsigned char kFirstShown = 0x20;
 constexpr unsigned char kLastShown = 0x7E;
 
 constexpr const char* kNewLine = "\r\n";
-constexpr const char* kOptionSection = "OPTION";
 
 // Sets the window's busy flag for the life of a command.
 class BusyScope {
@@ -207,30 +207,10 @@ void CloneCommands::ShowPendingError() {
     dialogs_.error(text);
 }
 
-std::string CloneCommands::ComDeviceKey(std::int16_t port) {
-    return std::string(kComDeviceKey) + "(" + std::to_string(port) + ")";
-}
-
 bool CloneCommands::saveData(clsZazProfileIO& profile) const {
-    const std::string section = profile.Section();
-    profile.setSection(kOptionSection);
-    bool saved = true;
-    const SerialPortMap& ports = com_.link().portMap();
-    for (std::int16_t n = 1; n <= kNumberedPorts; ++n)
-        saved = profile.saveData(ComDeviceKey(n), ports.configuredPath(n)) && saved;
-    profile.setSection(section);
-    return saved;
+    return PortChoiceProfile::SaveDevices(profile, com_.link().portMap().choice());
 }
 
 void CloneCommands::loadData(clsZazProfileIO& profile) {
-    const std::string section = profile.Section();
-    profile.setSection(kOptionSection);
-    SerialPortMap& ports = com_.link().portMap();
-    for (std::int16_t n = 1; n <= kNumberedPorts; ++n) {
-        std::string path;
-        profile.loadData(ComDeviceKey(n), path, std::string());
-        if (ports.configuredPath(n).empty())
-            ports.setDevicePath(n, path);
-    }
-    profile.setSection(section);
+    PortChoiceProfile::Load(profile, com_.link().portMap().choice());
 }

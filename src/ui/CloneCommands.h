@@ -36,10 +36,6 @@ public:
     static constexpr const char* kModelName = "Dravian";
     static constexpr const char* kTitle = "Tessarn";
     static constexpr const char* kInformationTitle = "Information";
-    // Profile keys (section "OPTION") of the device paths chosen for the numbered ports:
-    // "ComDevice(1)" … "ComDevice(4)"; empty for a port that follows the default rule.
-    static constexpr const char* kComDeviceKey = "ComDevice";
-    static constexpr std::int16_t kNumberedPorts = 4;
 
     CloneCommands(clsRig_Master& master, frmCom& com, IUserDialogs& dialogs, ICloneWindow& window,
                   QObject* parent = nullptr);
@@ -66,12 +62,12 @@ public:
     // The clone error message: reported once per failure, after the progress dialog closed.
     void MsgBoxCloneErr(clsZazKln3Sequence& sequence) override;
 
-    // The device paths chosen for ports 1 … 4 (the serial link's port map), in section
-    // "OPTION" of the profile; the profile's section is put back. Loading leaves a port that
-    // already has a device (from the command line) as it is.
+    // The serial port choice (owned by the serial link's port map) in the profile
+    // (PortChoiceProfile): loading takes the number and the device paths and leaves a port
+    // that already has a device (from the command line) as it is; saving stores the device
+    // paths (the window stores the number with its own settings).
     [[nodiscard]] bool saveData(clsZazProfileIO& profile) const;
     void loadData(clsZazProfileIO& profile);
-    static std::string ComDeviceKey(std::int16_t port);
 
     bool Running() const { return running_; }
     frmCloneProgress& progress() { return *progress_; }

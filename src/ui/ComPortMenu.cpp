@@ -31,7 +31,7 @@ ComPortMenu::ComPortMenu(QMainWindow& window, ICloneWindow& cloneWindow, SerialP
         return;
     menu_->setToolTipsVisible(true);
     separator_ = menu_->addSeparator();
-    for (int n = 1; n <= kNumberedPorts; ++n) {
+    for (int n = SerialPortChoice::kFirstPort; n <= SerialPortChoice::kWindowPorts; ++n) {
         if (QAction* entry = NumberedEntry(window_, n))
             connect(entry, &QAction::triggered, this, &ComPortMenu::AdjustMarks);
     }
@@ -80,7 +80,7 @@ void ComPortMenu::Refresh() {
 }
 
 void ComPortMenu::RefreshNumberedTips() {
-    for (int n = 1; n <= kNumberedPorts; ++n) {
+    for (int n = SerialPortChoice::kFirstPort; n <= SerialPortChoice::kWindowPorts; ++n) {
         QAction* entry = NumberedEntry(window_, n);
         if (entry == nullptr)
             continue;

@@ -22,7 +22,6 @@ class SerialPortMap;
 class ComPortMenu : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kNumberedPorts = 4;
     using PortLister = std::function<std::vector<SerialPortEntry>()>;
 
     ComPortMenu(QMainWindow& window, ICloneWindow& cloneWindow, SerialPortMap& portMap,

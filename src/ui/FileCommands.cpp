@@ -2,11 +2,9 @@
 
 #include "app/clsZazRecentFile.h"
 #include "clonefile/CloneFileResult.h"
+#include "fileio/SafeFileWriter.h"
 #include "model/clsRig_Master.h"
 #include "ui/IUserDialogs.h"
-
-#include <filesystem>
-#include <unistd.h>
 
 FileCommands::FileCommands(clsRig_Master& master, IUserDialogs& dialogs, clsZazRecentFile& recent,
                            Host& host, std::string processFolder)
@@ -76,9 +74,7 @@ void FileCommands::Save() {
 bool FileCommands::canSaveInPlace() const {
     if (fileName_.empty() || sameFile_)
         return false;
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(fileName_, ignored) &&
-           ::access(fileName_.c_str(), W_OK) == 0;
+    return SafeFileWriter::MaySaveInPlace(fileName_);
 }
 
 void FileCommands::SaveAs() {

@@ -1,5 +1,7 @@
 #include "ui/MainMenus.h"
 
+#include "clone/SerialPortChoice.h"
+
 #include <QAction>
 #include <QKeySequence>
 #include <QMainWindow>
@@ -108,7 +110,7 @@ void buildClone(QMainWindow& window) {
 
 void buildCom(QMainWindow& window) {
     QMenu* menu = addMenu(window, "mnuCom", "COM &Port");
-    for (int n = 1; n <= 4; ++n)
+    for (int n = SerialPortChoice::kFirstPort; n <= SerialPortChoice::kWindowPorts; ++n)
         addEntry(menu, menu->objectName(), n, QStringLiteral("COM &%1").arg(n))->setCheckable(true);
 }
 

@@ -1,18 +1,19 @@
 #include "ui/frmAbout.h"
 
-#include <QApplication>
+#include "ui/AppIcon.h"
+
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Tessarn"));
     auto* picture = new QLabel(this);
-    picture->setPixmap(QApplication::style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(48, 48));
+    picture->setObjectName(QStringLiteral("picAbout"));
+    picture->setPixmap(AppIcon::Icon().pixmap(kIconSize, kIconSize));
     auto* text =
         new QLabel(QStringLiteral("Tessarn Rev.%1\nClone programming for the Dravian transceiver")
                        .arg(QString::fromLatin1(kRevision)),

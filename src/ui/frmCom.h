@@ -25,6 +25,7 @@ public:
     ~frmCom() override;
 
     QtSerialLink& link() { return link_; }
+    const QtSerialLink& link() const { return link_; }
     ClonePort& port() { return port_; }
     clsZazKln3Sequence& sequence() { return sequence_; }
     ClonePump& pump() { return pump_; }

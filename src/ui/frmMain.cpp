@@ -1,11 +1,14 @@
 #include "ui/frmMain.h"
 
+#include "app/PortChoiceProfile.h"
 #include "app/clsZazProfileIO.h"
 #include "app/clsZazRecentFile.h"
+#include "clone/SerialPortChoice.h"
 #include "model/ChListType.h"
 #include "model/ChannelCellText.h"
 #include "model/TvPresetPlans.h"
 #include "model/clsRig_Master.h"
+#include "ui/AppIcon.h"
 #include "ui/ChannelGridModel.h"
 #include "ui/ChannelTreeBuilder.h"
 #include "ui/CloneCommands.h"
@@ -44,8 +47,6 @@
 namespace {
 
 constexpr int kTimMainMs = 200;
-constexpr std::int16_t kMinComPort = 1;
-constexpr std::int16_t kMaxComPort = 4;
 constexpr int kMinColumnPixels = 4;
 // Layout in twips: gap below the toolbar, splitter width, margin below and right of the grid.
 constexpr std::int32_t kToolbarGap = 24;
@@ -79,6 +80,7 @@ frmMain::frmMain(clsRig_Master& master, frmCom& com, IUserDialogs& dialogs, QWid
       recent_(std::make_unique<clsZazRecentFile>()), openHelp_(openWithSystemViewer) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tessarn"));
+    setWindowIcon(AppIcon::Icon());
     twipsPerPixelX_ = std::max(1, (1440 + logicalDpiX() / 2) / std::max(1, logicalDpiX()));
     twipsPerPixelY_ = std::max(1, (1440 + logicalDpiY() / 2) / std::max(1, logicalDpiY()));
     itemWidth_.fill(-1);
@@ -217,7 +219,7 @@ void frmMain::connectMenus() {
     for (int i = 0; i < MainMenus::kPresetTvCount; ++i)
         connect(MainMenus::entry(*this, kPresetTv, i), &QAction::triggered, this,
                 [this, i] { mnuOptPresetTV_Click(i); });
-    for (int n = kMinComPort; n <= kMaxComPort; ++n)
+    for (int n = SerialPortChoice::kFirstPort; n <= SerialPortChoice::kWindowPorts; ++n)
         connect(MainMenus::entry(*this, kCom, n), &QAction::triggered, this, [this, n] {
             setComPortNo(static_cast<std::int16_t>(n));
             task();
@@ -367,12 +369,14 @@ clsRig_Ch& frmMain::CurChObj() {
     return master_.ChUnit(curTreeIndex_, CurChNo());
 }
 
+// The number is the port choice's, which the serial link's port map owns.
 std::int16_t frmMain::ComPortNo() const {
-    return std::clamp(comPortNo_, kMinComPort, kMaxComPort);
+    return com_.link().portMap().choice().WindowNumber();
 }
 
 void frmMain::setComPortNo(std::int16_t port) {
-    comPortNo_ = std::clamp(port, kMinComPort, kMaxComPort);
+    com_.link().portMap().choice().setNumber(
+        std::clamp(port, SerialPortChoice::kFirstPort, SerialPortChoice::kWindowPorts));
 }
 
 std::int32_t frmMain::ItemWidth(int item) const {
@@ -563,7 +567,7 @@ void frmMain::task() {
 }
 
 void frmMain::adjustTaskMarks() {
-    for (int n = kMinComPort; n <= kMaxComPort; ++n) {
+    for (int n = SerialPortChoice::kFirstPort; n <= SerialPortChoice::kWindowPorts; ++n) {
         const bool current = n == ComPortNo();
         MainMenus::entry(*this, kCom, n)->setChecked(current);
         MainToolbar::button(*this, QStringLiteral("Bar_Port_Com%1").arg(n))->setChecked(current);
@@ -610,11 +614,8 @@ void frmMain::onSplitterMoved() {
 
 void frmMain::loadData(clsZazProfileIO& profile, bool rebuildModel) {
     profile.setSection("OPTION");
-    std::int16_t port = 1;
     std::int16_t toolbar = 1;
-    profile.loadData("ComPort", port, std::int16_t{1});
     profile.loadData("ToolBar", toolbar, std::int16_t{1});
-    setComPortNo(port);
     toolbarShown_ = toolbar != 0;
     toolbar_->setVisible(toolbarShown_);
 
@@ -659,8 +660,8 @@ void frmMain::restorePlacement(clsZazProfileIO& profile) {
 bool frmMain::saveData(clsZazProfileIO& profile) {
     profile.BeginBatch();
     bool written = true;
+    written = PortChoiceProfile::SaveNumber(profile, ComPortNo()) && written;
     profile.setSection("OPTION");
-    written = profile.saveData("ComPort", ComPortNo()) && written;
     written =
         profile.saveData("ToolBar", static_cast<std::int16_t>(toolbarShown_ ? 1 : 0)) && written;
     profile.setSection("STATUS");

@@ -54,7 +54,6 @@ public:
     // The Clone menu's commands and the COM Port menu's device list.
     CloneCommands& cloneCommands() { return *clone_; }
     ICloneWindow& cloneWindow() { return *cloneWindow_; }
-    clsZazRecentFile& recentFiles() { return *recent_; }
 
     // ---- Channel on show (IListOnShow and the editing commands)
     std::int16_t CurChList() const override;
@@ -181,7 +180,6 @@ private:
     int twipsPerPixelX_ = 15;
     int twipsPerPixelY_ = 15;
     std::int16_t writeChNo_ = 0;
-    std::int16_t comPortNo_ = 1;
     bool lastCloneError_ = false;
     bool busy_ = false;
     bool toolbarShown_ = true;

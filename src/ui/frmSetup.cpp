@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int kNumberedPorts = 4;
 constexpr double kTopShare = 0.4;
 
 // Item data of a numbered entry: its number; of a present port: 0, with its path in this role.
@@ -153,7 +152,7 @@ void frmSetup::BuildWidgets() {
 
 void frmSetup::FillPortList(const std::vector<SerialPortEntry>& present) {
     const SerialPortMap& ports = com_.link().portMap();
-    for (int n = 1; n <= kNumberedPorts; ++n) {
+    for (int n = SerialPortChoice::kFirstPort; n <= SerialPortChoice::kWindowPorts; ++n) {
         cboSetup_ComPort_->addItem(QStringLiteral("COM%1").arg(n), n);
         const std::string device = ports.DevicePath(static_cast<std::int16_t>(n));
         if (!device.empty())
@@ -164,7 +163,8 @@ void frmSetup::FillPortList(const std::vector<SerialPortEntry>& present) {
         cboSetup_ComPort_->setItemData(cboSetup_ComPort_->count() - 1,
                                        QString::fromStdString(device.devicePath), kPathRole);
     }
-    cboSetup_ComPort_->setCurrentIndex(std::clamp(window_.ComPortNo() - 1, 0, kNumberedPorts - 1));
+    cboSetup_ComPort_->setCurrentIndex(std::clamp(
+        window_.ComPortNo() - SerialPortChoice::kFirstPort, 0, SerialPortChoice::kWindowPorts - 1));
 }
 
 frmSetup::PortChoice frmSetup::SelectedPort() const {

@@ -1,7 +1,7 @@
 #include "app/clsZazProfileIO.h"
 #include "app/clsZazRecentFile.h"
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

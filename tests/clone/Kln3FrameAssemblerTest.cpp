@@ -1,5 +1,5 @@
 #include "clone/Kln3FrameAssembler.h"
-#include "RadioFrames.h"
+#include "support/RadioFrames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "clone/Kln3Frame.h"
-#include "RadioFrames.h"
+#include "support/RadioFrames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,12 @@
 #include "clone/clsZazKln3Drv.h"
-#include "FakeClock.h"
-#include "FakeSerialLink.h"
-#include "RadioFrames.h"
 #include "clone/Kln3Frame.h"
+#include "support/FakeClock.h"
+#include "support/FakeSerialLink.h"
+#include "support/RadioFrames.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -73,9 +74,22 @@ protected:
 
 class DriverSplitTest : public DriverTest, public ::testing::WithParamInterface<Splits> {};
 
+// "Whole" for one piece, else the piece sizes in turn: "Sizes_3_1_7".
+std::string SplitsName(const ::testing::TestParamInfo<Splits>& info) {
+    if (info.param == Splits{SIZE_MAX}) {
+        return "Whole";
+    }
+    std::string name = "Sizes";
+    for (std::size_t size : info.param) {
+        name += "_" + std::to_string(size);
+    }
+    return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Pieces, DriverSplitTest,
                          ::testing::Values(Splits{SIZE_MAX}, Splits{1}, Splits{2}, Splits{3, 1, 7},
-                                           Splits{64, 5}, Splits{250}));
+                                           Splits{64, 5}, Splits{250}),
+                         SplitsName);
 
 TEST_P(DriverSplitTest, InformationAnswerFoundBehindEchoNoiseAndOwnFrame) {
     link.echo = false;

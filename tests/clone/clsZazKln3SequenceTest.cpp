@@ -1,10 +1,10 @@
 #include "clone/clsZazKln3Sequence.h"
-#include "FakeClock.h"
-#include "RadioFrames.h"
-#include "ScriptedRadio.h"
 #include "clone/CloneErrorText.h"
 #include "clone/ClonePort.h"
 #include "clone/Kln3Frame.h"
+#include "support/FakeClock.h"
+#include "support/RadioFrames.h"
+#include "support/ScriptedRadio.h"
 
 #include <gtest/gtest.h>
 
@@ -311,6 +311,42 @@ TEST_F(SequenceTest, FailedWriteIsReportedAndNeverSendsAnUncheckedImage) {
         EXPECT_EQ(t.report.failure.driverLastError, c.driverError);
         EXPECT_EQ(t.link.CountOf(E3) > 0, c.dataSent);
         EXPECT_EQ(t.far.packetsReceived > 0, c.dataSent);
+    }
+}
+
+// After the last packet the radio's result is awaited for the write-result wait (20 s unless
+// set); a radio that never answers fails the write then, not before.
+TEST_F(SequenceTest, UnansweredWriteEndFailsOnlyAfterTheResultWait) {
+    struct Case {
+        std::int32_t setWait; // 0 = keep the default
+        std::int32_t wait;
+    };
+    for (const Case& c : {Case{0, 20000}, Case{300, 300}}) {
+        SCOPED_TRACE(c.wait);
+        CloneBench t;
+        t.far.resultAfterEnd = false;
+        if (c.setWait != 0) {
+            t.seq.setWriteResultWait(c.setWait);
+        }
+        t.seq.easyCloneWrite();
+        for (int i = 0; i < 10000 && !t.far.endReceived; ++i) {
+            t.Tick();
+        }
+        ASSERT_TRUE(t.far.endReceived);
+        const std::uint32_t endSent = static_cast<std::uint32_t>(t.clock.TickCount());
+        const auto waited = [&t, endSent] {
+            return static_cast<std::uint32_t>(t.clock.TickCount()) - endSent;
+        };
+        while (t.seq.OpRunning() && waited() < static_cast<std::uint32_t>(c.wait)) {
+            t.Tick();
+        }
+        EXPECT_TRUE(t.seq.OpRunning()) << "gave up after " << waited() << " ms";
+        t.RunToIdle();
+        EXPECT_LE(waited(), static_cast<std::uint32_t>(c.wait) + 100); // within two ticks
+        t.ExpectDocumentUntouched();
+        t.ExpectReportedOnce(Seq::kErrCommunication);
+        EXPECT_EQ(t.report.failure.driverLastError, clsZazKln3Drv::kErrNoAnswer);
+        EXPECT_EQ(HeadlineOf(t.report.text), "No answer from transceiver.");
     }
 }
 

@@ -1,5 +1,5 @@
 #include "clone/clsZazTick.h"
-#include "FakeClock.h"
+#include "support/FakeClock.h"
 
 #include <gtest/gtest.h>
 

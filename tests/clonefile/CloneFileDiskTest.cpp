@@ -102,7 +102,7 @@ TEST_F(CloneFileDiskTest, SaveCopesWithShortWrites) {
         ++calls;
         return ::write(fd, data, std::min<std::size_t>(size, 1000));
     };
-    ASSERT_EQ(SaveCloneFile(path, radio, trickle), 0);
+    ASSERT_EQ(SaveCloneFile(path, radio, SafeFileWriter(trickle)), 0);
     EXPECT_GT(calls, 20);
     EXPECT_EQ(ReadFile(path), FormatCloneFile(radio));
 }
@@ -134,7 +134,7 @@ TEST_F(CloneFileDiskTest, FailedSaveLeavesTheOldFileUntouched) {
             accepted += static_cast<std::size_t>(written);
             return written;
         };
-        EXPECT_EQ(SaveCloneFile(path, radio, failing), 2);
+        EXPECT_EQ(SaveCloneFile(path, radio, SafeFileWriter(failing)), 2);
         EXPECT_EQ(ReadFile(path), old);
         EXPECT_EQ(Entries(), std::vector<std::string>{"radio.kln"}) << "temporary file left";
     }
@@ -143,7 +143,7 @@ TEST_F(CloneFileDiskTest, FailedSaveLeavesTheOldFileUntouched) {
 TEST_F(CloneFileDiskTest, WriterThatStallsIsAWriteError) {
     const std::string path = PathOf("radio.kln");
     const auto stalled = [](int, const void*, std::size_t) -> ssize_t { return 0; };
-    EXPECT_EQ(SaveCloneFile(path, radio, stalled), 2);
+    EXPECT_EQ(SaveCloneFile(path, radio, SafeFileWriter(stalled)), 2);
     EXPECT_FALSE(fs::exists(path));
     EXPECT_TRUE(Entries().empty());
 }
@@ -156,7 +156,9 @@ TEST_F(CloneFileDiskTest, SaveThatCannotCreateTheFile) {
     const std::string aFolder = PathOf("taken");
     fs::create_directory(aFolder);
     fs::create_directory(aFolder + "/inside");
-    EXPECT_EQ(SaveCloneFile(aFolder, radio), 1);
+    std::string reason;
+    EXPECT_EQ(SaveCloneFile(aFolder, radio, &reason), 1);
+    EXPECT_EQ(reason, "The path is a folder, not a regular file.");
     EXPECT_TRUE(fs::is_directory(aFolder + "/inside"));
     EXPECT_EQ(Entries(), std::vector<std::string>{"taken"}) << "temporary file left";
 
@@ -217,6 +219,13 @@ TEST(FileErrorText, MessageBlankLineAndPath) {
     for (const Case& c : cases) {
         EXPECT_EQ(FileErrorText(c.code, "/home/u/a.kln"), c.text) << "code " << c.code;
     }
+}
+
+TEST(FileErrorText, ReasonFollowsAfterABlankLine) {
+    EXPECT_EQ(FileErrorText(1, "/dev/x", "The path is a device, not a regular file."),
+              "Cannot save file.\r\n\r\n/dev/x\r\n\r\nThe path is a device, not a regular file.");
+    EXPECT_EQ(FileErrorText(2, "/a.kln", ""), "Cannot save file.\r\n\r\n/a.kln");
+    EXPECT_EQ(FileErrorText(0, "/a.kln", "ignored"), "");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // tessarn-cli run as a process: each test works in a temporary folder with a profile of its own.
 #include "CliJson.h"
-#include "CliProcess.h"
-#include "CliTempFolder.h"
+#include "support/ChildProcess.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +65,7 @@ protected:
         return parsed.value_or(JsonValue{});
     }
 
-    CliTempFolder folder_;
+    TempFolder folder_;
     std::string profile_;
 };
 
@@ -182,10 +182,10 @@ TEST_F(CliE2E, ARefusedFileGivesTheMessageAndPathAndWritesNothing) {
     };
     for (const auto& c : cases) {
         const std::string input = folder_.file(c.name);
-        CliTempFolder::write(input, c.text);
+        TempFolder::write(input, c.text);
         const std::string output = folder_.file("out.kln");
         const std::string existing = folder_.file("existing.kln");
-        CliTempFolder::write(existing, "keep me");
+        TempFolder::write(existing, "keep me");
 
         const std::vector<Args> runs{{"dump", input},
                                      {"dump", input, "--json"},
@@ -207,12 +207,28 @@ TEST_F(CliE2E, ARefusedFileGivesTheMessageAndPathAndWritesNothing) {
     EXPECT_NE(missing.err.find("Cannot open file."), std::string::npos) << missing.err;
 }
 
-TEST_F(CliE2E, AnUnwritableOutputIsReportedAsASaveError) {
-    const std::string output = folder_.file("no-such-folder/out.kln");
-    const ProcessResult result = Cli({"new", "-o", output});
-    EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_NE(result.err.find("Cannot save file."), std::string::npos) << result.err;
-    EXPECT_NE(result.err.find(output), std::string::npos) << result.err;
+// The message names the path and says why the save was refused; what was there stays.
+TEST_F(CliE2E, AnUnwritableOutputIsReportedAsASaveErrorWithItsReason) {
+    std::filesystem::create_symlink("/dev/null", folder_.file("device.kln"));
+    const std::string readOnly = folder_.file("read-only.kln");
+    TempFolder::write(readOnly, "keep me");
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
+    const struct {
+        std::string output;
+        const char* reason;
+    } cases[] = {
+        {folder_.file("no-such-folder/out.kln"), "No such file or directory."},
+        {folder_.file("device.kln"), "The path is a device, not a regular file."},
+        {readOnly, "The file is read-only."},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult result = Cli({"new", "-o", c.output});
+        EXPECT_EQ(result.exitStatus, 1);
+        EXPECT_EQ(result.err,
+                  "tessarn-cli: " + c.output + ": Cannot save file. " + c.reason + "\n");
+    }
+    EXPECT_EQ(ReadWholeFile(readOnly), "keep me");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder_.file("device.kln")));
 }
 
 TEST_F(CliE2E, BadArgumentsExitWithUsage) {
@@ -302,7 +318,7 @@ TEST_F(CliE2E, TheProfileGivesTheBandPlanUnlessTheCommandLineDoes) {
     const std::string file = NewFile("factory.kln", {"--radio-version", "2"});
     EXPECT_EQ(DumpJson(file).Find("band_plan")->Find("MtxVerNo")->number, 15); // no profile yet
 
-    CliTempFolder::write(profile_, "[M_Property]\r\nM_Property_V=2\r\nM_Property_T5=1\r\n");
+    TempFolder::write(profile_, "[M_Property]\r\nM_Property_V=2\r\nM_Property_T5=1\r\n");
     const JsonValue fromProfile = DumpJson(file);
     EXPECT_EQ(fromProfile.Find("band_plan")->Find("MtxVerNo")->number, 2);
     EXPECT_EQ(fromProfile.Find("band_plan")->Find("MtxTxInh50")->number, 1);
@@ -329,7 +345,7 @@ TEST_F(CliE2E, JsonTextsKeepQuotesBackslashesAndControlBytes) {
     }
     text.replace(line + 8, hex.size(), hex);
     const std::string path = folder_.file("comment.kln");
-    CliTempFolder::write(path, text);
+    TempFolder::write(path, text);
 
     // The record shows a tab as a space; quotes and backslashes stay.
     const JsonValue dump = DumpJson(path);

@@ -1,6 +1,6 @@
 // "tessarn-cli settings" run as a process on files made by "tessarn-cli new".
-#include "CliProcess.h"
-#include "CliTempFolder.h"
+#include "support/ChildProcess.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ protected:
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
 
-    CliTempFolder folder_;
+    TempFolder folder_;
 };
 
 TEST_F(CliSettingsE2E, SetsLabelledValuesAndLeavesTheInputAlone) {

@@ -1,12 +1,12 @@
 // The tool's own pieces in-process: the JSON writer and the argument parser.
 #include "CliJson.h"
 #include "CliOptions.h"
-#include "CliTempFolder.h"
 #include "JsonWriter.h"
 #include "app/AppStartup.h"
 #include "app/clsZazProfileIO.h"
 #include "image/InitialImage.h"
 #include "model/clsRig_Master.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -166,10 +166,10 @@ TEST(AppStartupStart, TakesTheBandPlanFromTheProfileUnlessChosen) {
          0},
     };
     for (const Case& c : cases) {
-        CliTempFolder folder;
+        TempFolder folder;
         const std::string profilePath = folder.file("Tesrna.ini");
         if (c.profileText != nullptr) {
-            CliTempFolder::write(profilePath, c.profileText);
+            TempFolder::write(profilePath, c.profileText);
         }
         clsZazProfileIO profile;
         AppStartup::PrepareProfile(profile, profilePath);

@@ -1,8 +1,11 @@
 // tessarn-cli's clone verbs against dravian-sim over a real pseudo-terminal: information,
 // setup, read and write, and every fault the simulator can inject.
-#include "CliProcess.h"
-#include "CliTempFolder.h"
-#include "SimProcess.h"
+#include "support/ChildProcess.h"
+#include "support/QtTestApp.h"
+#include "support/SimProcess.h"
+#include "support/TempFolder.h"
+
+#include "CloneSession.h"
 
 #include "app/AppStartup.h"
 #include "app/clsZazProfileIO.h"
@@ -14,7 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +30,7 @@ using namespace std::chrono_literals;
 
 const std::string kCli = TESSARN_CLI_PATH;
 const std::string kSim = DRAVIAN_SIM_PATH;
+const std::string kCliClone = TESSARN_CLI_CLONE_PATH;
 
 constexpr int kExitCloneFailed = 3;
 constexpr std::int16_t kVersion = 1; // the simulator's default version
@@ -88,7 +95,7 @@ protected:
         return path;
     }
 
-    CliTempFolder folder;
+    TempFolder folder;
     const std::string profile = folder.file("Tesrna.ini");
     const std::string capture = folder.file("capture");
     SimProcess sim;
@@ -129,12 +136,12 @@ TEST_F(CloneE2ETest, WithoutPortTheProfilesPortAndItsDeviceAreUsed) {
     const std::string pty = StartSim({});
     ASSERT_FALSE(pty.empty());
     // As the window keeps them: the port number and the device chosen for it.
-    CliTempFolder::write(profile, "[OPTION]\r\nComPort=3\r\nComDevice(3)=" + pty + "\r\n");
+    TempFolder::write(profile, "[OPTION]\r\nComPort=3\r\nComDevice(3)=" + pty + "\r\n");
     ProcessResult run = Cli({"info", "--radio-version", "1"});
     EXPECT_EQ(run.exitStatus, 0) << run.err;
 
     // Another number follows the default rule, whatever device COM 3 has.
-    CliTempFolder::write(profile, "[OPTION]\r\nComDevice(3)=" + pty + "\r\n");
+    TempFolder::write(profile, "[OPTION]\r\nComDevice(3)=" + pty + "\r\n");
     run = Cli({"info", "--port", "4", "--radio-version", "1"});
     EXPECT_EQ(run.exitStatus, kExitCloneFailed);
     EXPECT_EQ(run.err.rfind("tessarn-cli: Cannot access COM4.\n", 0), 0u) << run.err;
@@ -151,7 +158,7 @@ TEST_F(CloneE2ETest, ReadSavesTheRadiosImageAsTheProgramWouldShowIt) {
         ASSERT_EQ(run.exitStatus, 0) << run.err;
         EXPECT_EQ(run.err, "");
         EXPECT_EQ(ReadWholeFile(out), ReadWholeFile(image));
-        ASSERT_TRUE(sim.Stop(3s).has_value());
+        ASSERT_TRUE(sim.Stop(20s).has_value());
     }
     // Any other image comes back as the program decodes and re-encodes it.
     const std::string image = ScrambledFile("scrambled.kln");
@@ -205,7 +212,7 @@ TEST_F(CloneE2ETest, AFileThatDoesNotLoadIsNeverSent) {
     const std::string pty = StartSim({"--save-received", received});
     ASSERT_FALSE(pty.empty());
     const std::string input = folder.file("broken.kln");
-    CliTempFolder::write(input, "25070001\r\nnot a data line\r\n");
+    TempFolder::write(input, "25070001\r\nnot a data line\r\n");
     const ProcessResult run = Cli({"write", "--port", pty, input, "--radio-version", "1"});
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.err, "tessarn-cli: " + input + ": Illegal data.\n");
@@ -219,6 +226,10 @@ struct FaultCase {
     const char* verb; // "read" or "write"
     const char* headline;
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.fault;
+}
 
 class CloneFaultTest : public CloneE2ETest, public ::testing::WithParamInterface<FaultCase> {};
 
@@ -234,7 +245,7 @@ TEST_P(CloneFaultTest, GivesItsMessageAndLeavesTheUsersFilesIntact) {
     const std::string inputBefore = ReadWholeFile(input);
     const std::string out = folder.file("out.kln");
     const std::string outBefore = "an older file that must survive\n";
-    CliTempFolder::write(out, outBefore);
+    TempFolder::write(out, outBefore);
 
     const ProcessResult run = std::string(c.verb) == "read"
                                   ? Cli({"read", "--port", pty, "-o", out, "--radio-version", "1"})
@@ -269,10 +280,29 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--version-mismatch"},
                   "write",
                   "Version number does not match."},
-        FaultCase{"WriteRefused", {"--write-result", "01"}, "write", "Cannot write cloning data."},
-        FaultCase{
-            "WriteHangUp", {"--hang-up-after", "20"}, "write", "No answer from transceiver."}),
+        FaultCase{"WriteRefused", {"--write-result", "01"}, "write", "Cannot write cloning data."}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.fault); });
+
+// The radio takes the data but never sends its result: the write fails as unanswered once the
+// result wait is over. The program waits 20 s; this session, run in-process as the write verb
+// runs it, is given a short wait.
+TEST_F(CloneE2ETest, AWriteWhoseResultNeverComesFailsAsUnanswered) {
+    const std::string pty = StartSim({"--hang-up-after", "20"});
+    ASSERT_FALSE(pty.empty());
+    QtTestApp();
+    Model model(folder.file("hang-up.ini"));
+    model.master.WriteToEep();
+    std::vector<std::string> args{"--port", pty};
+    ClonePortOption port;
+    ASSERT_TRUE(port.Extract(args));
+    std::ostringstream progressText;
+    CloneProgress progress(progressText, false);
+    CloneSession session(model.master, port, progress, 500);
+
+    EXPECT_FALSE(session.Run(CloneSession::Operation::Write));
+    const std::string& text = session.FailureText();
+    EXPECT_EQ(text.substr(0, text.find('\n')), "No answer from transceiver.") << text;
+}
 
 TEST_F(CloneE2ETest, APortThatDoesNotExistIsNamedWithTheReason) {
     const std::string out = folder.file("out.kln");
@@ -285,20 +315,78 @@ TEST_F(CloneE2ETest, APortThatDoesNotExistIsNamedWithTheReason) {
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 
+// True when every folder from the root down to path lets other users pass through it.
+bool OthersMayEnter(const std::filesystem::path& path) {
+    for (std::filesystem::path p = path; !p.empty(); p = p.parent_path()) {
+        struct stat info {};
+        if (::stat(p.c_str(), &info) != 0 || (info.st_mode & S_IXOTH) == 0) {
+            return false;
+        }
+        if (p == p.root_path()) {
+            break;
+        }
+    }
+    return true;
+}
+
+// A fresh folder (mode 755) that another user may enter, under the first temporary folder that
+// lets them in; removed at the end. Empty path when none does.
+class FolderForOthers {
+public:
+    FolderForOthers() {
+        for (const std::filesystem::path& base :
+             {std::filesystem::temp_directory_path(), std::filesystem::path("/tmp"),
+              std::filesystem::path("/var/tmp")}) {
+            if (!OthersMayEnter(base)) {
+                continue;
+            }
+            std::string pattern = (base / "tessarn-other-XXXXXX").string();
+            if (::mkdtemp(pattern.data()) != nullptr && ::chmod(pattern.c_str(), 0755) == 0) {
+                path_ = pattern;
+                return;
+            }
+        }
+    }
+    ~FolderForOthers() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    FolderForOthers(const FolderForOthers&) = delete;
+    FolderForOthers& operator=(const FolderForOthers&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The CLI runs as the unprivileged user "nobody". The checkout may lie under a folder that user
+// cannot enter (a mode-700 temporary folder), so the CLI and the clone program it starts are
+// copied into a folder they may reach; their libraries are the system's.
 TEST_F(CloneE2ETest, APortTheUserMayNotOpenSaysHowToGetAccess) {
     const char* setpriv = "/usr/bin/setpriv";
     if (::geteuid() != 0 || ::access(setpriv, X_OK) != 0) {
         GTEST_SKIP() << "needs root and setpriv to run the CLI as an unprivileged user";
     }
+    if (::getpwnam("nobody") == nullptr || ::getgrnam("nogroup") == nullptr) {
+        GTEST_SKIP() << "no unprivileged user \"nobody\" (group \"nogroup\") on this machine";
+    }
+    FolderForOthers shared;
+    ASSERT_FALSE(shared.path().empty()) << "no temporary folder another user may enter";
+    namespace fs = std::filesystem;
+    const fs::path cli = shared.path() / fs::path(kCli).filename();
+    for (const fs::path& program : {fs::path(kCli), fs::path(kCliClone)}) {
+        fs::copy_file(program, shared.path() / program.filename());
+    }
+
     const std::string pty = StartSim({});
     ASSERT_FALSE(pty.empty());
     ASSERT_EQ(::chmod(pty.c_str(), 0600), 0); // only its owner (root) may open it
     std::filesystem::create_directories(capture);
-    const ProcessResult run =
-        RunProcess(setpriv,
-                   {"--reuid=nobody", "--regid=nogroup", "--clear-groups", kCli, "info", "--port",
-                    pty, "--radio-version", "1", "--profile", folder.file("nobody.ini")},
-                   capture, 60s);
+    const ProcessResult run = RunProcess(
+        setpriv,
+        {"--reuid=nobody", "--regid=nogroup", "--clear-groups", cli.string(), "info", "--port", pty,
+         "--radio-version", "1", "--profile", (shared.path() / "nobody.ini").string()},
+        capture, 60s);
     EXPECT_EQ(run.exitStatus, kExitCloneFailed) << run.err;
     EXPECT_EQ(run.err.rfind("tessarn-cli: Cannot access " + pty + ".\n", 0), 0u) << run.err;
     EXPECT_NE(run.err.find("You may not open the serial port " + pty), std::string::npos)

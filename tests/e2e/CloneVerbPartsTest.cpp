@@ -43,6 +43,11 @@ TEST(ClonePortOptionTest, TakesANumberOrAPathOutOfTheArguments) {
         EXPECT_EQ(port.DevicePath(), c.path) << what;
         EXPECT_EQ(args, c.rest) << what;
     }
+    std::vector<std::string> tooHigh{"--port", "11"};
+    ClonePortOption port;
+    ASSERT_FALSE(port.Extract(tooHigh));
+    EXPECT_EQ(port.error(),
+              "option --port takes a port number from 1 to 10 or a device path, not \"11\"");
 }
 
 TEST(ClonePortOptionTest, StoredNumberOnlyWhenNoneWasGiven) {

@@ -1,6 +1,5 @@
 #pragma once
 #include "clone/ISerialLink.h"
-#include "clone/ITickSource.h"
 #include "clone/clsZazKln3Drv.h"
 #include "sim/SimRadio.h"
 
@@ -49,14 +48,4 @@ private:
     SimRadio& radio_;
     ByteString inbox_;
     bool open_ = true;
-};
-
-// A millisecond count that moves only when the test says so.
-class ManualClock : public ITickSource {
-public:
-    std::int32_t TickCount() const override { return now_; }
-    void Advance(std::int32_t ms) { now_ += ms; }
-
-private:
-    std::int32_t now_ = 1000;
 };

@@ -1,8 +1,9 @@
-#include "SimProcess.h"
-#include "SimPtyPort.h"
+#include "support/SimProcess.h"
 #include "SimTestFrames.h"
 #include "clone/Kln3Frame.h"
 #include "sim/SimImageFile.h"
+#include "support/SimPtyPort.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -42,14 +43,9 @@ SimPtyPort::Done UntilRadioFrame(std::uint8_t command) {
 
 class SimProcessTest : public ::testing::Test {
 protected:
-    fs::path folder;
+    TempFolder folder;
 
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "dravian-sim-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder); }
+    void SetUp() override { ASSERT_TRUE(folder.ok()); }
 
     // Starts the simulator, which is told to stop with this test process and when idle.
     static std::string StartSim(SimProcess& sim, std::vector<std::string> args) {
@@ -62,7 +58,7 @@ protected:
 };
 
 TEST_F(SimProcessTest, EchoesAndAnswersTheInformationRequestOnItsPseudoTerminal) {
-    const fs::path ptyFile = folder / "pty";
+    const fs::path ptyFile = folder.path() / "pty";
     SimProcess sim;
     const std::string path = StartSim(sim, {"--pty-file", ptyFile.string(), "--version", "3",
                                             "--comment", "PROCESS TEST", "--option-b", "02"});
@@ -87,8 +83,8 @@ TEST_F(SimProcessTest, ServesItsImageFileAndSavesTheImageItIsSent) {
     const clsZazEeprom factory = SimImageFile::FactoryImage(SimOptions{});
     const clsZazEeprom served = PatternImage(factory, 7);
     const clsZazEeprom sent = PatternImage(factory, 8);
-    const fs::path in = folder / "in.kln";
-    const fs::path out = folder / "out.kln";
+    const fs::path in = folder.path() / "in.kln";
+    const fs::path out = folder.path() / "out.kln";
     std::string error;
     ASSERT_EQ(SimImageFile::Save(in.string(), served, error), 0) << error;
 
@@ -164,7 +160,7 @@ TEST_F(SimProcessTest, HelpListsTheOptionsAndBadArgumentsFail) {
         EXPECT_EQ(bad.WaitExit(5s), 2) << args[0];
     }
     SimProcess missing;
-    ASSERT_TRUE(missing.Start(kSim, {"--image", (folder / "none.kln").string()}));
+    ASSERT_TRUE(missing.Start(kSim, {"--image", (folder.path() / "none.kln").string()}));
     EXPECT_EQ(missing.WaitExit(5s), 1);
 }
 

@@ -4,6 +4,7 @@
 #include "clone/Kln3Frame.h"
 #include "clone/clsZazKln3Drv.h"
 #include "sim/SimImageFile.h"
+#include "support/FakeClock.h"
 
 #include <gtest/gtest.h>
 
@@ -367,13 +368,13 @@ void PrintTo(const DriverCase& c, std::ostream* os) {
 
 class SimDriverTest : public ::testing::TestWithParam<DriverCase> {
 protected:
-    ManualClock clock;
+    FakeClock clock{1000};
     clsZazEeprom served = PatternImage(Factory(), 3);
     clsZazEeprom received;
     clsZazEeprom toWrite = PatternImage(Factory(), 4);
 
     // Runs one driver transaction to its end, with time passing in 50 ms ticks.
-    static void RunToEnd(Driver& driver, SimCable& cable, ManualClock& clock) {
+    static void RunToEnd(Driver& driver, SimCable& cable, FakeClock& clock) {
         cable.Pump(driver);
         for (int tick = 0; driver.Running() && tick < 1000; ++tick) {
             clock.Advance(50);
@@ -459,7 +460,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SimDriverRoundTripTest, WhatTheDriverWroteIsWhatItReadsBack) {
-    ManualClock clock;
+    FakeClock clock{1000};
     SimRadio radio(SimIdentity{}, SimFaults{}, Factory());
     SimCable cable(radio);
     Driver driver(cable, clock);

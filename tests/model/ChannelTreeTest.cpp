@@ -1,10 +1,7 @@
 #include "MasterFixture.h"
 
 #include "app/clsZazProfileIO.h"
-
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -166,20 +163,12 @@ TEST(BankTable, IndicesOutsideTheTableAreFreeAndIgnored) {
 class MasterProfile : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tessarn-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        profile.setPath(folder_.string() + "/");
+        ASSERT_TRUE(folder_.ok());
+        profile.setPath(folder_.folder());
         profile.setName("Tesrna.ini");
         profile.setSection("OPTION");
     }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    void WriteProfile(const std::string& text) {
-        std::ofstream(profile.GetMyProfile(), std::ios::binary) << text;
-    }
+    void WriteProfile(const std::string& text) { TempFolder::write(profile.GetMyProfile(), text); }
     static void SetOptions(clsRig_Matrix& m, std::int16_t v, std::int16_t t5, std::int16_t t22,
                            std::int16_t e, std::int16_t c) {
         m.setMtxVerNo(v);
@@ -192,7 +181,7 @@ protected:
         return {m.MtxVerNo(), m.MtxTxInh50(), m.MtxTxInh220(), m.MtxExpOn(), m.MtxCellularNg()};
     }
 
-    std::filesystem::path folder_;
+    TempFolder folder_;
     clsZazProfileIO profile;
     clsRig_Master master;
 };

@@ -1,10 +1,10 @@
 // The clone sequences with the model's own checks against a scripted radio.
-#include "../clone/FakeClock.h"
-#include "../clone/ScriptedRadio.h"
 #include "MasterFixture.h"
 #include "clone/ClonePort.h"
 #include "clone/clsZazKln3Sequence.h"
 #include "model/RigModelChecks.h"
+#include "support/FakeClock.h"
+#include "support/ScriptedRadio.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,9 @@
 #include "MasterFixture.h"
 
 #include "model/ChListType.h"
+#include "support/TempFolder.h"
 
-#include <filesystem>
 #include <functional>
-#include <unistd.h>
 
 namespace {
 
@@ -205,29 +204,8 @@ TEST(MasterFactoryImage, BuiltFromTheBandPlan) {
 
 // ---- Clone data file
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tessarn-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) {
-            path_ = pattern;
-        }
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-    std::string folder() const { return path_.string() + "/"; }
-
-private:
-    std::filesystem::path path_;
-};
-
 TEST(MasterFile, SavedFileLoadsBackIdenticalAndUnedited) {
-    TempDir dir;
+    TempFolder dir;
     clsRig_Master saver;
     saver.MatrixObj().setMtxVerNo(1);
     saver.Init_MakeInitial();
@@ -257,10 +235,13 @@ TEST(MasterFile, SavedFileLoadsBackIdenticalAndUnedited) {
 }
 
 TEST(MasterFile, ResultCodesOfFailures) {
-    TempDir dir;
+    TempFolder dir;
     clsRig_Master master;
     master.Init_MakeInitial();
     EXPECT_EQ(master.FileSave(dir.file("missing/a.kln")), 1);
+    EXPECT_EQ(master.FileSaveReason(), "No such file or directory.");
+    EXPECT_EQ(master.FileSave(dir.file("a.kln")), 0);
+    EXPECT_EQ(master.FileSaveReason(), "");
     EXPECT_EQ(master.FileLoad(dir.file("absent.kln")), 3);
 }
 

@@ -7,7 +7,7 @@
 #include "platform/SteadyTickSource.h"
 
 #include "PseudoTerminalPair.h"
-#include "QtTestApp.h"
+#include "support/QtTestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +97,17 @@ protected:
         sequence.easyCloneInfo();
     }
 
+    // Runs the event loop until the pump has ticked count more times; false when it has not
+    // within the bounded wait.
+    bool RunTicks(int count) {
+        int ticks = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(&pump, &ClonePump::ticked, [&ticks] { ++ticks; });
+        const bool done = ProcessEventsUntil([&ticks, count] { return ticks >= count; });
+        QObject::disconnect(counting);
+        return done;
+    }
+
     QCoreApplication& app = QtTestApp(); // before anything that needs an event loop
     PseudoTerminalPair pty;
     PtyRadio farEnd{pty};
@@ -128,7 +139,7 @@ TEST_F(ClonePumpTest, ASilentRadioIsReportedOnceAndThePortCloses) {
     StartInfo();
     ASSERT_TRUE(ProcessEventsUntil([&] { return !sequence.OpRunning(); }, 5000));
     // Let a few more ticks pass: the failure must not be reported again.
-    ProcessEventsUntil([] { return false; }, 3 * ClonePump::kIntervalMs);
+    ASSERT_TRUE(RunTicks(3));
     ASSERT_EQ(report.failures.size(), 1u);
     EXPECT_EQ(report.failures[0].driverLastError, clsZazKln3Drv::kErrNoEcho);
     EXPECT_EQ(report.failures[0].sequenceError, clsZazKln3Sequence::kErrCommunication);
@@ -143,7 +154,7 @@ TEST_F(ClonePumpTest, APortThatCannotOpenIsReportedWithItsName) {
     port.setcomDevicePath("/nonexistent/ttyUSB0");
     sequence.easyCloneInfo();
     ASSERT_TRUE(ProcessEventsUntil([&] { return !report.failures.empty(); }));
-    ProcessEventsUntil([] { return false; }, 3 * ClonePump::kIntervalMs);
+    ASSERT_TRUE(RunTicks(3));
     ASSERT_EQ(report.failures.size(), 1u);
     EXPECT_TRUE(report.failures[0].errCannotOpen);
     EXPECT_EQ(report.failures[0].portName, "/nonexistent/ttyUSB0");

@@ -1,9 +1,9 @@
 #include "platform/QtSerialLink.h"
 
 #include "PseudoTerminalPair.h"
-#include "QtTestApp.h"
+#include "support/QtTestApp.h"
 
-#include "../app/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/SerialOpenProblem.h"
 
-#include "../app/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

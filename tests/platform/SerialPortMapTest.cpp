@@ -1,6 +1,6 @@
 #include "platform/SerialPortMap.h"
 
-#include "../app/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

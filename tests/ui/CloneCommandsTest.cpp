@@ -169,7 +169,8 @@ TEST_F(CloneCommandsTest, WriteCancelledSendsNothing) {
     EXPECT_EQ(rig.dialogs.shown.size(), 1u);
     EXPECT_EQ(rig.window.dispChListCount, 0);
     EXPECT_FALSE(rig.com->port().comOpen());
-    ProcessEventsUntil([] { return false; }, 200);
+    // Once the radio has ended, nothing can arrive any more.
+    ASSERT_TRUE(rig.radio.Stop().has_value());
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(received)));
 }
 

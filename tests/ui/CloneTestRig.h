@@ -1,6 +1,6 @@
 #pragma once
 #include "ScriptedUserDialogs.h"
-#include "SimProcess.h"
+#include "support/SimProcess.h"
 
 #include "app/clsZazProfileIO.h"
 #include "model/clsRig_Master.h"
@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,8 @@ public:
     bool Start(const std::vector<std::string>& args);
     const std::string& pty() const { return pty_; }
     pid_t pid() const { return process_.pid(); }
+    // Ends the simulator and waits for it; its exit status, or nothing when it had to be killed.
+    std::optional<int> Stop() { return process_.Stop(std::chrono::seconds(20)); }
 
 private:
     SimProcess process_;

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <filesystem>
+
 namespace {
 
 class FileTest : public WindowTest {
@@ -70,19 +72,40 @@ TEST_F(FileTest, OpenSaveAndNewChangeTheDocument) {
     EXPECT_TRUE(window().fileCommands().FileName().empty());
 }
 
-TEST_F(FileTest, SaveAsProposesTheTitleAndSaveBecomesSaveAsForAVanishedFile) {
-    const std::string a = fileNamed("a.kln", "ALPHA");
-    willOpen(a, "a.kln");
-    entry("mnuFile", 1)->trigger();
-    QFile::remove(QString::fromStdString(a));
+// Save asks for another file (Save As) when the open file has vanished or its mode bits
+// forbid writing; the latter holds for root too, whom the kernel would let write.
+TEST_F(FileTest, SaveAsProposesTheTitleAndSaveBecomesSaveAsForAVanishedOrReadOnlyFile) {
+    const struct {
+        const char* name;
+        std::filesystem::perms spoil; // none: the file is removed
+    } cases[] = {
+        {"vanished", std::filesystem::perms::none},
+        {"read-only", std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                          std::filesystem::perms::others_read},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string a = fileNamed(std::string(c.name) + ".kln", "ALPHA");
+        willOpen(a, std::string(c.name) + ".kln");
+        entry("mnuFile", 1)->trigger();
+        if (c.spoil != std::filesystem::perms::none)
+            std::filesystem::permissions(a, c.spoil);
+        else
+            std::filesystem::remove(a);
+        const std::string before = ReadText(a);
 
-    const std::string b = file("b.kln");
-    dialogs.fileAnswers.push_back(IUserDialogs::FileChoice{b, "b.kln"});
-    entry("mnuFile", 2)->trigger();
-    ASSERT_EQ(dialogs.shown.back().what, "saveAs");
-    EXPECT_EQ(dialogs.shown.back().suggested, "a.kln");
-    EXPECT_TRUE(QFile::exists(QString::fromStdString(b)));
-    EXPECT_EQ(window().windowTitle(), QStringLiteral("b.kln - Tessarn"));
+        const std::string b = file(std::string(c.name) + "-b.kln");
+        dialogs.fileAnswers.push_back(IUserDialogs::FileChoice{b, "b.kln"});
+        entry("mnuFile", 2)->trigger();
+        ASSERT_EQ(dialogs.shown.back().what, "saveAs");
+        EXPECT_EQ(dialogs.shown.back().suggested, std::string(c.name) + ".kln");
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(b)));
+        EXPECT_EQ(window().windowTitle(), QStringLiteral("b.kln - Tessarn"));
+        EXPECT_EQ(ReadText(a), before);
+        if (c.spoil != std::filesystem::perms::none) {
+            EXPECT_EQ(std::filesystem::status(a).permissions(), c.spoil);
+        }
+    }
 
     // Cancelling the dialog ends the command quietly.
     dialogs.fileAnswers.push_back(std::nullopt);

@@ -2,6 +2,7 @@
 
 #include "model/ChListType.h"
 #include "ui/ChannelTreeBuilder.h"
+#include "ui/frmAbout.h"
 
 #include <QDialog>
 #include <QHeaderView>
@@ -96,7 +97,7 @@ TEST_F(GridTest, MemoryListShowsCaptionsNumbersAndRecordTexts) {
     EXPECT_EQ(cell(5, 1).trimmed(), QStringLiteral("145.125000"));
     EXPECT_EQ(cell(5, 2), QStringLiteral("-Dup"));
     EXPECT_EQ(cell(5, 4), QStringLiteral("CLUB"));
-    EXPECT_EQ(cell(5, 11), QString::fromStdString(five.Bank_String()));
+    EXPECT_EQ(cell(5, 11), QStringLiteral("A")); // bank code 0
     EXPECT_EQ(cell(5, 15), QString());
 
     // A blank channel: its number and nothing else.
@@ -262,7 +263,7 @@ TEST_F(GridTest, MouseAndKeysFollowTheGridRules) {
     EXPECT_EQ(g->selectionModel()->selectedRows().front().row(), 40);
 }
 
-TEST_F(GridTest, AboutBoxShowsNameAndRevision) {
+TEST_F(GridTest, AboutBoxShowsIconNameAndRevision) {
     entry("mnuHelp", 2)->trigger();
     auto* about = window().findChild<QDialog*>(QStringLiteral("frmAbout"));
     ASSERT_NE(about, nullptr);
@@ -272,6 +273,15 @@ TEST_F(GridTest, AboutBoxShowsNameAndRevision) {
     auto* text = about->findChild<QLabel*>(QStringLiteral("lblAbout"));
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->text().startsWith(QStringLiteral("Tessarn Rev.1.0\n")));
+    // The application icon, the same one the window carries (from its smallest to its largest
+    // size), drawn at the box's size.
+    const QList<QSize> sizes = window().windowIcon().availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(256, 256)));
+    auto* picture = about->findChild<QLabel*>(QStringLiteral("picAbout"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->pixmap().size(), QSize(frmAbout::kIconSize, frmAbout::kIconSize));
+    EXPECT_EQ(picture->pixmap().toImage(),
+              window().windowIcon().pixmap(frmAbout::kIconSize, frmAbout::kIconSize).toImage());
     about->findChild<QPushButton*>(QStringLiteral("cmdAbout_Ok"))->click();
     EXPECT_FALSE(about->isVisible());
 }

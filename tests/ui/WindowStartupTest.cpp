@@ -118,6 +118,63 @@ TEST_F(WindowTest, CommandLineErrorsAreRefused) {
     EXPECT_EQ(options->devicePath, "/dev/pts/7");
     EXPECT_EQ(options->profilePath, "x.ini");
     EXPECT_TRUE(options->serviceAdjustMode);
+    EXPECT_TRUE(options->openPath.empty());
+}
+
+TEST_F(WindowTest, CommandLineNamesAtMostOneFileToOpen) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* openPath; // nullptr: refused
+    };
+    const Case cases[] = {
+        {{"/home/op/radio.kln"}, "/home/op/radio.kln"},
+        {{"/S", "radio.kln", "--port", "/dev/ttyUSB1"}, "radio.kln"},
+        {{"--profile", "x.ini", "a b.kln"}, "a b.kln"},
+        {{"a.kln", "b.kln"}, nullptr},
+        {{"/x"}, nullptr}, // an unknown switch, not a file
+        {{"-v"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto options = WindowStartup::ParseArguments(c.arguments, error);
+        ASSERT_EQ(options.has_value(), c.openPath != nullptr) << c.arguments.back();
+        if (options)
+            EXPECT_EQ(options->openPath, c.openPath);
+        else
+            EXPECT_NE(error.find(c.arguments.back()), std::string::npos) << error;
+    }
+}
+
+TEST_F(WindowTest, FileOnTheCommandLineIsOpenedAtStartUp) {
+    writeKnownVersionProfile();
+    const std::string path = makeCloneFile("given.kln", [](clsRig_Master& m) {
+        clsRig_Ch& ch = m.MrChUnit(0);
+        ch.setAppearCh(true);
+        ch.setFreqOp_Pure(14500000);
+        ch.setName("GIVEN");
+    });
+    ASSERT_TRUE(QDir(temp.path()).mkpath(QStringLiteral("sub")));
+    // A path with a detour is opened as the plain absolute path it names.
+    frmMain& w = run({file("sub/../given.kln")});
+    w.timMainTick();
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(program->master().MrChUnit(0).Name(), "GIVEN");
+    EXPECT_FALSE(program->master().Radio().EditOn());
+    EXPECT_EQ(w.fileCommands().FileName(), path);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("given.kln - Tessarn"));
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(WindowTest, FileOnTheCommandLineThatDoesNotLoadLeavesAnUntitledWindow) {
+    writeKnownVersionProfile();
+    const std::string bad = file("bad.kln");
+    WriteText(bad, "this is not a clone file\r\n");
+    frmMain& w = run({bad});
+    w.timMainTick();
+    EXPECT_EQ(dialogs.textsOf("warning"), std::vector<std::string>{"Illegal data.\r\n\r\n" + bad});
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled - Tessarn"));
+    EXPECT_FALSE(program->master().Radio().EditOn());
+    EXPECT_TRUE(w.isVisible());
 }
 
 TEST_F(WindowTest, ProfileIsWrittenLiterallyAtCloseAndReadBack) {

@@ -2,6 +2,7 @@
 
 #include "CliExit.h"
 #include "app/AppStartup.h"
+#include "app/InstallLayout.h"
 #include "app/ProfileLocation.h"
 #include "clonefile/CloneFileResult.h"
 
@@ -40,15 +41,22 @@ std::int16_t CliSession::SaveDocument(const std::string& path) {
     return code;
 }
 
-void CliSession::ReportFileError(std::ostream& err, std::int16_t code, const std::string& path) {
+void CliSession::ReportFileError(std::ostream& err, std::int16_t code, const std::string& path,
+                                 const std::string& reason) {
     const std::string message = FileErrorMessage(code);
     err << CliExit::kProgramName << ": " << path << ": "
-        << (message.empty() ? "error " + std::to_string(code) : message) << "\n";
+        << (message.empty() ? "error " + std::to_string(code) : message)
+        << (reason.empty() ? "" : " " + reason) << "\n";
+}
+
+void CliSession::ReportSaveError(std::ostream& err, std::int16_t code,
+                                 const std::string& path) const {
+    ReportFileError(err, code, path, master_.FileSaveReason());
 }
 
 std::string CliSession::DefaultProfilePath() {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     const std::string folder = error ? std::string(".") : program.parent_path().string();
-    return ProfileLocation::DefaultProfilePath(folder);
+    return ProfileLocation::DefaultProfilePath(InstallLayout::ProgramsFolder(folder));
 }

@@ -26,9 +26,13 @@ public:
     [[nodiscard]] std::int16_t SaveDocument(const std::string& path);
 
     // "tessarn-cli: <path>: <message>" on err for a non-zero clone-file result code.
-    static void ReportFileError(std::ostream& err, std::int16_t code, const std::string& path);
-    // The profile used without --profile: beside the program when that folder is writable,
-    // otherwise in the user's configuration folder.
+    static void ReportFileError(std::ostream& err, std::int16_t code, const std::string& path,
+                                const std::string& reason = "");
+    // The same for a failed SaveDocument, followed by the reason the save gave.
+    void ReportSaveError(std::ostream& err, std::int16_t code, const std::string& path) const;
+    // The profile used without --profile: beside the program when that folder is writable and
+    // not installed, otherwise in the user's configuration folder. tessarn-cli-clone in the
+    // installed helper folder uses the one of the installed tessarn-cli.
     static std::string DefaultProfilePath();
 
 private:

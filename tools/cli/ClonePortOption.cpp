@@ -30,7 +30,7 @@ bool ClonePortOption::Extract(std::vector<std::string>& args) {
 
 void ClonePortOption::UseStoredNumber(std::int16_t number) {
     if (!Given()) {
-        number_ = number >= kMinPort && number <= kMaxPort ? number : kMinPort;
+        number_ = SerialPortChoice::IsPortNumber(number) ? number : SerialPortChoice::kFirstPort;
     }
 }
 
@@ -45,9 +45,9 @@ bool ClonePortOption::Take(const std::string& value) {
     const char* last = value.data() + value.size();
     const auto [end, failure] = std::from_chars(value.data(), last, number);
     if (failure == std::errc() && end == last) {
-        if (number < kMinPort || number > kMaxPort) {
-            error_ = "option --port takes a port number from 1 to 10 or a device path, not \"" +
-                     value + "\"";
+        if (!SerialPortChoice::IsPortNumber(number)) {
+            error_ = "option --port takes " + SerialPortChoice::RangeText() +
+                     " or a device path, not \"" + value + "\"";
             return false;
         }
         number_ = static_cast<std::int16_t>(number);

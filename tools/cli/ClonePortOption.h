@@ -1,16 +1,15 @@
 #pragma once
+#include "clone/SerialPortChoice.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-// The --port option of the clone verbs: a port number 1-10 or a device path. It is taken out
-// of the arguments before the shared option parser sees them.
+// The --port option of the clone verbs: a port number (SerialPortChoice's range) or a device
+// path. It is taken out of the arguments before the shared option parser sees them.
 class ClonePortOption {
 public:
-    static constexpr std::int16_t kMinPort = 1;
-    static constexpr std::int16_t kMaxPort = 10;
-
     // Removes "--port P" / "--port=P" from args. False, with the reason in error(), when the
     // value is missing or is neither a port number nor a path.
     [[nodiscard]] bool Extract(std::vector<std::string>& args);
@@ -18,12 +17,12 @@ public:
 
     bool Given() const { return number_.has_value() || !devicePath_.empty(); }
     // The port number given; 1 when a device path was given instead.
-    std::int16_t Number() const { return number_.value_or(kMinPort); }
+    std::int16_t Number() const { return number_.value_or(SerialPortChoice::kFirstPort); }
     const std::optional<std::int16_t>& GivenNumber() const { return number_; }
     // The device path given; "" when a number was given.
     const std::string& DevicePath() const { return devicePath_; }
 
-    // Takes a stored port number (the profile's) when none was given on the command line.
+    // Takes the stored choice's number when none was given on the command line.
     void UseStoredNumber(std::int16_t number);
     // The device the profile assigns to the port number (as the window's port choice keeps
     // it); "" for the default rule. Ignored when a device path was given.

@@ -38,10 +38,11 @@ const char* CaptionOf(CloneSession::Operation operation) {
 } // namespace
 
 CloneSession::CloneSession(clsRig_Master& master, const ClonePortOption& port,
-                           CloneProgress& progress)
+                           CloneProgress& progress, std::int32_t writeResultWaitMs)
     : portChoice_(port), progress_(progress), checks_(master), port_(link_, clock_),
       sequence_(port_, master.Radio(), checks_, clock_), pump_(link_, port_, sequence_) {
     sequence_.setErrorReport(this);
+    sequence_.setWriteResultWait(writeResultWaitMs);
     pump_.setErrorReport(this);
     link_.portMap().setDevicePath(port.Number(), port.MappedDevicePath());
 }

@@ -26,7 +26,9 @@ public:
     // Exit status of a clone verb whose clone failed (the radio, cable or port).
     static constexpr int kExitCloneFailed = 3;
 
-    CloneSession(clsRig_Master& master, const ClonePortOption& port, CloneProgress& progress);
+    // writeResultWaitMs: how long a write waits for the radio's result after the last packet.
+    CloneSession(clsRig_Master& master, const ClonePortOption& port, CloneProgress& progress,
+                 std::int32_t writeResultWaitMs = clsZazKln3Drv::kWriteResultTimeoutMs);
     CloneSession(const CloneSession&) = delete;
     CloneSession& operator=(const CloneSession&) = delete;
 

@@ -3,6 +3,7 @@
 #include "CliExit.h"
 #include "CliSession.h"
 #include "app/AppStartup.h"
+#include "app/PortChoiceProfile.h"
 #include "app/clsZazProfileIO.h"
 
 #include <ostream>
@@ -33,13 +34,8 @@ void CloneVerbArgs::TakeStoredPort() {
     }
     clsZazProfileIO profile;
     AppStartup::PrepareProfile(profile, ProfilePath());
-    profile.setSection("OPTION");
-    if (!port_.Given()) {
-        std::int16_t stored = ClonePortOption::kMinPort;
-        profile.loadData("ComPort", stored, ClonePortOption::kMinPort);
-        port_.UseStoredNumber(stored);
-    }
-    std::string device;
-    profile.loadData("ComDevice(" + std::to_string(port_.Number()) + ")", device, std::string());
-    port_.setMappedDevicePath(device);
+    SerialPortChoice stored;
+    PortChoiceProfile::Load(profile, stored);
+    port_.UseStoredNumber(stored.Number());
+    port_.setMappedDevicePath(stored.DevicePath(port_.Number()));
 }

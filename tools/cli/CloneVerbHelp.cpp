@@ -1,11 +1,17 @@
 #include "CloneVerbHelp.h"
 
 #include "CliOptions.h"
+#include "clone/SerialPortChoice.h"
+
+#include <string>
 
 namespace CloneVerbHelp {
 
 std::string PortOptionHelp() {
-    return "  --port P            the serial port of the cloning cable: a number 1-10 or a\n"
+    return "  --port P            the serial port of the cloning cable: a number " +
+           std::to_string(SerialPortChoice::kFirstPort) + "-" +
+           std::to_string(SerialPortChoice::kLastPort) +
+           " or a\n"
            "                      device path such as /dev/ttyUSB0 (default: the port stored\n"
            "                      in the profile, else 1). Port n is the device the profile\n"
            "                      assigns to COM n, else the n-th USB serial adapter present\n"

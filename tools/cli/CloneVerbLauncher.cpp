@@ -1,6 +1,7 @@
 #include "CloneVerbLauncher.h"
 
 #include "CliExit.h"
+#include "app/InstallLayout.h"
 
 #include <unistd.h>
 
@@ -18,7 +19,7 @@ std::string CloneProgramPath() {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     const std::filesystem::path folder = error ? std::filesystem::path(".") : self.parent_path();
-    return (folder / kCloneProgramName).string();
+    return InstallLayout::HelperProgram(folder.string(), kCloneProgramName);
 }
 
 } // namespace

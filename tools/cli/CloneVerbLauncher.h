@@ -5,7 +5,8 @@
 
 // The clone verbs need Qt's event loop and serial port, which every other verb can do
 // without. tessarn-cli therefore hands them to its sibling program tessarn-cli-clone (same
-// folder) by replacing itself with it: same process, same arguments, same exit status.
+// folder in the build, the helper folder when installed) by replacing itself with it: same
+// process, same arguments, same exit status.
 namespace CloneVerbLauncher {
 
 inline constexpr const char* kCloneProgramName = "tessarn-cli-clone";

@@ -33,7 +33,7 @@ int NewCommand::Run(const std::vector<std::string>& args, std::ostream& out, std
     CliSession session(options);
     const std::int16_t code = session.SaveDocument(*options.Output());
     if (code != 0) {
-        CliSession::ReportFileError(err, code, *options.Output());
+        session.ReportSaveError(err, code, *options.Output());
         return CliExit::kFileError;
     }
     return CliExit::kOk;

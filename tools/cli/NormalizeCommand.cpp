@@ -40,7 +40,7 @@ int NormalizeCommand::Run(const std::vector<std::string>& args, std::ostream& ou
     }
     code = session.SaveDocument(*options.Output());
     if (code != 0) {
-        CliSession::ReportFileError(err, code, *options.Output());
+        session.ReportSaveError(err, code, *options.Output());
         return CliExit::kFileError;
     }
     return CliExit::kOk;

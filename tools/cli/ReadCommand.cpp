@@ -43,7 +43,7 @@ int ReadCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
     master.WriteToEep();
     const std::string& path = *verbArgs.Options().Output();
     if (const std::int16_t code = session.SaveDocument(path); code != 0) {
-        CliSession::ReportFileError(err, code, path);
+        session.ReportSaveError(err, code, path);
         return CliExit::kFileError;
     }
     return CliExit::kOk;

@@ -6,6 +6,7 @@
 #include "CloneVerbArgs.h"
 #include "CloneVerbHelp.h"
 #include "app/AppStartup.h"
+#include "app/PortChoiceProfile.h"
 #include "app/clsZazProfileIO.h"
 #include "channel/clsRig_Matrix.h"
 
@@ -23,8 +24,7 @@ bool StoreSetup(const clsRig_Master& master, const CloneVerbArgs& verbArgs) {
     profile.BeginBatch();
     bool stored = master.saveData(profile);
     if (const auto& number = verbArgs.Port().GivenNumber(); number) {
-        profile.setSection("OPTION");
-        stored = profile.saveData("ComPort", *number) && stored;
+        stored = PortChoiceProfile::SaveNumber(profile, *number) && stored;
     }
     return profile.EndBatch() && stored;
 }

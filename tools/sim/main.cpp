@@ -1,6 +1,6 @@
 // dravian-sim: a simulated Dravian on a pseudo-terminal, for tests and for trying the program
 // without a radio. See --help.
-#include "clonefile/AtomicFileWrite.h"
+#include "fileio/SafeFileWriter.h"
 #include "sim/PseudoTerminal.h"
 #include "sim/SimEventLoop.h"
 #include "sim/SimImageFile.h"
@@ -77,7 +77,7 @@ void ConnectHandlers(const SimOptions& options, SimRadio& radio) {
 
 // The file first, so that whoever has read the line on stdout finds the file complete.
 bool AnnouncePath(const SimOptions& options, const std::string& path) {
-    if (!options.ptyFile.empty() && WriteFileAtomically(options.ptyFile, path + "\n") != 0) {
+    if (!options.ptyFile.empty() && !SafeFileWriter().Write(options.ptyFile, path + "\n").ok()) {
         Complain("cannot write " + options.ptyFile);
         return false;
     }
@@ -122,9 +122,9 @@ int main(int argc, char** argv) {
         return kExitFailure;
     }
 
-    SimEventLoop loop(pty, radio, signalFd,
-                      {options.realtime, options.parentPid, options.idleTimeoutMs,
-                       options.paceBaud});
+    SimEventLoop loop(
+        pty, radio, signalFd,
+        {options.realtime, options.parentPid, options.idleTimeoutMs, options.paceBaud});
     const std::int16_t result = loop.Run();
     if (!options.ptyFile.empty()) {
         std::remove(options.ptyFile.c_str());

@@ -1,5 +1,6 @@
 // tessarn: the desktop program. Parses the command line and runs the entry procedure.
 #include "app/WindowStartup.h"
+#include "ui/AppIcon.h"
 #include "ui/QtUserDialogs.h"
 #include "ui/frmMain.h"
 
@@ -10,13 +11,21 @@
 #include <vector>
 
 int main(int argc, char* argv[]) {
-    // Help needs no window system, so it is answered before Qt connects to the display.
+    // Help and version need no window system, so they are answered before Qt connects to the
+    // display.
     if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
         std::fputs(WindowStartup::Usage(), stdout);
         return 0;
     }
+    if (argc == 2 && std::string(argv[1]) == "--version") {
+        std::puts("tessarn " TESSARN_VERSION);
+        return 0;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessarn"));
+    // Every window carries the icon; the desktop matches the windows to the menu entry.
+    QApplication::setWindowIcon(AppIcon::Icon());
+    QGuiApplication::setDesktopFileName(QStringLiteral(TESSARN_APP_ID));
 
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)

@@ -25,6 +25,26 @@ struct ProcessResult {
     std::string err;
 };
 
+// The argument vector posix_spawn takes: the program's path, the arguments, then nullptr.
+class SpawnArgv {
+public:
+    SpawnArgv(const std::string& program, const std::vector<std::string>& args) : text_{program} {
+        text_.insert(text_.end(), args.begin(), args.end());
+        for (std::string& word : text_) {
+            pointers_.push_back(word.data());
+        }
+        pointers_.push_back(nullptr);
+    }
+    SpawnArgv(const SpawnArgv&) = delete;
+    SpawnArgv& operator=(const SpawnArgv&) = delete;
+
+    char* const* data() const { return pointers_.data(); }
+
+private:
+    std::vector<std::string> text_;
+    std::vector<char*> pointers_;
+};
+
 inline std::string ReadWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -39,13 +59,7 @@ inline ProcessResult RunProcess(const std::string& program, const std::vector<st
     const std::string outPath = captureFolder + "/stdout.txt";
     const std::string errPath = captureFolder + "/stderr.txt";
 
-    std::vector<std::string> argvText{program};
-    argvText.insert(argvText.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& arg : argvText) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
+    const SpawnArgv argv(program, args);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

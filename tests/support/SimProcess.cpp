@@ -1,4 +1,6 @@
-#include "SimProcess.h"
+#include "support/SimProcess.h"
+
+#include "support/ChildProcess.h"
 
 #include <array>
 #include <cerrno>
@@ -47,13 +49,7 @@ bool SimProcess::Start(const std::string& program, const std::vector<std::string
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
 
-    std::vector<std::string> argvText{program};
-    argvText.insert(argvText.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& arg : argvText) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
+    const SpawnArgv argv(program, args);
 
     const int result = posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);

@@ -1,10 +1,10 @@
 #pragma once
-#include "FakeSerialLink.h"
-#include "RadioFrames.h"
 #include "clone/ICloneChecks.h"
 #include "clone/Kln3Frame.h"
 #include "image/clsZazEeprom.h"
 #include "image/clsZazRadio.h"
+#include "support/FakeSerialLink.h"
+#include "support/RadioFrames.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -77,6 +77,7 @@ public:
     std::int32_t stopAfterPackets = -1;                  // streams this many packets, then nothing
     bool endAfterStream = true;                          // E5 after the packets
     std::uint8_t writeResult = 0x00;                     // E6 result byte
+    bool resultAfterEnd = true;                          // E6 after the end of a write
     std::function<void(std::uint8_t command)> onRequest; // runs as each frame arrives
 
     ScriptedRadio() { (void)received.FillBlock(0, 0xFF, received.eeSize()); }
@@ -103,6 +104,9 @@ public:
             return {};
         case Kln3Frame::kCmdEnd:
             endReceived = true;
+            if (!resultAfterEnd) {
+                return {};
+            }
             return Kln3Frame::RadioWireFrame({Kln3Frame::kCmdWriteResult, writeResult});
         default:
             return {};

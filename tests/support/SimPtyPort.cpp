@@ -1,4 +1,4 @@
-#include "SimPtyPort.h"
+#include "support/SimPtyPort.h"
 
 #include <array>
 #include <cerrno>

@@ -21,7 +21,11 @@ public:
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
+    // False when the folder could not be made.
+    bool ok() const { return !path_.empty(); }
     const std::filesystem::path& path() const { return path_; }
+    // The folder's path with a trailing slash, as the profile and file commands keep folders.
+    std::string folder() const { return path_.string() + "/"; }
     std::string file(const std::string& name) const { return (path_ / name).string(); }
 
     static void write(const std::string& path, const std::string& text) {
