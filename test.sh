@@ -10,6 +10,9 @@ cd "$(dirname "$0")"
 
 scripts/install-deps.sh
 
+echo "== layer check (includes point downwards)"
+.ci/check-layers.sh
+
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 

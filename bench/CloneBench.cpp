@@ -8,6 +8,7 @@
 // every byte crosses it once: the program's frames (which come back to the program as their
 // echo) and the radio's frames. The simulator paces exactly that stream, echoes included.
 // Also reports the CLI's CPU time (user + system) as a share of its wall time.
+#include "base/MemoryMap.h"
 #include "clone/Kln3Frame.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ using Clock = std::chrono::steady_clock;
 constexpr double kWireBytesPerSecond = 960.0;
 constexpr double kRatioTarget = 1.03;
 constexpr double kCpuShareTarget = 0.02;
-constexpr std::int32_t kImageSize = 0x2D40;
+constexpr std::int32_t kImageSize = MemoryMap::kImageSize;
 constexpr std::int32_t kPacketSize = 32;
 
 struct RunFigures {

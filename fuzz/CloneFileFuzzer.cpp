@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the clone data file reader. Besides the sanitizers' checks it
 // asserts two properties: the result is always one of the reader's codes, and an accepted
 // file, written out again, loads back to the same image.
+#include "base/MemoryMap.h"
 #include "clonefile/CloneFileReader.h"
 #include "clonefile/CloneFileWriter.h"
 
@@ -12,8 +13,8 @@
 namespace {
 
 constexpr std::string_view kMarker = "VelkCloneFormat3";
-constexpr std::int32_t kMarkerAddress = 0x2D30;
-constexpr std::int32_t kImageSize = 0x2D40;
+constexpr std::int32_t kMarkerAddress = MemoryMap::kMarker;
+constexpr std::int32_t kImageSize = MemoryMap::kImageSize;
 
 const clsZazRadio& Radio() {
     static const clsZazRadio radio = [] {

@@ -1,9 +1,9 @@
 #include "app/AppStartup.h"
 
 #include "app/clsZazProfileIO.h"
+#include "base/Rig_Table.h"
 #include "channel/clsRig_Matrix.h"
 #include "image/clsZazRadio.h"
-#include "model/Rig_Table.h"
 #include "model/clsRig_Master.h"
 
 void AppStartup::PrepareRadio(clsZazRadio& radio) {

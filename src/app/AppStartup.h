@@ -1,5 +1,6 @@
 #pragma once
 #include "app/BandPlanOptions.h"
+#include "base/MemoryMap.h"
 
 #include <cstdint>
 #include <string>
@@ -16,8 +17,8 @@ class AppStartup {
 public:
     static constexpr const char* kRadioNameM = "2507";
     static constexpr const char* kRadionameS = "0001";
-    static constexpr std::int32_t kWriteFirstAddress = 0x0000;
-    static constexpr std::int32_t kWriteLastAddress = 0x2D3F;
+    static constexpr std::int32_t kWriteFirstAddress = 0;
+    static constexpr std::int32_t kWriteLastAddress = MemoryMap::kImageLast;
     static constexpr const char* kProfileSection = "Tessarn";
 
     // Model code, sub code and the one write range 0000–2D3F.

@@ -1,4 +1,6 @@
 #pragma once
+#include "base/IProfileStore.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -6,7 +8,7 @@
 // The settings profile: one INI-style text file read and written key by key. Every saveData
 // rewrites the whole file atomically and keeps the sections, keys and lines it does not know;
 // every loadData reads the file afresh. Section, key and value texts are written literally.
-class clsZazProfileIO {
+class clsZazProfileIO final : public IProfileStore {
 public:
     const std::string& Name() const { return name_; }
     void setName(const std::string& name) { name_ = name; }
@@ -14,8 +16,8 @@ public:
     const std::string& Path() const { return path_; }
     void setPath(const std::string& path) { path_ = path; }
     // The section that saveData and loadData use.
-    const std::string& Section() const { return section_; }
-    void setSection(const std::string& section) { section_ = section; }
+    const std::string& Section() const override { return section_; }
+    void setSection(const std::string& section) override { section_ = section; }
 
     // Path = the program's folder, with a trailing "/" added when missing.
     void SetCurrentPath(const std::string& programFolder);
@@ -25,7 +27,7 @@ public:
 
     // Integers in decimal, booleans as "1" or "0", strings unchanged. False when the text
     // cannot be stored (a line break in it, an unusable name) or the file cannot be written.
-    [[nodiscard]] bool saveData(const std::string& key, std::int16_t value);
+    [[nodiscard]] bool saveData(const std::string& key, std::int16_t value) override;
     [[nodiscard]] bool saveData(const std::string& key, std::int32_t value);
     [[nodiscard]] bool saveData(const std::string& key, bool value);
     [[nodiscard]] bool saveData(const std::string& key, const std::string& value);
@@ -37,7 +39,7 @@ public:
     bool loadData(const std::string& key, std::int16_t& variable);
     bool loadData(const std::string& key, std::int16_t& variable, std::int16_t fallback);
     bool loadData(const std::string& key, std::int32_t& variable);
-    bool loadData(const std::string& key, std::int32_t& variable, std::int32_t fallback);
+    bool loadData(const std::string& key, std::int32_t& variable, std::int32_t fallback) override;
     bool loadData(const std::string& key, bool& variable);
     bool loadData(const std::string& key, bool& variable, bool fallback);
     bool loadData(const std::string& key, std::string& variable);

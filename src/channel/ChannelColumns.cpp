@@ -1,9 +1,12 @@
 #include "channel/ChannelColumns.h"
 
+#include "base/ChListType.h"
+#include "base/GridItem.h"
+
 namespace ChannelColumns {
 namespace {
 
-enum ListType : std::int16_t { kVfo = 0, kMemory = 1, kBank = 2, kCall = 4, kTv = 5 };
+using namespace ChListType;
 
 bool Between(std::int16_t value, std::int16_t low, std::int16_t high) {
     return low <= value && value <= high;
@@ -13,32 +16,32 @@ bool Between(std::int16_t value, std::int16_t low, std::int16_t high) {
 
 bool ItemExistsInList(std::int16_t item, std::int16_t listType) {
     switch (item) {
-    case 0:  // CH
-    case 1:  // BAND
-    case 2:  // Frequency
-    case 21: // closing column
+    case GridItem::kChNo:
+    case GridItem::kBand:
+    case GridItem::kFrequency:
+    case GridItem::kFiller:
         return Between(listType, kVfo, kTv);
-    case 4:  // Dup
-    case 5:  // Offset Freq.
-    case 8:  // TS
-    case 9:  // Tone
-    case 10: // RPT
-    case 11: // CTCSS
-    case 12: // DTCS
-    case 13: // Polarity
-    case 17: // Mode
+    case GridItem::kDup:
+    case GridItem::kOffsetFreq:
+    case GridItem::kTs:
+    case GridItem::kTone:
+    case GridItem::kRptTone:
+    case GridItem::kCtcss:
+    case GridItem::kDtcs:
+    case GridItem::kPolarity:
+    case GridItem::kMode:
         return Between(listType, kVfo, kCall);
-    case 7: // Name
+    case GridItem::kName:
         return Between(listType, kMemory, kTv);
-    case 14: // Bank
-    case 15: // CH in the bank
+    case GridItem::kBank:
+    case GridItem::kBankCh:
         return listType == kMemory;
-    case 16: // Select CH
+    case GridItem::kSelectCh:
         return listType == kBank;
-    case 18: // Mode (TV)
-    case 20: // Skip (TV)
+    case GridItem::kTvMode:
+    case GridItem::kTvSkip:
         return listType == kTv;
-    case 19: // Skip
+    case GridItem::kSkip:
         return listType == kMemory || listType == kBank;
     default:
         return false;

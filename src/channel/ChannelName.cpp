@@ -1,6 +1,6 @@
 #include "channel/ChannelName.h"
 
-#include "model/Rig_Table.h"
+#include "base/Rig_Table.h"
 
 namespace ChannelName {
 namespace {

@@ -1,12 +1,12 @@
 #include "channel/clsRig_Ch.h"
 
+#include "base/Common.h"
+#include "base/Rig_Table.h"
 #include "channel/ChannelColumns.h"
 #include "channel/ChannelName.h"
 #include "channel/FreqRaster.h"
 #include "channel/FreqText.h"
 #include "channel/clsRig_Matrix.h"
-#include "model/Common.h"
-#include "model/Rig_Table.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "clone/Kln3Frame.h"
 
+#include "base/Common.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -11,32 +13,18 @@ constexpr std::size_t kServiceMinLength = 8; // E8: through the echoed token byt
 constexpr std::size_t kCodesIndex = 3;       // model code and sub code, 4 bytes
 constexpr std::size_t kCodesLength = 4;
 
-std::optional<std::uint8_t> HexDigitValue(std::uint8_t c) {
-    if (c >= '0' && c <= '9') {
-        return static_cast<std::uint8_t>(c - '0');
-    }
-    if (c >= 'A' && c <= 'F') {
-        return static_cast<std::uint8_t>(c - 'A' + 10);
-    }
-    if (c >= 'a' && c <= 'f') {
-        return static_cast<std::uint8_t>(c - 'a' + 10);
-    }
-    return std::nullopt;
-}
-
 std::optional<std::uint8_t> HexPairValue(const ByteString& text, std::size_t at) {
-    const auto high = HexDigitValue(text[at]);
-    const auto low = HexDigitValue(text[at + 1]);
-    if (!high || !low) {
+    const int high = Common::HexDigitValue(static_cast<char>(text[at]));
+    const int low = Common::HexDigitValue(static_cast<char>(text[at + 1]));
+    if (high < 0 || low < 0) {
         return std::nullopt;
     }
-    return static_cast<std::uint8_t>(*high * 16 + *low);
+    return static_cast<std::uint8_t>(high * 16 + low);
 }
 
 void AppendHex(ByteString& out, std::uint8_t value) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    out.push_back(static_cast<std::uint8_t>(kDigits[value >> 4]));
-    out.push_back(static_cast<std::uint8_t>(kDigits[value & 0x0F]));
+    out.push_back(static_cast<std::uint8_t>(Common::HexDigit(value >> 4u)));
+    out.push_back(static_cast<std::uint8_t>(Common::HexDigit(value)));
 }
 
 // Model and sub code, read as 8 hexadecimal digits, are decimal digits only.
@@ -136,8 +124,10 @@ std::optional<DataPacket> DecodeDataPacket(const ByteString& frame) {
 }
 
 ByteString EndFrameData() {
-    ByteString frameData{kCmdEnd};
-    frameData.insert(frameData.end(), std::begin(kEndText), std::end(kEndText) - 1);
+    // The command byte, then the text without its terminating NUL. (Filled by copy rather than
+    // insert: GCC 12 warns falsely about an insert into a one-byte vector at -O2.)
+    ByteString frameData(std::size(kEndText), kCmdEnd);
+    std::copy(std::begin(kEndText), std::end(kEndText) - 1, frameData.begin() + 1);
     return frameData;
 }
 

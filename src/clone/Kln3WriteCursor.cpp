@@ -1,5 +1,7 @@
 #include "clone/Kln3WriteCursor.h"
 
+#include "base/Common.h"
+
 #include <optional>
 
 namespace {
@@ -16,15 +18,8 @@ std::optional<std::int32_t> HexField(const std::string& text, std::size_t pos) {
     }
     std::int32_t value = 0;
     for (std::size_t i = pos; i < pos + kAddressDigits; ++i) {
-        const char c = text[i];
-        std::int32_t digit = 0;
-        if (c >= '0' && c <= '9') {
-            digit = c - '0';
-        } else if (c >= 'A' && c <= 'F') {
-            digit = c - 'A' + 10;
-        } else if (c >= 'a' && c <= 'f') {
-            digit = c - 'a' + 10;
-        } else {
+        const int digit = Common::HexDigitValue(text[i]);
+        if (digit < 0) {
             return std::nullopt;
         }
         value = value * 16 + digit;

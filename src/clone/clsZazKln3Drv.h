@@ -1,11 +1,11 @@
 #pragma once
+#include "base/ByteString.h"
 #include "clone/ISerialLink.h"
 #include "clone/ITickSource.h"
 #include "clone/Kln3CoverageMap.h"
 #include "clone/Kln3FrameAssembler.h"
 #include "clone/Kln3WriteCursor.h"
 #include "clone/clsZazTick.h"
-#include "image/ByteString.h"
 #include "image/clsZazEeprom.h"
 
 #include <cstdint>

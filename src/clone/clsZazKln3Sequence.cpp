@@ -1,7 +1,6 @@
 #include "clone/clsZazKln3Sequence.h"
 
-#include "model/Common.h"
-
+#include "base/Common.h"
 
 namespace {
 
@@ -21,6 +20,11 @@ clsZazKln3Sequence::clsZazKln3Sequence(ClonePort& port, clsZazRadio& radio, IClo
 }
 
 void clsZazKln3Sequence::Reset() {
+    // A read abandoned half-way (its failure reported by the port's poll, not by the chain)
+    // leaves the working image as it found it, too: the read check may have touched it.
+    if (operation_ == kOpRead && step_ > 0) {
+        radio_.eepImage.CopyFrom(documentBeforeRead_);
+    }
     driver_.Reset();
     port_.Reset();
     Standby();

@@ -1,10 +1,10 @@
 #pragma once
+#include "base/ByteString.h"
 #include "clone/CloneErrorText.h"
 #include "clone/ClonePort.h"
 #include "clone/ICloneChecks.h"
 #include "clone/ITickSource.h"
 #include "clone/clsZazTick.h"
-#include "image/ByteString.h"
 #include "image/clsZazEeprom.h"
 #include "image/clsZazRadio.h"
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "base/MemoryMap.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -23,10 +25,10 @@ inline constexpr std::size_t kHeaderLength = 8;
 inline constexpr std::size_t kModelCodeLength = 4;
 inline constexpr std::string_view kAcceptedSubCode = "0001";
 
-inline constexpr std::int32_t kCommentAddress = 0x2D20;
-inline constexpr std::int32_t kCommentLength = 16;
-inline constexpr std::int32_t kMarkerAddress = 0x2D30;
-inline constexpr std::int32_t kMarkerLength = 16;
+inline constexpr std::int32_t kCommentAddress = MemoryMap::kComment;
+inline constexpr std::int32_t kCommentLength = MemoryMap::kCommentLength;
+inline constexpr std::int32_t kMarkerAddress = MemoryMap::kMarker;
+inline constexpr std::int32_t kMarkerLength = MemoryMap::kMarkerLength;
 
 inline constexpr std::int32_t kBytesPerDataLine = 32;
 inline constexpr std::size_t kAddressDigits = 4;

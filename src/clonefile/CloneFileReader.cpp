@@ -1,5 +1,6 @@
 #include "clonefile/CloneFileReader.h"
 
+#include "base/Common.h"
 #include "clonefile/CloneFileFormat.h"
 #include "clonefile/CloneFileResult.h"
 
@@ -47,22 +48,9 @@ private:
     std::size_t pos_ = 0;
 };
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
-
 bool IsAllHex(std::string_view text) {
     for (const char c : text) {
-        if (HexValue(c) < 0) {
+        if (Common::HexDigitValue(c) < 0) {
             return false;
         }
     }
@@ -73,7 +61,7 @@ bool IsAllHex(std::string_view text) {
 std::int32_t HexNumber(std::string_view digits) {
     std::int32_t value = 0;
     for (const char c : digits) {
-        value = value * 16 + HexValue(c);
+        value = value * 16 + Common::HexDigitValue(c);
     }
     return value;
 }

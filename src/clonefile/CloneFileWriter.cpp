@@ -1,5 +1,6 @@
 #include "clonefile/CloneFileWriter.h"
 
+#include "base/Common.h"
 #include "clonefile/CloneFileFormat.h"
 #include "clonefile/CloneFileResult.h"
 
@@ -18,14 +19,6 @@ constexpr std::size_t kEntryStart = 0;
 constexpr std::size_t kEntryEnd = 5;
 constexpr std::size_t kEntryDigits = 4;
 
-constexpr char kHexDigits[] = "0123456789ABCDEF";
-
-void AppendHex(std::string& out, std::uint32_t value, std::size_t digits) {
-    for (std::size_t i = digits; i > 0; --i) {
-        out += kHexDigits[(value >> (4 * (i - 1))) & 0xFu];
-    }
-}
-
 bool ParseEntryAddress(std::string_view text, std::int32_t& address) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), address, 16);
     return ec == std::errc() && end == text.data() + text.size();
@@ -42,10 +35,10 @@ std::string CommentLine(const clsZazEeprom& image) {
 
 std::string DataLine(const clsZazEeprom& image, std::int32_t address, std::int32_t count) {
     std::string line;
-    AppendHex(line, static_cast<std::uint32_t>(address), kAddressDigits);
-    AppendHex(line, static_cast<std::uint32_t>(count), kCountDigits);
+    Common::AppendHexDigits(line, static_cast<std::uint32_t>(address), kAddressDigits);
+    Common::AppendHexDigits(line, static_cast<std::uint32_t>(count), kCountDigits);
     for (std::int32_t i = 0; i < count; ++i) {
-        AppendHex(line, static_cast<std::uint32_t>(image.ReadByte(address + i)), 2);
+        Common::AppendHexDigits(line, static_cast<std::uint32_t>(image.ReadByte(address + i)), 2);
     }
     return line;
 }

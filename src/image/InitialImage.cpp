@@ -1,6 +1,7 @@
 #include "image/InitialImage.h"
 
-#include "model/Common.h"
+#include "base/Common.h"
+#include "base/MemoryMap.h"
 
 #include <array>
 #include <span>
@@ -9,31 +10,9 @@
 
 namespace {
 
-// Image regions written with factory contents; everything else stays FF.
-//   0000  memory channel records          2260  their flag pairs
-//   1F40  program scan edge records       2648  their flag pairs
-//   2800  call channel records            26AE  their flag pairs
-//   26C0  VFO A band records 0–9          2760  VFO B band records 0–9
-//   2A80  set-mode defaults, 32 bytes     2C00  set-mode defaults, 64 bytes
-//   2C40  opening message, 6 bytes        2D00  set-mode defaults by version, 32 bytes
-//   2D20  comment, 16 bytes               2D30  format marker, 16 bytes
-constexpr std::int32_t kMemoryData = 0x0000;
-constexpr std::int32_t kMemoryFlags = 0x2260;
-constexpr std::int32_t kScanEdgeData = 0x1F40;
-constexpr std::int32_t kScanEdgeFlags = 0x2648;
-constexpr std::int32_t kCallData = 0x2800;
-constexpr std::int32_t kCallFlags = 0x26AE;
-constexpr std::int32_t kVfoData = 0x26C0;
-constexpr std::int32_t kSetModePart1 = 0x2A80;
-constexpr std::int32_t kSetModePart2 = 0x2C00;
-constexpr std::int32_t kSetModePart3 = 0x2D00;
-constexpr std::int32_t kOpeningMessage = 0x2C40;
-constexpr std::int32_t kCommentAndMarker = 0x2D20;
-
+// Image regions written with factory contents (see MemoryMap.h); everything else stays FF.
 constexpr std::uint8_t kErased = 0xFF;
 constexpr std::uint8_t kFlagInUseNoBank = 0x1F;
-constexpr std::int32_t kFlagPairSize = 2;
-constexpr std::int32_t kRecordSize = 16;
 
 constexpr std::string_view kOpeningMessageText = " VELK ";
 constexpr std::string_view kCommentAndMarkerText = "                VelkCloneFormat3";
@@ -87,7 +66,7 @@ void PutLittleEndian(ByteString& record, std::int32_t at, std::int32_t value, in
 }
 
 ByteString EncodeRecord(const FactoryRecord& r, RecordKind kind) {
-    ByteString record(kRecordSize, 0);
+    ByteString record(MemoryMap::kChannelRecordSize, 0);
     PutLittleEndian(record, kByteFreq, r.kHz / kKHzPerStep, 3);
     record[kByteModeBits] = static_cast<std::uint8_t>(r.mode << kModeShift);
     PutLittleEndian(record, kByteOffset, r.offsetKHz / kKHzPerStep, 2);
@@ -435,19 +414,20 @@ void PutRecordsWithFlags(clsZazEeprom& image, std::span<const FactoryRecord> rec
                          std::int32_t dataAddress, std::int32_t flagAddress) {
     std::int32_t index = 0;
     for (const FactoryRecord& record : records) {
-        Put(image, flagAddress + kFlagPairSize * index, ByteString{kFlagInUseNoBank});
-        Put(image, dataAddress + kRecordSize * index, EncodeRecord(record, RecordKind::Channel));
+        Put(image, flagAddress + MemoryMap::kFlagPairSize * index, ByteString{kFlagInUseNoBank});
+        Put(image, dataAddress + MemoryMap::kChannelRecordSize * index,
+            EncodeRecord(record, RecordKind::Channel));
         ++index;
     }
 }
 
 // VFO A, then VFO B with the same ten band records.
 void PutVfoRecords(clsZazEeprom& image, const VfoSet& vfo) {
-    std::int32_t address = kVfoData;
+    std::int32_t address = MemoryMap::kVfoRecords;
     for (int copy = 0; copy < 2; ++copy) {
         for (const FactoryRecord& record : vfo) {
             Put(image, address, EncodeRecord(record, RecordKind::Vfo));
-            address += kRecordSize;
+            address += MemoryMap::kChannelRecordSize;
         }
     }
 }
@@ -478,13 +458,14 @@ void Let_Initial_Eep(clsZazEeprom& image, std::int16_t version, bool band2, bool
 
     const std::vector<FactoryRecord> channels =
         PresentBandChannels(BandChannelRecords(v), {band2, band5, band6, band8});
-    PutRecordsWithFlags(image, channels, kMemoryData, kMemoryFlags);
-    PutRecordsWithFlags(image, ScanEdgeRecords(v), kScanEdgeData, kScanEdgeFlags);
-    PutRecordsWithFlags(image, channels, kCallData, kCallFlags);
+    PutRecordsWithFlags(image, channels, MemoryMap::kMemoryRecords, MemoryMap::kMemoryFlags);
+    PutRecordsWithFlags(image, ScanEdgeRecords(v), MemoryMap::kScanEdgeRecords,
+                        MemoryMap::kScanEdgeFlags);
+    PutRecordsWithFlags(image, channels, MemoryMap::kCallRecords, MemoryMap::kCallFlags);
 
-    Put(image, kSetModePart1, Common::HexToBytes(std::string(kSetModePart1Hex)));
-    Put(image, kSetModePart2, Common::HexToBytes(std::string(kSetModePart2Hex)));
-    Put(image, kSetModePart3, Common::HexToBytes(std::string(SetModePart3Hex(v))));
-    Put(image, kOpeningMessage, Common::TextToBytes(std::string(kOpeningMessageText)));
-    Put(image, kCommentAndMarker, Common::TextToBytes(std::string(kCommentAndMarkerText)));
+    Put(image, MemoryMap::kSetModePart1, Common::HexToBytes(std::string(kSetModePart1Hex)));
+    Put(image, MemoryMap::kSetModePart2, Common::HexToBytes(std::string(kSetModePart2Hex)));
+    Put(image, MemoryMap::kSetModePart3, Common::HexToBytes(std::string(SetModePart3Hex(v))));
+    Put(image, MemoryMap::kOpeningMessage, Common::TextToBytes(std::string(kOpeningMessageText)));
+    Put(image, MemoryMap::kComment, Common::TextToBytes(std::string(kCommentAndMarkerText)));
 }

@@ -1,5 +1,6 @@
 #pragma once
-#include "image/ByteString.h"
+#include "base/ByteString.h"
+#include "base/MemoryMap.h"
 
 #include <cstdint>
 #include <vector>
@@ -9,7 +10,7 @@
 // (nothing is written then). Reads outside the image give 0.
 class clsZazEeprom {
 public:
-    static constexpr std::int32_t kDefaultSize = 0x2D40; // 11584 bytes
+    static constexpr std::int32_t kDefaultSize = MemoryMap::kImageSize;
 
     clsZazEeprom();
 
@@ -24,7 +25,8 @@ public:
     [[nodiscard]] std::int16_t WriteBit(std::int32_t address, std::int16_t bit, bool value);
     // A block is written only when its first and last addresses both lie inside the image
     // (a negative length is refused); the last address of an empty block is start − 1.
-    [[nodiscard]] std::int16_t FillBlock(std::int32_t start, std::uint8_t value, std::int32_t length);
+    [[nodiscard]] std::int16_t FillBlock(std::int32_t start, std::uint8_t value,
+                                         std::int32_t length);
     [[nodiscard]] std::int16_t WriteBlock(std::int32_t start, const ByteString& block);
     // Returns the bytes start … start+length−1 that lie inside the image; addresses outside
     // the image are left out, so a range partly outside yields only its valid part.

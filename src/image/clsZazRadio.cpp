@@ -1,15 +1,12 @@
 #include "image/clsZazRadio.h"
 
-#include <cstdio>
+#include "base/Common.h"
 
 namespace {
 
-// Last 4 characters of "000" followed by the upper-case hexadecimal form of the address.
+// The low four upper-case hexadecimal digits of the address.
 std::string FourHexDigits(std::int32_t address) {
-    char hex[16];
-    std::snprintf(hex, sizeof hex, "%X", static_cast<unsigned>(address));
-    const std::string padded = std::string("000") + hex;
-    return padded.substr(padded.size() - 4);
+    return Common::HexDigits(static_cast<std::uint32_t>(address), 4);
 }
 
 } // namespace

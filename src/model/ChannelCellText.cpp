@@ -1,5 +1,6 @@
 #include "model/ChannelCellText.h"
 
+#include "base/GridItem.h"
 #include "channel/ChannelColumns.h"
 #include "model/clsRig_Master.h"
 
@@ -11,39 +12,39 @@ namespace {
 std::string ItemText(const clsRig_Master& master, const clsRig_Ch& ch, std::int16_t treeIndex,
                      std::int16_t row, std::int16_t item) {
     switch (item) {
-    case 2:
+    case GridItem::kFrequency:
         return ch.IsLegalFreqOp() ? ch.FreqOp_String() : ch.FreqOp_String() + "( ! )";
-    case 4:
+    case GridItem::kDup:
         return ch.DupDir_String();
-    case 5:
+    case GridItem::kOffsetFreq:
         return ch.FreqDup_String();
-    case 7:
+    case GridItem::kName:
         return ch.Name();
-    case 8:
+    case GridItem::kTs:
         return ch.TsNo_String();
-    case 9:
+    case GridItem::kTone:
         return ch.ToneMode_String();
-    case 10:
+    case GridItem::kRptTone:
         return ch.RptToneNo_String();
-    case 11:
+    case GridItem::kCtcss:
         return ch.CtcssToneNo_String();
-    case 12:
+    case GridItem::kDtcs:
         return ch.DtcsCodeNo_String();
-    case 13:
+    case GridItem::kPolarity:
         return ch.DtcsMode_String();
-    case 14:
+    case GridItem::kBank:
         return ch.Bank_String();
-    case 15:
+    case GridItem::kBankCh:
         return ch.BankCh_String();
-    case 16:
+    case GridItem::kSelectCh:
         return std::to_string(master.Bank_Used(master.TreeKeyTopChNo(treeIndex), row));
-    case 17:
+    case GridItem::kMode:
         return ch.ModeNo_String();
-    case 18:
+    case GridItem::kTvMode:
         return ch.TvModeNo_String();
-    case 19:
+    case GridItem::kSkip:
         return ch.SkipM_StrList();
-    case 20:
+    case GridItem::kTvSkip:
         return ch.SkipT_StrList();
     default:
         return "???";
@@ -54,10 +55,10 @@ std::string ItemText(const clsRig_Master& master, const clsRig_Ch& ch, std::int1
 
 std::string ChannelCellText::Text(const clsRig_Master& master, std::int16_t treeIndex,
                                   std::int16_t row, std::int16_t item) {
-    if (item == kFillerItem)
+    if (item == GridItem::kFiller)
         return std::string();
     const std::int16_t listType = clsRig_Master::TreeKeyChListType(treeIndex);
-    if (item == 0 || item == 1)
+    if (item == GridItem::kChNo || item == GridItem::kBand)
         return clsRig_Master::ChNoStr(listType, treeIndex, row);
     const clsRig_Ch& ch = master.ChUnit(treeIndex, row);
     if (!ch.Usable())

@@ -9,8 +9,6 @@ class clsRig_Master;
 // record's display string (frequency with "( ! )" when it is not legal to transmit on).
 namespace ChannelCellText {
 
-inline constexpr std::int16_t kFillerItem = 21;
-
 std::string Text(const clsRig_Master& master, std::int16_t treeIndex, std::int16_t row,
                  std::int16_t item);
 

@@ -1,6 +1,7 @@
 #include "model/ChannelCodec.h"
 
-#include "model/ChListType.h"
+#include "base/ChListType.h"
+#include "base/MemoryMap.h"
 #include "model/FreqCount.h"
 
 #include <algorithm>
@@ -93,11 +94,15 @@ struct ListArea {
 };
 
 const ListArea* AreaOf(std::int16_t list) {
-    static constexpr ListArea vfo{0x26C0, 16, 20, 0, 0};
-    static constexpr ListArea memory{0x0000, 16, 500, 0x2260, 2};
-    static constexpr ListArea scanEdge{0x1F40, 16, 50, 0x2648, 2};
-    static constexpr ListArea call{0x2800, 16, 5, 0x26AE, 2};
-    static constexpr ListArea tv{0x2850, 8, 70, 0x2B40, 1};
+    using namespace MemoryMap;
+    static constexpr ListArea vfo{kVfoRecords, kChannelRecordSize, kVfoCount, 0, 0};
+    static constexpr ListArea memory{kMemoryRecords, kChannelRecordSize, kMemoryCount, kMemoryFlags,
+                                     kFlagPairSize};
+    static constexpr ListArea scanEdge{kScanEdgeRecords, kChannelRecordSize, kScanEdgeCount,
+                                       kScanEdgeFlags, kFlagPairSize};
+    static constexpr ListArea call{kCallRecords, kChannelRecordSize, kCallCount, kCallFlags,
+                                   kFlagPairSize};
+    static constexpr ListArea tv{kTvRecords, kTvRecordSize, kTvCount, kTvFlags, kTvFlagSize};
     switch (list) {
     case ChListType::kVfo:
         return &vfo;

@@ -1,6 +1,7 @@
 #include "model/ChannelTree.h"
 
-#include "model/ChListType.h"
+#include "base/ChListType.h"
+#include "base/GridItem.h"
 
 #include <array>
 #include <vector>
@@ -57,13 +58,19 @@ const TreeNode& NodeAt(std::int16_t slot) {
 // Grid columns of each list type 0–6, in order; the unused slots hold kNoItem.
 using ColumnRow = std::vector<std::int16_t>;
 const std::array<ColumnRow, 7>& Columns() {
+    using namespace GridItem;
     static const std::array<ColumnRow, 7> columns = {{
-        {1, 2, 4, 5, 8, 9, 10, 11, 12, 13, 17, 21},
-        {0, 2, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 19, 21},
-        {0, 2, 4, 5, 7, 8, 9, 10, 11, 12, 13, 16, 17, 19, 21},
-        {0, 2, 4, 5, 7, 8, 9, 10, 11, 12, 13, 17, 21},
-        {0, 2, 4, 5, 7, 8, 9, 10, 11, 12, 13, 17, 21},
-        {7, 2, 18, 20, 21},
+        {kBand, kFrequency, kDup, kOffsetFreq, kTs, kTone, kRptTone, kCtcss, kDtcs, kPolarity,
+         kMode, kFiller},
+        {kChNo, kFrequency, kDup, kOffsetFreq, kName, kTs, kTone, kRptTone, kCtcss, kDtcs,
+         kPolarity, kBank, kBankCh, kMode, kSkip, kFiller},
+        {kChNo, kFrequency, kDup, kOffsetFreq, kName, kTs, kTone, kRptTone, kCtcss, kDtcs,
+         kPolarity, kSelectCh, kMode, kSkip, kFiller},
+        {kChNo, kFrequency, kDup, kOffsetFreq, kName, kTs, kTone, kRptTone, kCtcss, kDtcs,
+         kPolarity, kMode, kFiller},
+        {kChNo, kFrequency, kDup, kOffsetFreq, kName, kTs, kTone, kRptTone, kCtcss, kDtcs,
+         kPolarity, kMode, kFiller},
+        {kName, kFrequency, kTvMode, kTvSkip, kFiller},
         {},
     }};
     return columns;

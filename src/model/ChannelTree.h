@@ -1,4 +1,6 @@
 #pragma once
+#include "base/GridItem.h"
+
 #include <cstdint>
 #include <string>
 
@@ -11,8 +13,8 @@ class ChannelTree {
 public:
     static constexpr std::int16_t kNumTreeSlots = 43;
     static constexpr std::int16_t kNumTreeKey = 33;
-    static constexpr std::int16_t kNumColumnSlots = 22; // per list type
-    static constexpr std::int16_t kNoItem = 22;         // a column slot without an item
+    static constexpr std::int16_t kNumColumnSlots = 22;      // per list type
+    static constexpr std::int16_t kNoItem = GridItem::kNone; // a column slot without an item
 
     // Key string "image,selected image,parent->key|caption" ("3,3,TR|Dravian" for the root);
     // empty for slots 33–42 and outside the tree.

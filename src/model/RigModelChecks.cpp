@@ -1,8 +1,9 @@
 #include "model/RigModelChecks.h"
 
+#include "base/ChListType.h"
+#include "base/Common.h"
+#include "base/MemoryMap.h"
 #include "channel/clsRig_Ch.h"
-#include "model/ChListType.h"
-#include "model/Common.h"
 
 #include <algorithm>
 
@@ -27,10 +28,6 @@ constexpr std::int32_t kOptionByteAddress = 0x2A9E;
 constexpr std::int16_t kExpandedBit = 2;
 constexpr std::int16_t kRadioOwnedBit = 0;
 
-// The format marker.
-constexpr std::int32_t kMarkerAddress = 0x2D30;
-constexpr std::int32_t kMarkerLength = 16;
-
 // Areas a clone write puts back to their factory contents (the radio keeps its own values
 // there), and where it notes the first TV channel shown:
 //   2A80–2A94  block         2C17, 2D05, 2D06, 2D1D  bytes     2D09–2D0C  block
@@ -48,7 +45,7 @@ constexpr std::int32_t kFlagsAddress = 0x2D08;
 constexpr std::int16_t kFlagsBits[] = {7, 6, 4};
 constexpr std::int32_t kLaterBytes[] = {0x2C2A, 0x2C06, 0x2C1A};
 constexpr Block kLaterBlocks[] = {
-    {0x2B86, 122}, {0x2C2C, 20}, {0x2C46, 186}, {kMarkerAddress, kMarkerLength}};
+    {0x2B86, 122}, {0x2C2C, 20}, {0x2C46, 186}, {MemoryMap::kMarker, MemoryMap::kMarkerLength}};
 
 // The lists a write makes consistent, with their entry counts. TV channels go last, from the
 // highest entry down.
@@ -129,9 +126,10 @@ std::int16_t RigModelChecks::RigOpFunc_CheckReadedData() const {
 }
 
 std::int16_t RigModelChecks::RigOpFunc_CheckReadedData(const clsZazEeprom& image) const {
-    const ByteString marker = master_.Radio().eepInitial.ReadBlock(kMarkerAddress, kMarkerLength);
-    const bool marked = marker.size() == static_cast<std::size_t>(kMarkerLength) &&
-                        image.ReadBlock(kMarkerAddress, kMarkerLength) == marker;
+    const ByteString marker =
+        master_.Radio().eepInitial.ReadBlock(MemoryMap::kMarker, MemoryMap::kMarkerLength);
+    const bool marked = marker.size() == static_cast<std::size_t>(MemoryMap::kMarkerLength) &&
+                        image.ReadBlock(MemoryMap::kMarker, MemoryMap::kMarkerLength) == marker;
     return marked ? kPass : kIllegalData;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
+#include "base/ByteString.h"
 #include "clone/ICloneChecks.h"
-#include "image/ByteString.h"
 #include "image/clsZazEeprom.h"
 #include "model/clsRig_Master.h"
 

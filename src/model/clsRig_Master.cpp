@@ -1,10 +1,11 @@
 #include "model/clsRig_Master.h"
 
-#include "app/clsZazProfileIO.h"
+#include "base/ChListType.h"
+#include "base/IProfileStore.h"
+#include "base/MemoryMap.h"
 #include "clonefile/CloneFileReader.h"
 #include "clonefile/CloneFileWriter.h"
 #include "image/InitialImage.h"
-#include "model/ChListType.h"
 #include "model/TvPresetPlans.h"
 
 #include <algorithm>
@@ -14,9 +15,6 @@ namespace {
 
 constexpr char kModelCode[] = "2507";
 constexpr char kSubCode[] = "0001";
-constexpr std::int32_t kImageEnd = 0x2D3F;
-constexpr std::int32_t kMarkerAddress = 0x2D30;
-constexpr std::int32_t kMarkerLength = 16;
 
 constexpr std::int16_t kVfoBandsPerSide = 10;
 constexpr std::int16_t kVfoEntries = 20;
@@ -70,7 +68,7 @@ void clsRig_Master::PrepareOwnRadio(clsZazRadio& radio) {
     radio.setRadioNameM(kModelCode);
     radio.setRadionameS(kSubCode);
     radio.cloneWriteAdrList_Clear();
-    radio.cloneWriteAdrList_Add(0, kImageEnd);
+    radio.cloneWriteAdrList_Add(0, MemoryMap::kImageLast);
 }
 
 // ---- Start-up and re-initialisation
@@ -241,7 +239,7 @@ void clsRig_Master::WriteToEep() {
             Set1Ch(ListChUnit(pass.listType, entry), pass.listType, entry);
         }
     }
-    radio_.Eep_InitBlock(kMarkerAddress, kMarkerLength);
+    radio_.Eep_InitBlock(MemoryMap::kMarker, MemoryMap::kMarkerLength);
 }
 
 // ---- TV presets
@@ -271,7 +269,7 @@ void clsRig_Master::PresetTv(std::int16_t plan) {
 
 // ---- Profile
 
-bool clsRig_Master::saveData(clsZazProfileIO& profile) const {
+bool clsRig_Master::saveData(IProfileStore& profile) const {
     const std::string callerSection = profile.Section();
     profile.setSection(kProfileSection);
     bool saved = profile.saveData(kKeyVersion, matrix_.MtxVerNo());
@@ -283,7 +281,7 @@ bool clsRig_Master::saveData(clsZazProfileIO& profile) const {
     return saved;
 }
 
-void clsRig_Master::loadData(clsZazProfileIO& profile) {
+void clsRig_Master::loadData(IProfileStore& profile) {
     const std::string callerSection = profile.Section();
     profile.setSection(kProfileSection);
     auto load = [&profile](const char* key, std::int32_t fallback) {

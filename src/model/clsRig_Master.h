@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-class clsZazProfileIO;
+class IProfileStore;
 
 // The model master: the one object that knows the shape of the radio's memory. It owns every
 // channel record (21 VFO, 501 memory, 51 scan-edge, 6 call and 71 TV records), the band plan,
@@ -154,10 +154,10 @@ public:
 
     // Stores version, 50 MHz and 220 MHz inhibits, expanded coverage and cellular block. The
     // profile's section is put back afterwards. False when a key could not be written.
-    [[nodiscard]] bool saveData(clsZazProfileIO& profile) const;
+    [[nodiscard]] bool saveData(IProfileStore& profile) const;
     // Reads them (version 15 and 0 for the others when missing), limited to 0–32767, into the
     // band plan. The profile's section is put back afterwards.
-    void loadData(clsZazProfileIO& profile);
+    void loadData(IProfileStore& profile);
 
     // ---- Clone data file
 

@@ -1,7 +1,7 @@
 #include "settings/CommonSettingsForm.h"
 
+#include "base/Rig_Table.h"
 #include "channel/clsRig_Matrix.h"
-#include "model/Rig_Table.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "settings/DtmfForm.h"
 
-#include "model/Rig_Table.h"
+#include "base/Rig_Table.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "settings/clsRig_Common.h"
 
-#include "model/Rig_Table.h"
+#include "base/MemoryMap.h"
+#include "base/Rig_Table.h"
 
 #include <algorithm>
 #include <array>
@@ -69,10 +70,9 @@ constexpr std::array<Setting, clsRig_Common::kItemCount> kSettings = {{
     {0x2D08, 1, 1, "Memory Name", &RigTables::Tbl_OnOff},
 }};
 
-//   2C40–2C45  opening message, 6 characters
-//   2D20–2D2F  comment, 16 characters
-constexpr std::int32_t kOpeningMessageAddress = 0x2C40;
-constexpr std::int32_t kCommentAddress = 0x2D20;
+// Opening message and comment: one character per byte (MemoryMap.h).
+constexpr std::int32_t kOpeningMessageAddress = MemoryMap::kOpeningMessage;
+constexpr std::int32_t kCommentAddress = MemoryMap::kComment;
 
 constexpr std::int16_t kBandPlanWithWeather = 5;
 constexpr std::int16_t kMemoryScanBand8 = 10;

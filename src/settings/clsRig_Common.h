@@ -1,4 +1,5 @@
 #pragma once
+#include "base/MemoryMap.h"
 #include "image/clsZazEeprom.h"
 
 #include <cstddef>
@@ -59,8 +60,8 @@ public:
         MemoryName
     };
     static constexpr int kItemCount = 42;
-    static constexpr std::size_t kOpeningMessageLength = 6;
-    static constexpr std::size_t kCommentLength = 16;
+    static constexpr std::size_t kOpeningMessageLength = MemoryMap::kOpeningMessageLength;
+    static constexpr std::size_t kCommentLength = MemoryMap::kCommentLength;
 
     // The image must outlive the record (the working image of the radio identity does).
     explicit clsRig_Common(clsZazEeprom& image) : image_(&image) {}

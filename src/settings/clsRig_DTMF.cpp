@@ -1,6 +1,8 @@
 #include "settings/clsRig_DTMF.h"
 
-#include "model/Rig_Table.h"
+#include "base/Common.h"
+#include "base/MemoryMap.h"
+#include "base/Rig_Table.h"
 
 #include <algorithm>
 
@@ -11,14 +13,12 @@ namespace {
 //   2C11               sending speed, 0–3
 //   2AA0 + 16 × index  memory index 0–9 (up to 2B3F): one digit per byte in the low four
 //                      bits; FF ends the digits and fills the rest of the 16 bytes
-constexpr std::int32_t kSelectChAddress = 0x2A95;
-constexpr std::int32_t kSpeedAddress = 0x2C11;
-constexpr std::int32_t kMemoryAddress = 0x2AA0;
-constexpr std::int32_t kMemoryStride = 16;
+constexpr std::int32_t kSelectChAddress = MemoryMap::kDtmfSelectCh;
+constexpr std::int32_t kSpeedAddress = MemoryMap::kDtmfSpeed;
+constexpr std::int32_t kMemoryAddress = MemoryMap::kDtmfMemories;
+constexpr std::int32_t kMemoryStride = MemoryMap::kDtmfMemoryLength;
 constexpr std::uint8_t kEndOfDigits = 0xFF;
 constexpr std::uint8_t kDigitMask = 0x0F;
-
-constexpr const char* kHexDigits = "0123456789ABCDEF";
 
 std::int32_t MemoryAddress(std::size_t index) {
     return kMemoryAddress + kMemoryStride * static_cast<std::int32_t>(index);
@@ -32,9 +32,9 @@ std::int16_t Limit(std::int16_t value, std::int16_t maximum) {
     return std::clamp<std::int16_t>(value, 0, maximum);
 }
 
+// The stored value of a digit already filtered to 0–9 and A–F.
 std::uint8_t DigitValue(char digit) {
-    return digit <= '9' ? static_cast<std::uint8_t>(digit - '0')
-                        : static_cast<std::uint8_t>(digit - 'A' + 10);
+    return static_cast<std::uint8_t>(Common::HexDigitValue(digit));
 }
 
 std::string LoadDigits(const clsZazEeprom& image, std::size_t index) {
@@ -44,7 +44,7 @@ std::string LoadDigits(const clsZazEeprom& image, std::size_t index) {
         if (byte == kEndOfDigits) {
             break;
         }
-        digits.push_back(kHexDigits[byte & kDigitMask]);
+        digits.push_back(Common::HexDigit(byte & kDigitMask));
     }
     return digits;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/MemoryMap.h"
 #include "image/clsZazEeprom.h"
 
 #include <array>
@@ -11,7 +12,7 @@
 // image; assigning it stores the record back.
 class clsRig_DTMF {
 public:
-    static constexpr std::int16_t kMemoryCount = 10;
+    static constexpr std::int16_t kMemoryCount = MemoryMap::kDtmfMemoryCount;
     static constexpr std::size_t kMaxDigits = 16;
     static constexpr std::int16_t kMaxSelectCh = 10; // 0 tone call, 1–10 D0–D9
     static constexpr std::int16_t kMaxSpeed = 3;

@@ -1,8 +1,9 @@
 #include "ui/ChannelGridModel.h"
 
-#include "model/ChListType.h"
-#include "model/clsRig_Master.h"
+#include "base/ChListType.h"
+#include "base/GridItem.h"
 #include "model/ChannelCellText.h"
+#include "model/clsRig_Master.h"
 
 ChannelGridModel::ChannelGridModel(const clsRig_Master& master, QObject* parent)
     : QAbstractTableModel(parent), master_(master) {}
@@ -19,7 +20,7 @@ std::int16_t ChannelGridModel::listType() const {
 
 std::int16_t ChannelGridModel::itemAt(int column) const {
     if (column < 0 || column >= columnCount())
-        return ChannelCellText::kFillerItem;
+        return GridItem::kFiller;
     return clsRig_Master::ItemNoOfChListType(listType(), static_cast<std::int16_t>(column));
 }
 

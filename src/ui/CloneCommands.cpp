@@ -3,6 +3,7 @@
 #include "app/PortChoiceProfile.h"
 #include "app/clsZazProfileIO.h"
 #include "clone/CloneErrorText.h"
+#include "document/TessarnDocument.h"
 #include "model/clsRig_Master.h"
 #include "ui/ICloneWindow.h"
 #include "ui/IUserDialogs.h"
@@ -35,9 +36,9 @@ private:
 
 } // namespace
 
-CloneCommands::CloneCommands(clsRig_Master& master, frmCom& com, IUserDialogs& dialogs,
+CloneCommands::CloneCommands(TessarnDocument& document, frmCom& com, IUserDialogs& dialogs,
                              ICloneWindow& window, QObject* parent)
-    : QObject(parent), master_(master), com_(com), dialogs_(dialogs), window_(window),
+    : QObject(parent), document_(document), com_(com), dialogs_(dialogs), window_(window),
       progress_(std::make_unique<frmCloneProgress>(window.widget())) {
     setObjectName(QStringLiteral("CloneCommands"));
     com_.sequence().setErrorReport(this);
@@ -75,22 +76,14 @@ void CloneCommands::Read() {
     if (running_)
         return;
     BusyScope busy(window_);
-    clsZazRadio& radio = master_.Radio();
-    if (radio.EditOn() && !dialogs_.confirm(ReadConfirmText()))
+    if (document_.Edited() && !dialogs_.confirm(ReadConfirmText()))
         return;
-    window_.setLastCloneError(false);
-    master_.WriteToEep();
-    radio.Eep_Backup();
-    if (RunOperation(&clsZazKln3Sequence::easyCloneRead, window_.ComPortNo(), window_.widget())) {
-        radio.setEditOn(true);
+    document_.BeginRead();
+    const bool succeeded =
+        RunOperation(&clsZazKln3Sequence::easyCloneRead, window_.ComPortNo(), window_.widget());
+    document_.ApplyRead(succeeded);
+    if (succeeded)
         window_.NoFileName();
-    } else {
-        radio.Eep_Restore();
-        master_.ReadFromEep();
-        master_.WriteToEep();
-    }
-    master_.ReadFromEep();
-    master_.WriteToEep();
     window_.DispChList();
 }
 
@@ -100,17 +93,11 @@ void CloneCommands::Write() {
     BusyScope busy(window_);
     if (!dialogs_.confirm(WriteConfirmText()))
         return;
-    clsZazRadio& radio = master_.Radio();
-    window_.setLastCloneError(false);
-    master_.WriteToEep();
-    radio.Eep_Backup();
-    master_.WriteToEep();
+    document_.BeginWrite();
     if (RunOperation(&clsZazKln3Sequence::easyCloneWrite, window_.ComPortNo(), window_.widget()))
         dialogs_.showInformation(kTitle, WriteSucceededText());
     // The image goes back to what the user had: the write preparation stays on the radio.
-    radio.Eep_Restore();
-    master_.ReadFromEep();
-    master_.WriteToEep();
+    document_.EndWrite();
     window_.DispChList();
 }
 
@@ -118,7 +105,6 @@ void CloneCommands::Information() {
     if (running_)
         return;
     BusyScope busy(window_);
-    window_.setLastCloneError(false);
     if (RunOperation(&clsZazKln3Sequence::easyCloneInfo, window_.ComPortNo(), window_.widget()))
         dialogs_.showInformation(kInformationTitle, InformationText(com_.sequence().ansInfo()));
     window_.DispChList();
@@ -127,18 +113,19 @@ void CloneCommands::Information() {
 bool CloneCommands::InitInfo(std::int16_t port, QWidget* over) {
     if (running_)
         return false;
-    window_.setLastCloneError(false);
-    return RunOperation(&clsZazKln3Sequence::easyCloneInitInfo, port, over);
+    if (!RunOperation(&clsZazKln3Sequence::easyCloneInitInfo, port, over))
+        return false;
+    // The radio's version brought its factory image into the working image: a new document.
+    document_.New();
+    return true;
 }
 
 void CloneCommands::GoAdjustMode() {
-    if (running_ || !master_.AdjustOn())
+    if (running_ || !document_.Master().AdjustOn())
         return;
     BusyScope busy(window_);
-    clsZazRadio& radio = master_.Radio();
-    window_.setLastCloneError(false);
-    master_.WriteToEep();
-    radio.Eep_Backup();
+    // The service command sends the image as a write does, and the document comes back after.
+    document_.BeginWrite();
     // The service path stays locked except for the length of this one command.
     RunOperation(
         [](clsZazKln3Sequence& sequence) {
@@ -147,9 +134,7 @@ void CloneCommands::GoAdjustMode() {
         },
         window_.ComPortNo(), window_.widget());
     com_.sequence().setServiceModeEnabled(false);
-    radio.Eep_Restore();
-    master_.ReadFromEep();
-    master_.WriteToEep();
+    document_.EndWrite();
     window_.DispChList();
 }
 
@@ -159,6 +144,7 @@ bool CloneCommands::RunOperation(const std::function<void(clsZazKln3Sequence&)>&
     running_ = true;
     activePort_ = port;
     pendingError_.reset();
+    failureReported_ = false;
     // The poll drives the whole clone; without it the progress dialog would never close.
     if (!com_.pump().isActive())
         com_.pump().start();
@@ -168,7 +154,8 @@ bool CloneCommands::RunOperation(const std::function<void(clsZazKln3Sequence&)>&
     progress_->CentreOver(over);
     progress_->ShowModal(sequence.OpRunning());
 
-    const bool succeeded = !window_.LastCloneError();
+    // A clone cut short without a report (the dialog closed under it) is no success either.
+    const bool succeeded = !failureReported_ && !sequence.OpRunning();
     sequence.easyReset(port);
     running_ = false;
     ShowPendingError();
@@ -188,7 +175,7 @@ void CloneCommands::MsgBoxCloneErr(clsZazKln3Sequence& sequence) {
     if (failure.errCannotOpen && !why.empty())
         text += std::string(kNewLine) + kNewLine + why;
 
-    window_.setLastCloneError(true);
+    failureReported_ = true;
     progress_->Terminate();
     sequence.easyReset(running_ ? activePort_ : window_.ComPortNo());
     // The port is closed and its error flags are cleared, so the same failure is not reported

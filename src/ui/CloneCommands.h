@@ -13,17 +13,18 @@ class ClonePort;
 class ICloneWindow;
 class IUserDialogs;
 class QWidget;
-class clsRig_Master;
+class TessarnDocument;
 class clsZazProfileIO;
 class frmCloneProgress;
 class frmCom;
 
 // The window's clone commands: Read, Write and Information of the Clone menu and the
-// information read of the initial setup. Each one asks what must be asked, takes the backup
-// the operation needs, starts the clone sequence and shows the modal progress dialog while the
-// clone poll does the work; afterwards it reports the outcome and puts the document in order:
-// - a failed read leaves the document as it was (the image is restored from the backup);
-// - a write always restores the image afterwards, so its preparation for the radio never
+// information read of the initial setup. Each one asks what must be asked, starts the clone
+// sequence and shows the modal progress dialog while the clone poll does the work; the document
+// service keeps the document in order around it:
+// - a read becomes the document only when it succeeded (the sequence reads into a scratch
+//   image, so a failed read leaves the working image as it was);
+// - a write always gets the document back afterwards, so its preparation for the radio never
 //   reaches the document;
 // - every failure is reported exactly once, after the progress dialog has closed.
 //
@@ -37,8 +38,8 @@ public:
     static constexpr const char* kTitle = "Tessarn";
     static constexpr const char* kInformationTitle = "Information";
 
-    CloneCommands(clsRig_Master& master, frmCom& com, IUserDialogs& dialogs, ICloneWindow& window,
-                  QObject* parent = nullptr);
+    CloneCommands(TessarnDocument& document, frmCom& com, IUserDialogs& dialogs,
+                  ICloneWindow& window, QObject* parent = nullptr);
     ~CloneCommands() override;
     CloneCommands(const CloneCommands&) = delete;
     CloneCommands& operator=(const CloneCommands&) = delete;
@@ -52,8 +53,9 @@ public:
     // The image is always restored afterwards; there is no success message.
     void GoAdjustMode();
     // The initial setup's information read on the port given, with the progress dialog
-    // centred over `over`. The band plan takes over the radio's version and options. True
-    // when it succeeded; a failure has been reported.
+    // centred over `over`. The band plan takes over the radio's version and options, and the
+    // document starts afresh from its factory image. True when it succeeded; a failure has
+    // been reported.
     bool InitInfo(std::int16_t port, QWidget* over);
 
     // One poll tick of the main window: moves or closes the progress dialog.
@@ -82,17 +84,19 @@ public:
 
 private:
     // Starts the operation on the port and waits in the progress dialog until it has ended;
-    // then closes the port and shows the error, if one was reported. True on success.
+    // then closes the port and shows the error, if one was reported. True when the operation
+    // ran to its end and no failure was reported meanwhile.
     bool RunOperation(const std::function<void(clsZazKln3Sequence&)>& start, std::int16_t port,
                       QWidget* over);
     void ShowPendingError();
 
-    clsRig_Master& master_;
+    TessarnDocument& document_;
     frmCom& com_;
     IUserDialogs& dialogs_;
     ICloneWindow& window_;
     std::unique_ptr<frmCloneProgress> progress_;
     std::int16_t activePort_ = 1; // the port of the command running
     std::optional<std::string> pendingError_;
+    bool failureReported_ = false; // by the sequence or the pump since the operation started
     bool running_ = false;
 };

@@ -2,13 +2,13 @@
 
 #include "app/clsZazRecentFile.h"
 #include "clonefile/CloneFileResult.h"
+#include "document/TessarnDocument.h"
 #include "fileio/SafeFileWriter.h"
-#include "model/clsRig_Master.h"
 #include "ui/IUserDialogs.h"
 
-FileCommands::FileCommands(clsRig_Master& master, IUserDialogs& dialogs, clsZazRecentFile& recent,
-                           Host& host, std::string processFolder)
-    : master_(master), dialogs_(dialogs), recent_(recent), host_(host),
+FileCommands::FileCommands(TessarnDocument& document, IUserDialogs& dialogs,
+                           clsZazRecentFile& recent, Host& host, std::string processFolder)
+    : document_(document), dialogs_(dialogs), recent_(recent), host_(host),
       processFolder_(std::move(processFolder)), curDir_(processFolder_) {}
 
 void FileCommands::run(int index) {
@@ -35,8 +35,7 @@ void FileCommands::run(int index) {
 void FileCommands::New() {
     if (CheckEditedAndSave() != kGoOn)
         return;
-    master_.init_Reload();
-    master_.Radio().setEditOn(false);
+    document_.New();
     NoFileName();
     host_.DispChList();
 }
@@ -58,7 +57,7 @@ void FileCommands::OpenRecent(int k) {
 // Re-opening the current file asks "Save changes ?" and saves elsewhere (Save As), so the
 // edits are not written over the file that is about to be read.
 void FileCommands::LoadAfterQuestion(const std::string& path, const std::string& title) {
-    sameFile_ = !fileName_.empty() && path == fileName_;
+    sameFile_ = !FileName().empty() && path == FileName();
     if (CheckEditedAndSave() == kGoOn)
         FileLoad(path, title);
     sameFile_ = false;
@@ -66,15 +65,16 @@ void FileCommands::LoadAfterQuestion(const std::string& path, const std::string&
 
 void FileCommands::Save() {
     if (canSaveInPlace())
-        FileSave(fileName_, fileTitle_);
+        FileSave(FileName(), fileTitle_);
     else
         SaveAs();
 }
 
 bool FileCommands::canSaveInPlace() const {
-    if (fileName_.empty() || sameFile_)
+    const std::string& path = FileName();
+    if (path.empty() || sameFile_)
         return false;
-    return SafeFileWriter::MaySaveInPlace(fileName_);
+    return SafeFileWriter::MaySaveInPlace(path);
 }
 
 void FileCommands::SaveAs() {
@@ -85,13 +85,13 @@ void FileCommands::SaveAs() {
 }
 
 int FileCommands::CheckEditedAndSave() {
-    if (!master_.Radio().EditOn())
+    if (!document_.Edited())
         return kGoOn;
     const std::string text = sameFile_ ? "Save changes ?" : "Save changes to " + fileTitle_ + " ?";
     switch (dialogs_.askSave(text)) {
     case IUserDialogs::SaveAnswer::Yes:
         Save();
-        return master_.Radio().EditOn() ? kCancel : kGoOn;
+        return document_.Edited() ? kCancel : kGoOn;
     case IUserDialogs::SaveAnswer::No:
         return kGoOn;
     case IUserDialogs::SaveAnswer::Cancel:
@@ -101,50 +101,46 @@ int FileCommands::CheckEditedAndSave() {
 }
 
 bool FileCommands::FileLoad(const std::string& path, const std::string& title) {
-    master_.WriteToEep();
-    master_.Radio().Eep_Backup();
     host_.setWaitCursor(true);
-    const std::int16_t code = master_.FileLoad(path);
+    const std::int16_t code = document_.Load(path);
     host_.setWaitCursor(false);
     if (code != CloneFileResult::kOk) {
         // The path goes into the text as it is: no backslash-n conversion.
         dialogs_.showMessage(IUserDialogs::MsgKind::Warning, FileErrorText(code, path));
-        master_.Radio().Eep_Restore();
-        master_.ReadFromEep();
-        master_.WriteToEep();
         return false;
     }
     becomeDocument(path, title);
-    master_.ReadFromEep();
-    master_.WriteToEep();
-    master_.Radio().setEditOn(false);
     host_.DispChList();
     return true;
 }
 
 bool FileCommands::FileSave(const std::string& path, const std::string& title) {
-    master_.WriteToEep();
     host_.setWaitCursor(true);
-    const std::int16_t code = master_.FileSave(path);
+    const std::int16_t code = document_.Save(path);
     host_.setWaitCursor(false);
     if (code != CloneFileResult::kOk) {
-        dialogs_.showMessage(IUserDialogs::MsgKind::Warning, FileErrorText(code, path));
+        dialogs_.showMessage(IUserDialogs::MsgKind::Warning,
+                             FileErrorText(code, path, document_.SaveFailureReason()));
         return false;
     }
     becomeDocument(path, title);
-    master_.Radio().setEditOn(false);
     return true;
 }
 
+const std::string& FileCommands::FileName() const {
+    return document_.FileName();
+}
+
+// The document service has taken path as its file name; the title, folder and recent list
+// follow it.
 void FileCommands::becomeDocument(const std::string& path, const std::string& title) {
-    fileName_ = path;
     fileTitle_ = title;
     SetCurDir(path, title);
     recent_.AddItem(path, title);
 }
 
 void FileCommands::NoFileName() {
-    fileName_.clear();
+    document_.ClearFileName();
     fileTitle_ = "Untitled";
 }
 

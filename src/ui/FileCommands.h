@@ -3,12 +3,12 @@
 #include <string>
 
 class IUserDialogs;
-class clsRig_Master;
+class TessarnDocument;
 class clsZazRecentFile;
 
 // The File menu's document commands: New, Open, Save, Save As and the recent files, the save
 // question before unsaved edits are lost, and the current document's name, title and folder.
-// Loads and saves go through the master; a failed load leaves the previous document as it was.
+// Every change goes through the document service; a failed load leaves the document as it was.
 class FileCommands {
 public:
     // What the commands need from the window around them.
@@ -30,14 +30,14 @@ public:
     static constexpr int kGoOn = 1;
     static constexpr int kCancel = 2;
 
-    FileCommands(clsRig_Master& master, IUserDialogs& dialogs, clsZazRecentFile& recent, Host& host,
-                 std::string processFolder);
+    FileCommands(TessarnDocument& document, IUserDialogs& dialogs, clsZazRecentFile& recent,
+                 Host& host, std::string processFolder);
 
     // Runs File menu entry `index` (New, Open, Save, Save As, recent 7–10); others do nothing.
     void run(int index);
     // Asks whether to save unsaved edits: kGoOn (saved, not edited, or No) or kCancel.
     [[nodiscard]] int CheckEditedAndSave();
-    // Load and save with the master; true on success. A failure shows the file error message.
+    // Load and save through the document; true on success. A failure shows the file error message.
     bool FileLoad(const std::string& path, const std::string& title);
     bool FileSave(const std::string& path, const std::string& title);
 
@@ -45,7 +45,7 @@ public:
     // The working folder becomes the part of path before title (process folder if none).
     void SetCurDir(const std::string& path, const std::string& title);
 
-    const std::string& FileName() const { return fileName_; }
+    const std::string& FileName() const;
     const std::string& FileTitle() const { return fileTitle_; }
     const std::string& CurDir() const { return curDir_; }
 
@@ -59,12 +59,11 @@ private:
     void becomeDocument(const std::string& path, const std::string& title);
     bool canSaveInPlace() const;
 
-    clsRig_Master& master_;
+    TessarnDocument& document_;
     IUserDialogs& dialogs_;
     clsZazRecentFile& recent_;
     Host& host_;
     std::string processFolder_;
-    std::string fileName_;
     std::string fileTitle_ = "Untitled";
     std::string curDir_;
     bool sameFile_ = false;

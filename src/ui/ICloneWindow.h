@@ -4,7 +4,7 @@
 class QWidget;
 
 // What the clone commands and the initial setup dialog need of the main window: the port the
-// user chose, the clone result flag, the busy flag and the redraws after the image changed.
+// user chose, the busy flag and the redraws after the image changed.
 class ICloneWindow {
 public:
     virtual ~ICloneWindow() = default;
@@ -12,9 +12,6 @@ public:
     // The numbered serial port, 1 … 4.
     virtual std::int16_t ComPortNo() const = 0;
     virtual void setComPortNo(std::int16_t port) = 0;
-    // False when a clone command starts; true once its failure has been reported.
-    virtual bool LastCloneError() const = 0;
-    virtual void setLastCloneError(bool value) = 0;
     // True while a command runs; the toolbar ignores clicks meanwhile.
     virtual void setBusy(bool value) = 0;
     // Rewrites the grid from the records.

@@ -9,8 +9,6 @@ public:
 
     std::int16_t ComPortNo() const override { return window_.ComPortNo(); }
     void setComPortNo(std::int16_t port) override { window_.setComPortNo(port); }
-    bool LastCloneError() const override { return window_.LastCloneError(); }
-    void setLastCloneError(bool value) override { window_.setLastCloneError(value); }
     void setBusy(bool value) override { window_.setBusy(value); }
     void DispChList() override { window_.DispChList(); }
     void NoFileName() override { window_.NoFileName(); }

@@ -1,12 +1,15 @@
 #include "ui/SettingsCommands.h"
 
+// The document's header reads the master's members, so the master comes first.
 #include "model/clsRig_Master.h"
+
+#include "document/TessarnDocument.h"
 #include "ui/frmEditCommon.h"
 #include "ui/frmEditDTMF.h"
 #include "ui/frmMain.h"
 
-SettingsCommands::SettingsCommands(frmMain& window, clsRig_Master& master)
-    : QObject(&window), window_(window), master_(master) {}
+SettingsCommands::SettingsCommands(frmMain& window, TessarnDocument& document)
+    : QObject(&window), window_(window), document_(document) {}
 
 void SettingsCommands::EditDTMF() {
     if (dtmf_ == nullptr) {
@@ -18,7 +21,7 @@ void SettingsCommands::EditDTMF() {
         connect(dtmf_, &QDialog::finished, this, [this] { window_.setBusy(false); });
     }
     DtmfForm form;
-    form.Load(master_.DTMFObj());
+    form.Load(document_.Master().DTMFObj());
     dtmf_->setCurDTMF(form);
     window_.setBusy(true);
     dtmf_->open();
@@ -33,14 +36,18 @@ void SettingsCommands::EditCommon() {
         });
         connect(common_, &QDialog::finished, this, [this] { window_.setBusy(false); });
     }
-    CommonSettingsForm form = CommonSettingsForm::ForBandPlan(master_.MatrixObj());
-    form.Load(master_.CommonObj());
+    CommonSettingsForm form = CommonSettingsForm::ForBandPlan(document_.Master().MatrixObj());
+    form.Load(document_.Master().CommonObj());
     common_->setCurCommon(form);
     window_.setBusy(true);
     common_->open();
 }
 
-void SettingsCommands::Store(const std::string&, const std::function<void(clsRig_Master&)>& edit) {
-    edit(master_);
+void SettingsCommands::Store(const std::string& label,
+                             const std::function<void(clsRig_Master&)>& edit) {
+    static_cast<void>(document_.Change(label, [&edit](clsRig_Master& master) {
+        edit(master);
+        return true;
+    }));
     window_.timMainTick();
 }

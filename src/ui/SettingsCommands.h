@@ -4,28 +4,29 @@
 #include <functional>
 #include <string>
 
+class TessarnDocument;
 class clsRig_Master;
 class frmEditCommon;
 class frmEditDTMF;
 class frmMain;
 
 // View ▸ DTMF Autodial and View ▸ Common Setting: opens the dialog over a form loaded from the
-// document and, on OK, stores the edited form into the document as one change. The dialogs are
-// made on first use and kept.
+// document and, on OK, stores the edited form into the document as one undoable change
+// ("Setting", "DTMF Autodial"). The dialogs are made on first use and kept.
 class SettingsCommands : public QObject {
     Q_OBJECT
 public:
-    SettingsCommands(frmMain& window, clsRig_Master& master);
+    SettingsCommands(frmMain& window, TessarnDocument& document);
 
     void EditDTMF();
     void EditCommon();
 
 private:
-    // Runs the edit on the document and refreshes the window's title.
+    // Runs the edit as one change of the document and refreshes the window.
     void Store(const std::string& label, const std::function<void(clsRig_Master&)>& edit);
 
     frmMain& window_;
-    clsRig_Master& master_;
+    TessarnDocument& document_;
     frmEditCommon* common_ = nullptr;
     frmEditDTMF* dtmf_ = nullptr;
 };

@@ -1,4 +1,6 @@
 #pragma once
+#include "base/MemoryMap.h"
+
 #include <QDialog>
 
 #include <cstdint>
@@ -15,7 +17,7 @@ class frmCloneProgress : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kMaximum = 100;
-    static constexpr std::int32_t kImageSize = 0x2D40;
+    static constexpr std::int32_t kImageSize = MemoryMap::kImageSize;
 
     explicit frmCloneProgress(QWidget* parent = nullptr);
 

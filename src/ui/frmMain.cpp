@@ -3,8 +3,10 @@
 #include "app/PortChoiceProfile.h"
 #include "app/clsZazProfileIO.h"
 #include "app/clsZazRecentFile.h"
+#include "base/ChListType.h"
+#include "base/GridItem.h"
 #include "clone/SerialPortChoice.h"
-#include "model/ChListType.h"
+#include "document/TessarnDocument.h"
 #include "model/ChannelCellText.h"
 #include "model/TvPresetPlans.h"
 #include "model/clsRig_Master.h"
@@ -75,9 +77,10 @@ bool openWithSystemViewer(const std::string& path) {
 
 } // namespace
 
-frmMain::frmMain(clsRig_Master& master, frmCom& com, IUserDialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), master_(master), com_(com), dialogs_(dialogs),
-      recent_(std::make_unique<clsZazRecentFile>()), openHelp_(openWithSystemViewer) {
+frmMain::frmMain(TessarnDocument& document, frmCom& com, IUserDialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), document_(document), master_(document.Master()), com_(com),
+      dialogs_(dialogs), recent_(std::make_unique<clsZazRecentFile>()),
+      openHelp_(openWithSystemViewer) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tessarn"));
     setWindowIcon(AppIcon::Icon());
@@ -86,7 +89,7 @@ frmMain::frmMain(clsRig_Master& master, frmCom& com, IUserDialogs& dialogs, QWid
     itemWidth_.fill(-1);
     recent_->setMaxIndex(MainMenus::kRecentCount);
     FileCommands::Host& host = *this;
-    files_ = std::make_unique<FileCommands>(master_, dialogs_, *recent_, host,
+    files_ = std::make_unique<FileCommands>(document_, dialogs_, *recent_, host,
                                             QDir::currentPath().toStdString() + "/");
 
     MainMenus::build(*this);
@@ -97,6 +100,7 @@ frmMain::frmMain(clsRig_Master& master, frmCom& com, IUserDialogs& dialogs, QWid
     connectCloneCommands();
     disableLaterCommands();
     master_.setListOnShow(this);
+    document_.setListener(this);
     connect(&com_.pump(), &ClonePump::ticked, this, &frmMain::task);
 
     timMain_ = new QTimer(this);
@@ -111,6 +115,7 @@ frmMain::frmMain(clsRig_Master& master, frmCom& com, IUserDialogs& dialogs, QWid
 }
 
 frmMain::~frmMain() {
+    document_.setListener(nullptr);
     master_.setListOnShow(nullptr);
 }
 
@@ -206,7 +211,7 @@ void frmMain::connectMenus() {
         connect(MainMenus::entry(*this, kFile, index), &QAction::triggered, this,
                 [this, index] { mnuFile_Click(index); });
     connect(MainMenus::entry(*this, kFile, 12), &QAction::triggered, this, &QWidget::close);
-    settings_ = new SettingsCommands(*this, master_);
+    settings_ = new SettingsCommands(*this, document_);
     connect(MainMenus::entry(*this, kView, 0), &QAction::triggered, settings_,
             &SettingsCommands::EditDTMF);
     connect(MainMenus::entry(*this, kView, 1), &QAction::triggered, settings_,
@@ -233,7 +238,7 @@ void frmMain::connectMenus() {
 // Clone menu Read, Write and Information, and the COM Port menu's device list.
 void frmMain::connectCloneCommands() {
     cloneWindow_ = std::make_unique<MainCloneWindow>(*this);
-    clone_ = std::make_unique<CloneCommands>(master_, com_, dialogs_, *cloneWindow_);
+    clone_ = std::make_unique<CloneCommands>(document_, com_, dialogs_, *cloneWindow_);
     comPortMenu_ =
         new ComPortMenu(*this, *cloneWindow_, com_.link().portMap(), ListSerialPorts, this);
     connect(MainMenus::entry(*this, kClone, 0), &QAction::triggered, clone_.get(),
@@ -317,8 +322,10 @@ void frmMain::mnuOptPresetTV_Click(int index) {
     }
     const std::string caption = TvPresetPlans::Caption(static_cast<std::int16_t>(index));
     if (dialogs_.confirm("All TV CH will be replaced with '" + caption + "' table.\\nSure ?")) {
-        master_.PresetTv(static_cast<std::int16_t>(index));
-        DispChList();
+        document_.Change("Preset TV CH", [index](clsRig_Master& master) {
+            master.PresetTv(static_cast<std::int16_t>(index));
+            return true;
+        });
     }
     busy_ = false;
 }
@@ -391,10 +398,8 @@ void frmMain::setItemWidth(int item, std::int32_t twips) {
 // ---- Tree and grid
 
 void frmMain::ResetRig() {
-    // Reset gives fresh, empty records; decode the image again so they show what it holds.
-    master_.Reset();
-    master_.ReadFromEep();
-    master_.WriteToEep();
+    // Fresh records for the band plan, decoded from the image again.
+    document_.RebuildRecords();
     {
         const QSignalBlocker quiet(trvChList_);
         ChannelTreeBuilder::Build(*trvChList_);
@@ -439,7 +444,7 @@ void frmMain::layOutGrid() {
         const QString caption = gridModel_->headerData(column, Qt::Horizontal).toString();
         mfgCh_->setColumnWidth(column, metrics.horizontalAdvance(caption) + kHeaderPadding);
         const std::int16_t item = gridModel_->itemAt(column);
-        if (item != ChannelCellText::kFillerItem && ItemWidth(item) > 0)
+        if (item != GridItem::kFiller && ItemWidth(item) > 0)
             mfgCh_->setColumnWidth(column, pixelsOf(ItemWidth(item)));
     }
     mfgCh_->show();
@@ -447,6 +452,13 @@ void frmMain::layOutGrid() {
     mfgCh_->scrollToTop();
     mfgCh_->horizontalScrollBar()->setValue(0);
     grid_Heal();
+}
+
+// A change, undo or redo may come from any command; the commands that replace the whole
+// document redraw by themselves.
+void frmMain::DocumentChanged(DocumentChange what) {
+    if (what == DocumentChange::Edited)
+        DispChList();
 }
 
 void frmMain::DispChList() {
@@ -459,7 +471,7 @@ void frmMain::GetItemWidth() {
         return;
     for (int column = 0; column < gridModel_->columnCount(); ++column) {
         const std::int16_t item = gridModel_->itemAt(column);
-        if (item != ChannelCellText::kFillerItem)
+        if (item != GridItem::kFiller)
             setItemWidth(item, mfgCh_->columnWidth(column) * twipsPerPixelX_);
     }
 }

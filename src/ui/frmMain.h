@@ -1,5 +1,7 @@
 #pragma once
+#include "base/GridItem.h"
 #include "channel/ChannelContext.h"
+#include "document/IDocumentListener.h"
 #include "ui/FileCommands.h"
 
 #include <QMainWindow>
@@ -24,6 +26,7 @@ class clsRig_Ch;
 class clsRig_Master;
 class clsZazProfileIO;
 class clsZazRecentFile;
+class TessarnDocument;
 class frmCom;
 class CloneCommands;
 class ComPortMenu;
@@ -31,22 +34,28 @@ class SettingsCommands;
 class ICloneWindow;
 
 // The main window: channel tree on the left, read-only channel grid on the right, menu bar and
-// toolbar. It tells the channel records which list is on show (IListOnShow).
+// toolbar. It tells the channel records which list is on show (IListOnShow), changes the
+// document only through the document service and redraws the grid when a change is reported.
 //
 // Menu entries are named "<array>_<index>" (MainMenus); toolbar buttons carry their "Bar_..."
 // key as objectName (MainToolbar). The 200 ms timer `timMain` does the window housekeeping;
 // `task` runs after every tick of the 50 ms clone poll.
-class frmMain : public QMainWindow, public IListOnShow, private FileCommands::Host {
+class frmMain : public QMainWindow,
+                public IListOnShow,
+                private FileCommands::Host,
+                private IDocumentListener {
     Q_OBJECT
 public:
     static constexpr int kTreeSlots = 43;
-    static constexpr int kItemSlots = 23;
-    static constexpr int kStoredItems = 21;                 // CellWidth(0) … CellWidth(20)
+    static constexpr int kItemSlots = GridItem::kNone + 1;  // every item and the empty slot
+    static constexpr int kStoredItems = GridItem::kFiller;  // CellWidth(0) … CellWidth(20)
     static constexpr std::int32_t kDefaultTreeWidth = 3100; // twips
 
-    frmMain(clsRig_Master& master, frmCom& com, IUserDialogs& dialogs, QWidget* parent = nullptr);
+    frmMain(TessarnDocument& document, frmCom& com, IUserDialogs& dialogs,
+            QWidget* parent = nullptr);
     ~frmMain() override;
 
+    TessarnDocument& document() { return document_; }
     clsRig_Master& master() { return master_; }
     frmCom& com() { return com_; }
     IUserDialogs& dialogs() { return dialogs_; }
@@ -67,9 +76,6 @@ public:
     // The serial port chosen by the user; assigning and reading clamp to 1 … 4.
     std::int16_t ComPortNo() const;
     void setComPortNo(std::int16_t port);
-    // Set false when a clone command starts, true when its error has been reported.
-    bool LastCloneError() const { return lastCloneError_; }
-    void setLastCloneError(bool value) { lastCloneError_ = value; }
     // True while a menu command or modal dialog runs; toolbar clicks are ignored meanwhile.
     bool Busy() const { return busy_; }
     void setBusy(bool value) { busy_ = value; }
@@ -130,6 +136,7 @@ protected:
 
 private:
     void setWaitCursor(bool wait) override;
+    void DocumentChanged(DocumentChange what) override;
     void buildWidgets();
     void buildGrid(QWidget* area);
     void connectMenus();
@@ -152,7 +159,8 @@ private:
     void savePlacement(clsZazProfileIO& profile);
     int pixelsOf(std::int32_t twips) const;
 
-    clsRig_Master& master_;
+    TessarnDocument& document_;
+    clsRig_Master& master_; // the document's, for the views
     frmCom& com_;
     IUserDialogs& dialogs_;
     std::unique_ptr<clsZazRecentFile> recent_;
@@ -180,7 +188,6 @@ private:
     int twipsPerPixelX_ = 15;
     int twipsPerPixelY_ = 15;
     std::int16_t writeChNo_ = 0;
-    bool lastCloneError_ = false;
     bool busy_ = false;
     bool toolbarShown_ = true;
     bool treeWidthApplied_ = false;

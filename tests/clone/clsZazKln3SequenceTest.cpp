@@ -249,6 +249,24 @@ TEST_F(SequenceTest, ReadCutShortWithoutDriverErrorIsNoSuccess) {
     ExpectReportedOnce(6);
 }
 
+// A port fault seen by the poll makes the window report it and reset the sequence in the
+// middle of the read; the read check's change to the working image must not stay behind.
+TEST_F(SequenceTest, ReadAbandonedByAResetLeavesTheWorkingImageAsItWas) {
+    checks.takeOverOptions = [this] { (void)radio.eepImage.WriteByte(0x2A9E, 0x04); };
+    far.endAfterStream = false;
+    seq.easyCloneRead();
+    for (int i = 0; i < 5 && link.CountOf(E2) == 0; ++i) {
+        Tick();
+    }
+    ASSERT_EQ(link.CountOf(E2), 1u);
+    ASSERT_FALSE(radio.eepImage.IsSameAs(userImage)) << "the read check changed nothing";
+
+    seq.easyReset(1);
+
+    ExpectDocumentUntouched();
+    EXPECT_FALSE(seq.OpRunning());
+}
+
 TEST_F(SequenceTest, WriteSendsThePreparedImageButLeavesTheDocumentAlone) {
     checks.prepareForWrite = [this] { (void)radio.eepImage.WriteByte(0x2D1E, 0x42); };
     clsZazEeprom prepared;

@@ -11,6 +11,7 @@
 #include "app/clsZazProfileIO.h"
 #include "clonefile/CloneFileReader.h"
 #include "clonefile/CloneFileWriter.h"
+#include "document/TessarnDocument.h"
 #include "model/RigModelChecks.h"
 #include "model/clsRig_Master.h"
 
@@ -190,10 +191,8 @@ TEST_F(CloneE2ETest, WriteSendsTheWritePreparedImageAndLeavesTheFileAlone) {
     // check with the radio's answer, which prepares the image.
     Model model(folder.file("expect.ini"));
     clsRig_Master& master = model.master;
-    master.WriteToEep();
-    ASSERT_EQ(master.FileLoad(input), 0);
-    master.ReadFromEep();
-    master.WriteToEep();
+    TessarnDocument document(master);
+    ASSERT_EQ(document.Load(input), 0);
     const clsZazEeprom loaded = master.Radio().eepImage;
     ByteString answer{0xEF, 0xEE, 0xE1, 0x25, 0x07, 0x00, 0x01};
     answer.insert(answer.end(), 16, ' ');

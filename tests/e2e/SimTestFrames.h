@@ -1,7 +1,7 @@
 #pragma once
+#include "base/ByteString.h"
 #include "clone/Kln3Frame.h"
 #include "clone/Kln3FrameAssembler.h"
-#include "image/ByteString.h"
 #include "image/clsZazEeprom.h"
 
 #include <string>

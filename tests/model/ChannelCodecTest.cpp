@@ -1,6 +1,6 @@
 #include "MasterFixture.h"
 
-#include "model/ChListType.h"
+#include "base/ChListType.h"
 
 #include <array>
 #include <functional>

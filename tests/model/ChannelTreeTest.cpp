@@ -1,7 +1,11 @@
 #include "MasterFixture.h"
 
 #include "app/clsZazProfileIO.h"
+#include "base/IProfileStore.h"
 #include "support/TempFolder.h"
+
+#include <map>
+#include <set>
 
 namespace {
 
@@ -213,6 +217,58 @@ TEST_F(MasterProfile, SavedOptionsLoadIntoAnotherMaster) {
     clsRig_Master other;
     other.loadData(profile);
     EXPECT_EQ(Options(other.MatrixObj()), (std::vector<std::int16_t>{9, 0, 1, 1, 0}));
+}
+
+// A store in memory that refuses the keys it is told to: the master through the interface alone.
+class MemoryStore final : public IProfileStore {
+public:
+    const std::string& Section() const override { return section_; }
+    void setSection(const std::string& section) override { section_ = section; }
+    bool saveData(const std::string& key, std::int16_t value) override {
+        if (refused.count(key) != 0) {
+            return false;
+        }
+        values[section_ + "/" + key] = value;
+        return true;
+    }
+    bool loadData(const std::string& key, std::int32_t& variable, std::int32_t fallback) override {
+        const auto found = values.find(section_ + "/" + key);
+        variable = found == values.end() ? fallback : found->second;
+        return true;
+    }
+
+    std::map<std::string, std::int32_t> values;
+    std::set<std::string> refused;
+
+private:
+    std::string section_ = "Caller";
+};
+
+TEST(MasterProfileStore, ARefusedKeyFailsTheSaveButTheOtherKeysAreStillStored) {
+    MemoryStore store;
+    store.refused = {"M_Property_T5"};
+    clsRig_Master master;
+    clsRig_Matrix& m = master.MatrixObj();
+    m.setMtxVerNo(9);
+    m.setMtxTxInh50(1);
+    m.setMtxTxInh220(1);
+    m.setMtxExpOn(0);
+    m.setMtxCellularNg(1);
+
+    EXPECT_FALSE(master.saveData(store));
+    EXPECT_EQ(store.Section(), "Caller");
+    const std::map<std::string, std::int32_t> expected = {{"M_Property/M_Property_V", 9},
+                                                          {"M_Property/M_Property_T22", 1},
+                                                          {"M_Property/M_Property_E", 0},
+                                                          {"M_Property/M_Property_C", 1}};
+    EXPECT_EQ(store.values, expected);
+
+    clsRig_Master other;
+    other.loadData(store);
+    EXPECT_EQ(store.Section(), "Caller");
+    EXPECT_EQ(other.MatrixObj().MtxVerNo(), 9);
+    EXPECT_EQ(other.MatrixObj().MtxTxInh50(), 0); // not stored: the fallback
+    EXPECT_EQ(other.MatrixObj().MtxCellularNg(), 1);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #pragma once
-#include "image/ByteString.h"
+#include "base/ByteString.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -33,11 +33,13 @@ protected:
 
     // Something the user has edited and not saved: a named channel the radio does not have.
     void EditDocument() {
-        clsRig_Ch& channel = rig.master.MrChUnit(300);
-        channel.setAppearCh(true);
-        channel.setFreqOp_Pure(14530000);
-        channel.setName("EDITED");
-        rig.master.WriteToEep();
+        ASSERT_TRUE(rig.document.Change("Edit", [](clsRig_Master& master) {
+            clsRig_Ch& channel = master.MrChUnit(300);
+            channel.setAppearCh(true);
+            channel.setFreqOp_Pure(14530000);
+            channel.setName("EDITED");
+            return true;
+        }));
         ASSERT_TRUE(rig.master.Radio().EditOn());
     }
 
@@ -64,7 +66,7 @@ TEST_F(CloneCommandsTest, ReadBringsTheRadioImageIntoTheDocumentAsUnsavedData) {
     EXPECT_TRUE(rig.image().IsSameAs(expected));
     EXPECT_EQ(rig.master.MrChUnit(0).Name(), "GB3AA");
     EXPECT_TRUE(rig.master.Radio().EditOn());
-    EXPECT_FALSE(rig.window.lastCloneError);
+    EXPECT_EQ(rig.document.UndoLabel(), "Read");
     EXPECT_EQ(rig.window.noFileNameCount, 1);
     EXPECT_EQ(rig.window.dispChListCount, 1);
     ExpectPortClosedAndIdle();
@@ -88,11 +90,30 @@ TEST_F(CloneCommandsTest, ReadOfAnEditedDocumentAsksAndCancelTouchesNothing) {
     EXPECT_FALSE(rig.window.busy);
 }
 
+// The progress dialog closed in the middle of a read (no failure reported): no read happened.
+TEST_F(CloneCommandsTest, ReadCutShortWithoutAReportLeavesTheDocument) {
+    EditDocument();
+    clsZazEeprom before;
+    before.CopyFrom(rig.image());
+    ASSERT_TRUE(rig.StartRadio(kDemoRadio));
+    rig.dialogs.messageAnswers = {true};
+    QObject::connect(&rig.com->pump(), &ClonePump::ticked, rig.commands.get(), [this] {
+        if (rig.com->port().driver().lastEeAdr() >= 0x400 && rig.commands->progress().isVisible())
+            rig.commands->progress().Terminate();
+    });
+    rig.ArmWatchdog();
+
+    rig.commands->Read();
+
+    EXPECT_TRUE(rig.image().IsSameAs(before));
+    EXPECT_EQ(rig.master.MrChUnit(300).Name(), "EDITED");
+    EXPECT_EQ(rig.document.UndoLabel(), "Edit");
+    EXPECT_EQ(rig.window.noFileNameCount, 0);
+    ExpectPortClosedAndIdle();
+}
+
 TEST_F(CloneCommandsTest, WriteSendsThePreparedImageAndLeavesTheDocumentAsItWas) {
-    ASSERT_EQ(rig.master.FileLoad(TESSARN_DEMO_IMAGE), 0);
-    rig.master.ReadFromEep();
-    rig.master.WriteToEep();
-    rig.master.Radio().setEditOn(false);
+    ASSERT_EQ(rig.document.Load(TESSARN_DEMO_IMAGE), 0);
     EditDocument();
     clsZazEeprom before;
     before.CopyFrom(rig.image());
@@ -207,7 +228,7 @@ TEST_P(FailedCloneTest, LeavesTheDocumentUnchangedWithExactlyOneMessage) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(Headline(errors[0]), c.headline);
     EXPECT_TRUE(rig.dialogs.textsOf("information").empty());
-    EXPECT_TRUE(rig.window.lastCloneError);
+    EXPECT_EQ(rig.document.UndoLabel(), "Edit") << "a failure is no step of the history";
     EXPECT_TRUE(rig.image().IsSameAs(before));
     EXPECT_EQ(rig.master.MrChUnit(300).Name(), "EDITED");
     EXPECT_TRUE(rig.master.Radio().EditOn());

@@ -53,7 +53,7 @@ CloneRig::CloneRig(std::int16_t version) {
     AppStartup::Start(master, profile, options);
     com = std::make_unique<frmCom>(master);
     com->setProfilePath(TempPath("Tesrna.ini"));
-    commands = std::make_unique<CloneCommands>(master, *com, dialogs, window);
+    commands = std::make_unique<CloneCommands>(document, *com, dialogs, window);
     // The main window's task follows every poll tick.
     QObject::connect(&com->pump(), &ClonePump::ticked, commands.get(), &CloneCommands::task);
     com->enablePoll();
@@ -93,14 +93,12 @@ std::string CloneRig::TempPath(const std::string& name) const {
 }
 
 bool LoadImage(const std::string& path, std::int16_t version, clsZazEeprom& image) {
-    clsRig_Master loader;
-    loader.MatrixObj().setMtxVerNo(version);
-    loader.Init_MakeInitial();
-    if (loader.FileLoad(path) != 0)
+    TessarnDocument loader;
+    loader.Master().MatrixObj().setMtxVerNo(version);
+    loader.Master().Init_MakeInitial();
+    if (loader.Load(path) != 0)
         return false;
-    loader.ReadFromEep();
-    loader.WriteToEep();
-    image.CopyFrom(loader.Radio().eepImage);
+    image.CopyFrom(loader.Master().Radio().eepImage);
     return true;
 }
 

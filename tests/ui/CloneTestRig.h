@@ -3,6 +3,7 @@
 #include "support/SimProcess.h"
 
 #include "app/clsZazProfileIO.h"
+#include "document/TessarnDocument.h"
 #include "model/clsRig_Master.h"
 #include "ui/CloneCommands.h"
 #include "ui/ICloneWindow.h"
@@ -34,8 +35,6 @@ class FakeCloneWindow : public ICloneWindow {
 public:
     std::int16_t ComPortNo() const override { return comPortNo; }
     void setComPortNo(std::int16_t port) override { comPortNo = port; }
-    bool LastCloneError() const override { return lastCloneError; }
-    void setLastCloneError(bool value) override { lastCloneError = value; }
     void setBusy(bool value) override {
         busy = value;
         busySeen = busySeen || value;
@@ -47,7 +46,6 @@ public:
 
     QWidget window;
     std::int16_t comPortNo = 1;
-    bool lastCloneError = false;
     bool busy = false;
     bool busySeen = false;
     int dispChListCount = 0;
@@ -73,7 +71,8 @@ private:
 };
 
 // Everything a clone command needs: a master started for a radio version with a profile of its
-// own in a temporary folder, the port form, scripted dialogs, a fake window and the commands.
+// own in a temporary folder, the document over it, the port form, scripted dialogs, a fake window
+// and the commands.
 class CloneRig {
 public:
     explicit CloneRig(std::int16_t version);
@@ -93,6 +92,7 @@ public:
     QApplication& app = CloneTestApp(); // before any widget
     QTemporaryDir folder;
     clsRig_Master master;
+    TessarnDocument document{master};
     clsZazProfileIO profile;
     std::unique_ptr<frmCom> com;
     ScriptedUserDialogs dialogs;

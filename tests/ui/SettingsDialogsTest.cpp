@@ -1,5 +1,6 @@
 #include "WindowTestSupport.h"
 
+#include "document/TessarnDocument.h"
 #include "ui/MainToolbar.h"
 #include "ui/frmEditCommon.h"
 #include "ui/frmEditDTMF.h"
@@ -190,6 +191,44 @@ TEST_F(SettingsDialogTest, DtmfDialogFromTheToolbarStoresDigitsSelectionAndSpeed
     EXPECT_EQ(image().ReadBlock(kDtmfMemories + 7 * 16, 3), ByteString({5, 0xF, 0xFF}));
     EXPECT_EQ(image().ReadByte(0x2A95), 4);
     EXPECT_EQ(image().ReadByte(0x2C11), 2);
+}
+
+// OK in either dialog is one undoable change; undo puts the image back byte for byte.
+TEST_F(SettingsDialogTest, OkIsOneUndoableChangeOfTheDocument) {
+    start(5);
+    TessarnDocument& document = program->document();
+    const clsZazEeprom original = image();
+
+    frmEditCommon* common = openCommon();
+    ASSERT_NE(common, nullptr);
+    list(common, "cboEditCom_KeyLock")->setCurrentIndex(3);
+    child<QLineEdit>(common, "txtEditCom_OpeningMessage")->setText(QStringLiteral("undo"));
+    child<QPushButton>(common, "cmdEditCommon_Ok")->click();
+    EXPECT_EQ(document.UndoLabel(), "Setting");
+    const clsZazEeprom afterSetting = image();
+    ASSERT_FALSE(afterSetting.IsSameAs(original));
+
+    frmEditDTMF* dtmf = openDtmf();
+    ASSERT_NE(dtmf, nullptr);
+    child<QLineEdit>(dtmf, "txtDTMF")->setText(QStringLiteral("4711"));
+    child<QPushButton>(dtmf, "cmdEditDTMF_OK")->click();
+    EXPECT_EQ(document.UndoLabel(), "DTMF Autodial");
+    const clsZazEeprom afterDtmf = image();
+
+    ASSERT_TRUE(document.Undo());
+    EXPECT_TRUE(image().IsSameAs(afterSetting));
+    EXPECT_EQ(document.UndoLabel(), "Setting");
+    ASSERT_TRUE(document.Undo());
+    EXPECT_TRUE(image().IsSameAs(original));
+    EXPECT_EQ(master().CommonObj().KeyLock_Pure(), original.ReadByte(0x2C1D));
+    ASSERT_TRUE(document.Redo());
+    ASSERT_TRUE(document.Redo());
+    EXPECT_TRUE(image().IsSameAs(afterDtmf));
+
+    // Cancel records nothing.
+    common = openCommon();
+    child<QPushButton>(common, "cmdEditCommon_Cancel")->click();
+    EXPECT_EQ(document.UndoLabel(), "DTMF Autodial");
 }
 
 // A user's round: open a file, change settings and a DTMF memory, save, open it again and see

@@ -89,6 +89,11 @@ TEST_F(SetupDialogTest, OkLearnsTheRadioVersionKeepsItInTheProfileAndOpensTheWin
     StartWithRadio({"--version", "3"});
     ASSERT_NE(program->setupDialog(), nullptr);
     frmMain& w = window();
+    // A change made before: the factory image of the radio's version replaces it for good.
+    ASSERT_TRUE(program->document().Change("Edit", [](clsRig_Master& master) {
+        master.MrChUnit(300).setAppearCh(true);
+        return true;
+    }));
 
     setup().findChild<QPushButton*>(QStringLiteral("cmdSetup_Ok"))->click();
 
@@ -101,6 +106,8 @@ TEST_F(SetupDialogTest, OkLearnsTheRadioVersionKeepsItInTheProfileAndOpensTheWin
     factory.MatrixObj().setMtxVerNo(3);
     factory.Init_MakeInitial();
     EXPECT_TRUE(program->master().Radio().eepImage.IsSameAs(factory.Radio().eepImage));
+    EXPECT_FALSE(program->document().CanUndo());
+    EXPECT_FALSE(program->document().Edited());
     EXPECT_FALSE(program->com().port().comOpen());
     w.timMainTick();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled - Tessarn"));
@@ -120,7 +127,6 @@ TEST_F(SetupDialogTest, OkWithoutAnAnsweringRadioReportsOnceAndStaysForAnotherTr
               "No answer from transceiver.");
     EXPECT_TRUE(setup().isVisible());
     EXPECT_FALSE(window().isVisible());
-    EXPECT_TRUE(window().LastCloneError());
     EXPECT_EQ(window().ComPortNo(), 3);
     EXPECT_EQ(program->master().MatrixObj().MtxVerNo(), 15);
     EXPECT_EQ(StoredVersion(), 15);

@@ -47,18 +47,19 @@ TEST_F(FileTest, OpenSaveAndNewChangeTheDocument) {
     EXPECT_FALSE(program->master().Radio().EditOn());
 
     // Save writes the open file in place, without a dialog.
-    program->master().MrChUnit(0).setName("BRAVO");
-    program->master().WriteToEep();
+    ASSERT_TRUE(program->document().Change("Edit", [](clsRig_Master& master) {
+        master.MrChUnit(0).setName("BRAVO");
+        return true;
+    }));
     dialogs.shown.clear();
     entry("mnuFile", 2)->trigger();
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_FALSE(program->master().Radio().EditOn());
-    clsRig_Master check;
-    check.MatrixObj().setMtxVerNo(kVersion);
-    check.Init_MakeInitial();
-    ASSERT_EQ(check.FileLoad(a), 0);
-    check.ReadFromEep();
-    EXPECT_EQ(check.MrChUnit(0).Name(), "BRAVO");
+    TessarnDocument check;
+    check.Master().MatrixObj().setMtxVerNo(kVersion);
+    check.Master().Init_MakeInitial();
+    ASSERT_EQ(check.Load(a), 0);
+    EXPECT_EQ(check.Master().MrChUnit(0).Name(), "BRAVO");
 
     // New: the factory image, untitled, not edited.
     entry("mnuFile", 0)->trigger();
@@ -117,8 +118,10 @@ TEST_F(FileTest, FailedLoadReportsAndKeepsTheDocument) {
     const std::string a = fileNamed("a.kln", "ALPHA");
     willOpen(a, "a.kln");
     entry("mnuFile", 1)->trigger();
-    program->master().MrChUnit(0).setName("EDITED");
-    program->master().WriteToEep();
+    ASSERT_TRUE(program->document().Change("Edit", [](clsRig_Master& master) {
+        master.MrChUnit(0).setName("EDITED");
+        return true;
+    }));
     const ByteString image = program->master().Radio().eepImage.ReadBlock(0, 0x2D40);
 
     const std::string bad = file("bad.kln");

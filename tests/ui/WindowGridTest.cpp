@@ -1,6 +1,6 @@
 #include "WindowTestSupport.h"
 
-#include "model/ChListType.h"
+#include "base/ChListType.h"
 #include "ui/ChannelTreeBuilder.h"
 #include "ui/frmAbout.h"
 

@@ -1,8 +1,9 @@
 #pragma once
 #include "ScriptedUserDialogs.h"
-#include "app/WindowStartup.h"
+#include "document/TessarnDocument.h"
 #include "model/clsRig_Master.h"
 #include "ui/MainMenus.h"
+#include "ui/WindowStartup.h"
 #include "ui/frmCom.h"
 #include "ui/frmMain.h"
 
@@ -110,14 +111,16 @@ protected:
     // Saves a clone file from a master of the same radio version, after `edit` changed it.
     std::string makeCloneFile(const std::string& name,
                               const std::function<void(clsRig_Master&)>& edit = {}) {
-        clsRig_Master master;
-        master.MatrixObj().setMtxVerNo(kVersion);
-        master.Init_MakeInitial();
+        TessarnDocument document;
+        document.Master().MatrixObj().setMtxVerNo(kVersion);
+        document.Master().Init_MakeInitial();
         if (edit)
-            edit(master);
-        master.WriteToEep();
+            document.Change("Edit", [&edit](clsRig_Master& master) {
+                edit(master);
+                return true;
+            });
         const std::string path = file(name);
-        EXPECT_EQ(master.FileSave(path), 0);
+        EXPECT_EQ(document.Save(path), 0);
         return path;
     }
 

@@ -12,33 +12,7 @@
 
 CliSession::CliSession(const CliOptions& options) {
     AppStartup::PrepareProfile(profile_, options.Profile().value_or(DefaultProfilePath()));
-    AppStartup::Start(master_, profile_, options.BandPlan());
-}
-
-std::int16_t CliSession::LoadDocument(const std::string& path) {
-    clsZazRadio& radio = master_.Radio();
-    master_.WriteToEep();
-    radio.Eep_Backup();
-    const std::int16_t code = master_.FileLoad(path);
-    if (code != CloneFileResult::kOk) {
-        radio.Eep_Restore();
-        master_.ReadFromEep();
-        master_.WriteToEep();
-        return code;
-    }
-    master_.ReadFromEep();
-    master_.WriteToEep();
-    radio.setEditOn(false);
-    return code;
-}
-
-std::int16_t CliSession::SaveDocument(const std::string& path) {
-    master_.WriteToEep();
-    const std::int16_t code = master_.FileSave(path);
-    if (code == CloneFileResult::kOk) {
-        master_.Radio().setEditOn(false);
-    }
-    return code;
+    AppStartup::Start(document_.Master(), profile_, options.BandPlan());
 }
 
 void CliSession::ReportFileError(std::ostream& err, std::int16_t code, const std::string& path,
@@ -51,7 +25,7 @@ void CliSession::ReportFileError(std::ostream& err, std::int16_t code, const std
 
 void CliSession::ReportSaveError(std::ostream& err, std::int16_t code,
                                  const std::string& path) const {
-    ReportFileError(err, code, path, master_.FileSaveReason());
+    ReportFileError(err, code, path, document_.SaveFailureReason());
 }
 
 std::string CliSession::DefaultProfilePath() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "CliOptions.h"
 #include "app/clsZazProfileIO.h"
+#include "document/TessarnDocument.h"
 #include "model/clsRig_Master.h"
 
 #include <cstdint>
@@ -9,21 +10,16 @@
 
 // One run of a verb over the model: started as the window starts (profile from --profile or
 // the default location, band-plan options from the command line over those of the profile),
-// then loading and saving documents the way the window's File commands do.
+// with one document that the verb loads, changes and saves through the document service, as
+// the window's commands do.
 class CliSession {
 public:
     explicit CliSession(const CliOptions& options);
     CliSession(const CliSession&) = delete;
     CliSession& operator=(const CliSession&) = delete;
 
-    clsRig_Master& Master() { return master_; }
-
-    // WriteToEep, backup, FileLoad; on success the new image is decoded and stored back
-    // (ReadFromEep, WriteToEep) and marked unedited; on failure the previous image comes back.
-    [[nodiscard]] std::int16_t LoadDocument(const std::string& path);
-    // WriteToEep, then FileSave (which replaces the file only when completely written); the
-    // document is marked unedited on success.
-    [[nodiscard]] std::int16_t SaveDocument(const std::string& path);
+    TessarnDocument& Document() { return document_; }
+    clsRig_Master& Master() { return document_.Master(); }
 
     // "tessarn-cli: <path>: <message>" on err for a non-zero clone-file result code.
     static void ReportFileError(std::ostream& err, std::int16_t code, const std::string& path,
@@ -36,6 +32,6 @@ public:
     static std::string DefaultProfilePath();
 
 private:
-    clsRig_Master master_;
+    TessarnDocument document_;
     clsZazProfileIO profile_;
 };

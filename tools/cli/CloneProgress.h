@@ -1,4 +1,6 @@
 #pragma once
+#include "base/MemoryMap.h"
+
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -9,7 +11,7 @@
 class CloneProgress {
 public:
     static constexpr int kMaximum = 100;
-    static constexpr std::int32_t kImageSize = 0x2D40;
+    static constexpr std::int32_t kImageSize = MemoryMap::kImageSize;
     static constexpr int kBarWidth = 30;
 
     CloneProgress(std::ostream& out, bool enabled) : out_(out), enabled_(enabled) {}

@@ -30,7 +30,7 @@ int DumpCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
     }
     const std::string& input = options.Positional().front();
     CliSession session(options);
-    const std::int16_t code = session.LoadDocument(input);
+    const std::int16_t code = session.Document().Load(input);
     if (code != 0) {
         CliSession::ReportFileError(err, code, input);
         return CliExit::kFileError;

@@ -1,8 +1,8 @@
 #include "JsonDumper.h"
 
 #include "JsonWriter.h"
+#include "base/ChListType.h"
 #include "channel/clsRig_Ch.h"
-#include "model/ChListType.h"
 #include "model/ChannelCodec.h"
 #include "model/clsRig_Master.h"
 #include "settings/clsRig_Common.h"

@@ -1,13 +1,17 @@
 #include "JsonWriter.h"
 
+#include "base/Common.h"
+
+#include <cctype>
+
 namespace {
 
-constexpr char kHexDigits[] = "0123456789abcdef";
-
+// "\u00" and the byte's two hex digits in lower case.
 void AppendUnicodeEscape(std::string& out, unsigned char byte) {
     out += "\\u00";
-    out += kHexDigits[byte >> 4];
-    out += kHexDigits[byte & 0x0F];
+    for (const char digit : Common::HexDigits(byte, 2)) {
+        out += static_cast<char>(std::tolower(static_cast<unsigned char>(digit)));
+    }
 }
 
 } // namespace

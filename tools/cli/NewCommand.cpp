@@ -29,9 +29,9 @@ int NewCommand::Run(const std::vector<std::string>& args, std::ostream& out, std
     if (!options.Output()) {
         return CliExit::UsageError(err, "new needs the file to write (-o OUT.kln)", Usage());
     }
-    // Start-up already made the factory image the document, as the window's New does.
     CliSession session(options);
-    const std::int16_t code = session.SaveDocument(*options.Output());
+    session.Document().New();
+    const std::int16_t code = session.Document().Save(*options.Output());
     if (code != 0) {
         session.ReportSaveError(err, code, *options.Output());
         return CliExit::kFileError;

@@ -33,12 +33,12 @@ int NormalizeCommand::Run(const std::vector<std::string>& args, std::ostream& ou
     }
     const std::string& input = options.Positional().front();
     CliSession session(options);
-    std::int16_t code = session.LoadDocument(input);
+    std::int16_t code = session.Document().Load(input);
     if (code != 0) {
         CliSession::ReportFileError(err, code, input);
         return CliExit::kFileError;
     }
-    code = session.SaveDocument(*options.Output());
+    code = session.Document().Save(*options.Output());
     if (code != 0) {
         session.ReportSaveError(err, code, *options.Output());
         return CliExit::kFileError;

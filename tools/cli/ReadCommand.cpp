@@ -5,7 +5,7 @@
 #include "CloneSession.h"
 #include "CloneVerbArgs.h"
 #include "CloneVerbHelp.h"
-#include "model/clsRig_Master.h"
+#include "document/TessarnDocument.h"
 
 #include <unistd.h>
 
@@ -29,20 +29,17 @@ int ReadCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
     }
     verbArgs.TakeStoredPort();
     CliSession session(verbArgs.Options());
-    clsRig_Master& master = session.Master();
-    master.WriteToEep();
-    master.Radio().Eep_Backup();
+    TessarnDocument& document = session.Document();
     CloneProgress progress(err, ::isatty(STDERR_FILENO) == 1);
-    CloneSession clone(master, verbArgs.Port(), progress);
-    if (!clone.Run(CloneSession::Operation::Read)) {
-        master.Radio().Eep_Restore();
+    CloneSession clone(document.Master(), verbArgs.Port(), progress);
+    document.BeginRead();
+    const bool succeeded = clone.Run(CloneSession::Operation::Read);
+    document.ApplyRead(succeeded);
+    if (!succeeded) {
         return clone.ReportFailure(err);
     }
-    // The image read is decoded into the records and encoded back, as the window shows it.
-    master.ReadFromEep();
-    master.WriteToEep();
     const std::string& path = *verbArgs.Options().Output();
-    if (const std::int16_t code = session.SaveDocument(path); code != 0) {
+    if (const std::int16_t code = document.Save(path); code != 0) {
         session.ReportSaveError(err, code, path);
         return CliExit::kFileError;
     }

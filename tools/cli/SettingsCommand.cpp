@@ -63,7 +63,7 @@ int SettingsCommand::Run(const std::vector<std::string>& args, std::ostream& out
     }
     const std::string& input = options.Positional().front();
     CliSession session(options);
-    std::int16_t code = session.LoadDocument(input);
+    std::int16_t code = session.Document().Load(input);
     if (code != 0) {
         CliSession::ReportFileError(err, code, input);
         return CliExit::kFileError;
@@ -84,15 +84,18 @@ int SettingsCommand::Run(const std::vector<std::string>& args, std::ostream& out
             return CliExit::kRefused;
         }
     }
-    if (script.CommonAssigned()) {
-        common.Apply(master.CommonObj());
-    }
-    if (script.DtmfAssigned()) {
-        dtmf.Apply(master.DTMFObj());
-    }
-    code = session.SaveDocument(*options.Output());
+    static_cast<void>(session.Document().Change("Setting", [&](clsRig_Master& edited) {
+        if (script.CommonAssigned()) {
+            common.Apply(edited.CommonObj());
+        }
+        if (script.DtmfAssigned()) {
+            dtmf.Apply(edited.DTMFObj());
+        }
+        return true;
+    }));
+    code = session.Document().Save(*options.Output());
     if (code != 0) {
-        CliSession::ReportFileError(err, code, *options.Output());
+        session.ReportSaveError(err, code, *options.Output());
         return CliExit::kFileError;
     }
     return CliExit::kOk;

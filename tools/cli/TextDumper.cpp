@@ -1,7 +1,8 @@
 #include "TextDumper.h"
 
+#include "base/ChListType.h"
+#include "base/GridItem.h"
 #include "channel/clsRig_Ch.h"
-#include "model/ChListType.h"
 #include "model/ChannelCellText.h"
 #include "model/clsRig_Master.h"
 #include "settings/clsRig_Common.h"
@@ -101,7 +102,7 @@ std::string ChannelTable(const clsRig_Master& master, std::int16_t slot) {
     std::vector<std::int16_t> items;
     for (std::int16_t c = 0; c < master.NumItemNoOfChListType(listType); ++c) {
         const std::int16_t item = master.ItemNoOfChListType(listType, c);
-        if (item != ChannelCellText::kFillerItem) {
+        if (item != GridItem::kFiller) {
             items.push_back(item);
         }
     }

@@ -5,7 +5,7 @@
 #include "CloneSession.h"
 #include "CloneVerbArgs.h"
 #include "CloneVerbHelp.h"
-#include "model/clsRig_Master.h"
+#include "document/TessarnDocument.h"
 
 #include <unistd.h>
 
@@ -26,21 +26,17 @@ int WriteCommand::Run(const std::vector<std::string>& args, std::ostream& out, s
     verbArgs.TakeStoredPort();
     const std::string& input = verbArgs.Options().Positional().front();
     CliSession session(verbArgs.Options());
-    if (const std::int16_t code = session.LoadDocument(input); code != 0) {
+    if (const std::int16_t code = session.Document().Load(input); code != 0) {
         CliSession::ReportFileError(err, code, input);
         return CliExit::kFileError;
     }
-    clsRig_Master& master = session.Master();
-    master.WriteToEep();
-    master.Radio().Eep_Backup();
-    master.WriteToEep();
+    TessarnDocument& document = session.Document();
     CloneProgress progress(err, ::isatty(STDERR_FILENO) == 1);
-    CloneSession clone(master, verbArgs.Port(), progress);
+    CloneSession clone(document.Master(), verbArgs.Port(), progress);
+    document.BeginWrite();
     const bool written = clone.Run(CloneSession::Operation::Write);
     // The document comes back without the preparation made for the radio.
-    master.Radio().Eep_Restore();
-    master.ReadFromEep();
-    master.WriteToEep();
+    document.EndWrite();
     if (!written) {
         return clone.ReportFailure(err);
     }

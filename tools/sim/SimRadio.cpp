@@ -1,5 +1,6 @@
 #include "sim/SimRadio.h"
 
+#include "base/Common.h"
 #include "clone/Kln3Frame.h"
 
 #include <algorithm>
@@ -47,13 +48,7 @@ void CorruptChecksum(ByteString& frameData) {
 }
 
 std::string Hex4(std::int32_t value) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string text(4, '0');
-    for (int i = 3; i >= 0; --i) {
-        text[static_cast<std::size_t>(i)] = kDigits[value & 0x0F];
-        value >>= 4;
-    }
-    return text;
+    return Common::HexDigits(static_cast<std::uint32_t>(value), 4);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
+#include "base/ByteString.h"
 #include "clone/Kln3CoverageMap.h"
 #include "clone/Kln3FrameAssembler.h"
-#include "image/ByteString.h"
 #include "image/clsZazEeprom.h"
 #include "sim/SimFaults.h"
 #include "sim/SimIdentity.h"

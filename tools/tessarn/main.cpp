@@ -1,7 +1,7 @@
 // tessarn: the desktop program. Parses the command line and runs the entry procedure.
-#include "app/WindowStartup.h"
 #include "ui/AppIcon.h"
 #include "ui/QtUserDialogs.h"
+#include "ui/WindowStartup.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>

@@ -2,10 +2,10 @@
 // and saves a picture of it, or of the Setting dialog opened over it when the last argument
 // is "setting". Used to make doc/screenshot.png and doc/setting.png (run it under Xvfb):
 //   tessarn-screenshot OUT.png FILE.kln [RADIO_VERSION] [NODE] [setting]
-#include "app/WindowStartup.h"
 #include "ui/FileCommands.h"
 #include "ui/MainMenus.h"
 #include "ui/QtUserDialogs.h"
+#include "ui/WindowStartup.h"
 #include "ui/frmEditCommon.h"
 #include "ui/frmMain.h"
 

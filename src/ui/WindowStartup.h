@@ -9,6 +9,7 @@
 #include <vector>
 
 class IUserDialogs;
+class TessarnDocument;
 class clsRig_Master;
 class frmCom;
 class frmMain;
@@ -46,6 +47,7 @@ public:
     [[nodiscard]] bool Run();
 
     clsRig_Master& master() { return *master_; }
+    TessarnDocument& document() { return *document_; }
     frmCom& com() { return *com_; }
     frmMain& window() { return *window_; }
     // The initial setup dialog when start-up showed it (it stays until the program ends).
@@ -66,6 +68,7 @@ private:
     std::string profilePath_;
     std::unique_ptr<QLockFile> lock_;
     std::unique_ptr<clsRig_Master> master_;
+    std::unique_ptr<TessarnDocument> document_;
     std::unique_ptr<frmCom> com_;
     std::unique_ptr<frmMain> window_;
     std::unique_ptr<frmSetup> setup_;

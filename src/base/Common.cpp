@@ -1,4 +1,4 @@
-#include "model/Common.h"
+#include "base/Common.h"
 
 #include <optional>
 
@@ -8,6 +8,17 @@ namespace {
 constexpr char kUpperHexDigits[] = "0123456789ABCDEF";
 
 std::optional<int> hexDigitValue(unsigned char c) {
+    const int value = HexDigitValue(static_cast<char>(c));
+    return value < 0 ? std::nullopt : std::optional<int>(value);
+}
+
+} // namespace
+
+char HexDigit(std::uint32_t value) {
+    return kUpperHexDigits[value & 0xFu];
+}
+
+int HexDigitValue(char c) {
     if (c >= '0' && c <= '9') {
         return c - '0';
     }
@@ -17,19 +28,21 @@ std::optional<int> hexDigitValue(unsigned char c) {
     if (c >= 'a' && c <= 'f') {
         return c - 'a' + 10;
     }
-    return std::nullopt;
+    return -1;
 }
 
-std::string upperHex(std::uint32_t value) {
+void AppendHexDigits(std::string& out, std::uint32_t value, std::size_t width) {
+    for (std::size_t i = width; i > 0; --i) {
+        out += HexDigit(value >> (4 * (i - 1)));
+    }
+}
+
+std::string HexDigits(std::uint32_t value, std::size_t width) {
     std::string digits;
-    do {
-        digits.insert(digits.begin(), kUpperHexDigits[value & 0xF]);
-        value >>= 4;
-    } while (value != 0);
+    digits.reserve(width);
+    AppendHexDigits(digits, value, width);
     return digits;
 }
-
-} // namespace
 
 std::int16_t LimitInt16(std::int16_t minimum, std::int16_t maximum, std::int16_t value) {
     if (value < minimum) {
@@ -72,8 +85,7 @@ std::string MessageText(const std::string& text) {
 
 std::string TwoHexDigits(std::int32_t value) {
     // Negative values show their two's complement, as a 32-bit hexadecimal form does.
-    const std::string digits = "0" + upperHex(static_cast<std::uint32_t>(value));
-    return digits.substr(digits.size() - 2);
+    return HexDigits(static_cast<std::uint32_t>(value), 2);
 }
 
 std::string BytesToHex(const ByteString& bytes) {
@@ -83,8 +95,7 @@ std::string BytesToHex(const ByteString& bytes) {
 std::string BytesToHex(const ByteString& bytes, std::size_t first, std::size_t count) {
     std::string text;
     for (std::size_t i = first; i < bytes.size() && i - first < count; ++i) {
-        text += kUpperHexDigits[bytes[i] >> 4];
-        text += kUpperHexDigits[bytes[i] & 0xF];
+        AppendHexDigits(text, bytes[i], 2);
     }
     return text;
 }

@@ -1,4 +1,4 @@
-#include "model/Rig_Table.h"
+#include "base/Rig_Table.h"
 
 #include <gtest/gtest.h>
 

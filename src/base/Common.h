@@ -1,5 +1,5 @@
 #pragma once
-#include "image/ByteString.h"
+#include "base/ByteString.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +15,15 @@ std::int32_t RangeOrDefault(std::int32_t minimum, std::int32_t maximum, std::int
                             std::int32_t fallback);
 // Every backslash-n pair becomes CR LF.
 std::string MessageText(const std::string& text);
+// The one hexadecimal codec of the program: digits are written in upper case and read in
+// either case.
+// Upper-case hex digit of the low four bits of the value.
+char HexDigit(std::uint32_t value);
+// 0–15 for a hex digit character (either case), -1 for any other character.
+int HexDigitValue(char c);
+// The low `width` hex digits of the value, upper case, zero-padded: (0x2D3F, 2) gives "3F".
+std::string HexDigits(std::uint32_t value, std::size_t width);
+void AppendHexDigits(std::string& out, std::uint32_t value, std::size_t width);
 // Last two characters of "0" + upper-case hex of the value.
 std::string TwoHexDigits(std::int32_t value);
 std::string BytesToHex(const ByteString& bytes);

@@ -1,7 +1,8 @@
-#include "model/Common.h"
+#include "base/Common.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <limits>
 
 namespace {
@@ -79,6 +80,39 @@ TEST(CommonHex, TwoHexDigitsKeepsTheLastTwo) {
     for (const Case& c : cases) {
         EXPECT_EQ(Common::TwoHexDigits(c.value), c.expected) << c.value;
     }
+}
+
+TEST(CommonHex, HexDigitsKeepTheLowDigitsOfTheWidth) {
+    struct Case {
+        std::uint32_t value;
+        std::size_t width;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0, 4, "0000"},          {0x2D3F, 4, "2D3F"}, {0xABC, 4, "0ABC"}, // zero-padded
+        {0x12345, 4, "2345"},    {0x2D3F, 2, "3F"},   {0xF, 1, "F"},      // higher digits dropped
+        {0xFFFFFFFF, 4, "FFFF"},                                          // a negative address
+        {0x2D3F, 0, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Common::HexDigits(c.value, c.width), c.expected) << c.value << '/' << c.width;
+    }
+    std::string line = "#";
+    Common::AppendHexDigits(line, 0x1F, 2);
+    EXPECT_EQ(line, "#1F");
+}
+
+TEST(CommonHex, HexDigitValueReadsEitherCaseAndRefusesTheRest) {
+    for (int v = 0; v < 16; ++v) {
+        const char digit = Common::HexDigit(static_cast<std::uint32_t>(v));
+        EXPECT_EQ(Common::HexDigitValue(digit), v) << digit;
+        const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(digit)));
+        EXPECT_EQ(Common::HexDigitValue(lower), v) << lower;
+    }
+    for (const char c : {'G', 'g', '/', ':', '@', '`', ' ', '\0', '\xFF'}) {
+        EXPECT_EQ(Common::HexDigitValue(c), -1) << static_cast<int>(c);
+    }
+    EXPECT_EQ(Common::HexDigit(0x1A), 'A'); // only the low four bits count
 }
 
 TEST(CommonHex, BytesToHexAndBackRoundTrip) {

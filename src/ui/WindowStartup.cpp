@@ -1,8 +1,9 @@
-#include "app/WindowStartup.h"
+#include "ui/WindowStartup.h"
 
 #include "app/AppStartup.h"
 #include "app/InstallLayout.h"
 #include "app/ProfileLocation.h"
+#include "document/TessarnDocument.h"
 #include "model/clsRig_Master.h"
 #include "ui/IUserDialogs.h"
 #include "ui/frmCom.h"
@@ -87,6 +88,7 @@ WindowStartup::~WindowStartup() {
     setup_.reset();
     window_.reset();
     com_.reset();
+    document_.reset();
     master_.reset();
 }
 
@@ -101,6 +103,7 @@ bool WindowStartup::Run() {
         return false;
     }
     master_ = std::make_unique<clsRig_Master>();
+    document_ = std::make_unique<TessarnDocument>(*master_);
     com_ = std::make_unique<frmCom>(*master_);
     if (!options_.devicePath.empty())
         com_->link().portMap().setDevicePath(1, options_.devicePath);
@@ -111,7 +114,7 @@ bool WindowStartup::Run() {
                        : options_.profilePath;
     com_->setProfilePath(profilePath_);
     AppStartup::Start(*master_, com_->profile(), options_.bandPlan);
-    window_ = std::make_unique<frmMain>(*master_, *com_, dialogs_);
+    window_ = std::make_unique<frmMain>(*document_, *com_, dialogs_);
     window_->setHelpFile(InstallLayout::HelpFile(programFolder_));
     window_->loadData(com_->profile(), false);
     if (!options_.openPath.empty())

@@ -1,0 +1,15 @@
+#pragma once
+
+// What happened to the open document.
+enum class DocumentChange {
+    Replaced, // New, a loaded file or a finished clone read: everything may differ
+    Edited,   // one change, undo or redo: the records were decoded again
+    Saved     // written to a file: file name and edited flag changed, contents did not
+};
+
+// Told by the document service after every change it made; the main window redraws from it.
+class IDocumentListener {
+public:
+    virtual ~IDocumentListener() = default;
+    virtual void DocumentChanged(DocumentChange what) = 0;
+};

@@ -1,0 +1,152 @@
+#include "document/TessarnDocument.h"
+
+#include "clonefile/CloneFileResult.h"
+#include "model/clsRig_Master.h"
+
+namespace {
+
+constexpr const char* kReadLabel = "Read";
+
+} // namespace
+
+const std::string& TessarnDocument::SaveFailureReason() const {
+    return master_.FileSaveReason();
+}
+
+TessarnDocument::TessarnDocument()
+    : ownMaster_(std::make_unique<clsRig_Master>()), master_(*ownMaster_) {}
+
+TessarnDocument::TessarnDocument(clsRig_Master& master) : master_(master) {}
+
+TessarnDocument::~TessarnDocument() = default;
+
+clsZazEeprom& TessarnDocument::Image() {
+    return master_.Radio().eepImage;
+}
+
+void TessarnDocument::Reconcile() {
+    master_.ReadFromEep();
+    master_.WriteToEep();
+}
+
+void TessarnDocument::RestoreImage(const clsZazEeprom& image) {
+    Image().CopyFrom(image);
+    Reconcile();
+}
+
+void TessarnDocument::Notify(DocumentChange what) {
+    if (listener_ != nullptr)
+        listener_->DocumentChanged(what);
+}
+
+void TessarnDocument::New() {
+    master_.init_Reload();
+    fileName_.clear();
+    history_.Clear();
+    Notify(DocumentChange::Replaced);
+}
+
+std::int16_t TessarnDocument::Load(const std::string& path) {
+    master_.WriteToEep();
+    clsZazEeprom before;
+    before.CopyFrom(Image());
+    // The reader writes into the image as it goes, so a failure leaves part of a file there.
+    const std::int16_t code = master_.FileLoad(path);
+    if (code != CloneFileResult::kOk) {
+        RestoreImage(before);
+        return code;
+    }
+    Reconcile();
+    master_.Radio().setEditOn(false);
+    fileName_ = path;
+    history_.Clear();
+    Notify(DocumentChange::Replaced);
+    return code;
+}
+
+std::int16_t TessarnDocument::Save(const std::string& path) {
+    master_.WriteToEep();
+    const std::int16_t code = master_.FileSave(path);
+    if (code != CloneFileResult::kOk)
+        return code;
+    master_.Radio().setEditOn(false);
+    fileName_ = path;
+    Notify(DocumentChange::Saved);
+    return code;
+}
+
+void TessarnDocument::RebuildRecords() {
+    master_.Reset();
+    Reconcile();
+}
+
+bool TessarnDocument::Edited() {
+    return master_.Radio().EditOn();
+}
+
+void TessarnDocument::setEdited(bool on) {
+    master_.Radio().setEditOn(on);
+}
+
+bool TessarnDocument::Change(const std::string& label,
+                             const std::function<bool(clsRig_Master&)>& edit) {
+    master_.WriteToEep();
+    clsZazEeprom before;
+    before.CopyFrom(Image());
+    if (!edit(master_)) {
+        RestoreImage(before);
+        return false;
+    }
+    master_.WriteToEep();
+    Reconcile();
+    history_.Push(label, before);
+    master_.Radio().setEditOn(true);
+    Notify(DocumentChange::Edited);
+    return true;
+}
+
+bool TessarnDocument::Undo() {
+    if (!history_.CanUndo())
+        return false;
+    master_.WriteToEep();
+    static_cast<void>(history_.Undo(Image()));
+    Reconcile();
+    master_.Radio().setEditOn(true);
+    Notify(DocumentChange::Edited);
+    return true;
+}
+
+bool TessarnDocument::Redo() {
+    if (!history_.CanRedo())
+        return false;
+    master_.WriteToEep();
+    static_cast<void>(history_.Redo(Image()));
+    Reconcile();
+    master_.Radio().setEditOn(true);
+    Notify(DocumentChange::Edited);
+    return true;
+}
+
+void TessarnDocument::BeginRead() {
+    master_.WriteToEep();
+    beforeRead_.CopyFrom(Image());
+}
+
+void TessarnDocument::ApplyRead(bool succeeded) {
+    if (!succeeded)
+        return;
+    history_.Push(kReadLabel, beforeRead_);
+    Reconcile();
+    master_.Radio().setEditOn(true);
+    fileName_.clear();
+    Notify(DocumentChange::Replaced);
+}
+
+void TessarnDocument::BeginWrite() {
+    master_.WriteToEep();
+    beforeWrite_.CopyFrom(Image());
+}
+
+void TessarnDocument::EndWrite() {
+    RestoreImage(beforeWrite_);
+}

@@ -1,0 +1,109 @@
+#pragma once
+#include "document/IDocumentListener.h"
+#include "document/UndoHistory.h"
+#include "image/clsZazEeprom.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class clsRig_Master;
+
+// The open document and the one door every front end goes through to change it: the model
+// master with its radio identity and working image, the file name, the edited flag and the
+// undo history. Front ends never move the image to or from the records themselves.
+//
+// Between operations the records and the working image agree: every operation that puts a
+// new image in place ends by decoding it into the records and encoding them back. A failed operation returns its
+// result code and leaves the document as it was.
+class TessarnDocument {
+public:
+    // With a model master of its own (its own radio identity); the caller still starts it up.
+    TessarnDocument();
+    // On the caller's model master, which must outlive the document.
+    explicit TessarnDocument(clsRig_Master& master);
+    ~TessarnDocument();
+    TessarnDocument(const TessarnDocument&) = delete;
+    TessarnDocument& operator=(const TessarnDocument&) = delete;
+
+    // For start-up, the views and the checks; changes go through the operations below.
+    clsRig_Master& Master() { return master_; }
+    const clsRig_Master& Master() const { return master_; }
+
+    // ---- Whole documents
+
+    // The factory image of the band plan in use; no file name, not edited, no history.
+    void New();
+    // Reads a clone data file. 0: it is the document (file name path, not edited, fresh
+    // history). Otherwise the clone-file result code, and the document is as it was.
+    [[nodiscard]] std::int16_t Load(const std::string& path);
+    // Writes the records' image as a clone data file. 0: the file name is path and the
+    // document is not edited. Otherwise the result code; file name and edited flag stay.
+    [[nodiscard]] std::int16_t Save(const std::string& path);
+    // Why the last save failed, in a sentence ("" after success or when nothing more is known).
+    const std::string& SaveFailureReason() const;
+    // Fresh records decoded from the working image again, after the band plan changed.
+    void RebuildRecords();
+
+    const std::string& FileName() const { return fileName_; }
+    void ClearFileName() { fileName_.clear(); }
+    // The edit flag: on after a change, undo, redo or read; off after New, Load and Save, and
+    // it turns on by itself once the working image differs from what they left.
+    bool Edited();
+    void setEdited(bool on);
+
+    // ---- Changes and their history
+
+    // One undoable change called label: `edit` changes the records (or the image through the
+    // settings records) and returns true, after which the image is encoded and decoded again,
+    // the document is edited and the listener is told. Returning false refuses the change:
+    // image and records are put back exactly, and nothing is recorded.
+    bool Change(const std::string& label, const std::function<bool(clsRig_Master&)>& edit);
+
+    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanRedo() const { return history_.CanRedo(); }
+    // The command an undo (redo) takes back (does again): "Delete", "Read", …; "" for none.
+    std::string UndoLabel() const { return history_.UndoLabel(); }
+    std::string RedoLabel() const { return history_.RedoLabel(); }
+    // Put the image back byte for byte as it was before (after) that command; the document
+    // is edited. False when there is nothing to undo (redo).
+    bool Undo();
+    bool Redo();
+
+    // ---- Cloning
+
+    // A read fills the working image itself (the clone sequence replaces it only when the read
+    // succeeded). BeginRead encodes the records and keeps the image for undo; ApplyRead makes a
+    // successful read the document: decoded, edited, no file name, undoable as "Read". After a
+    // failure the sequence has left the image as it was, and nothing changes.
+    void BeginRead();
+    void ApplyRead(bool succeeded);
+    // A write, or the service command, prepares the working image for the radio. BeginWrite
+    // encodes the records and keeps the image; EndWrite puts it back whatever happened, so the
+    // preparation never reaches the document.
+    void BeginWrite();
+    void EndWrite();
+
+    // ---- Listener
+
+    // The one listener told after each change (nullptr: none); it must outlive the document
+    // or be reset.
+    void setListener(IDocumentListener* listener) { listener_ = listener; }
+
+private:
+    // Decodes the working image into the records and encodes them back.
+    void Reconcile();
+    // The working image becomes image; the records follow it.
+    void RestoreImage(const clsZazEeprom& image);
+    clsZazEeprom& Image();
+    void Notify(DocumentChange what);
+
+    std::unique_ptr<clsRig_Master> ownMaster_;
+    clsRig_Master& master_;
+    std::string fileName_;
+    UndoHistory history_;
+    clsZazEeprom beforeRead_;
+    clsZazEeprom beforeWrite_;
+    IDocumentListener* listener_ = nullptr;
+};

@@ -1,0 +1,42 @@
+#include "document/UndoHistory.h"
+
+#include <utility>
+
+void UndoHistory::Clear() {
+    undo_.clear();
+    redo_.clear();
+}
+
+void UndoHistory::Push(const std::string& label, const clsZazEeprom& before) {
+    redo_.clear();
+    undo_.push_back(Step{label, before});
+    while (undo_.size() > kMaxSteps)
+        undo_.pop_front();
+}
+
+std::string UndoHistory::UndoLabel() const {
+    return undo_.empty() ? std::string() : undo_.back().label;
+}
+
+std::string UndoHistory::RedoLabel() const {
+    return redo_.empty() ? std::string() : redo_.back().label;
+}
+
+bool UndoHistory::Undo(clsZazEeprom& image) {
+    return Move(undo_, redo_, image);
+}
+
+bool UndoHistory::Redo(clsZazEeprom& image) {
+    return Move(redo_, undo_, image);
+}
+
+// The step leaves `from`; the image it replaces goes to `to` under the same label.
+bool UndoHistory::Move(std::deque<Step>& from, std::deque<Step>& to, clsZazEeprom& image) {
+    if (from.empty())
+        return false;
+    Step step = std::move(from.back());
+    from.pop_back();
+    std::swap(step.image, image);
+    to.push_back(std::move(step));
+    return true;
+}

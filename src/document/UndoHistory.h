@@ -1,0 +1,40 @@
+#pragma once
+#include "image/clsZazEeprom.h"
+
+#include <cstddef>
+#include <deque>
+#include <string>
+
+// The undo and redo stacks of the open document: whole working images, each with the name of
+// the command that left it ("Delete", "Read", …). Undoing swaps the image given with the newest
+// undo step and keeps what it replaced for redo, so both directions are exact byte for byte.
+// A new step forgets the redo steps; beyond kMaxSteps the oldest step is dropped.
+class UndoHistory {
+public:
+    static constexpr std::size_t kMaxSteps = 100;
+
+    void Clear();
+    // The image before the command called label.
+    void Push(const std::string& label, const clsZazEeprom& before);
+
+    bool CanUndo() const { return !undo_.empty(); }
+    bool CanRedo() const { return !redo_.empty(); }
+    std::size_t UndoCount() const { return undo_.size(); }
+    // The command the next undo (redo) takes back (does again); "" when there is none.
+    std::string UndoLabel() const;
+    std::string RedoLabel() const;
+
+    // Replaces image with the newest undo (redo) step; false, image untouched, when none.
+    bool Undo(clsZazEeprom& image);
+    bool Redo(clsZazEeprom& image);
+
+private:
+    struct Step {
+        std::string label;
+        clsZazEeprom image;
+    };
+    static bool Move(std::deque<Step>& from, std::deque<Step>& to, clsZazEeprom& image);
+
+    std::deque<Step> undo_;
+    std::deque<Step> redo_;
+};
