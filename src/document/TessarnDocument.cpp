@@ -9,10 +9,6 @@ constexpr const char* kReadLabel = "Read";
 
 } // namespace
 
-const std::string& TessarnDocument::SaveFailureReason() const {
-    return master_.FileSaveReason();
-}
-
 TessarnDocument::TessarnDocument()
     : ownMaster_(std::make_unique<clsRig_Master>()), master_(*ownMaster_) {}
 
@@ -62,6 +58,10 @@ std::int16_t TessarnDocument::Load(const std::string& path) {
     history_.Clear();
     Notify(DocumentChange::Replaced);
     return code;
+}
+
+const std::string& TessarnDocument::SaveFailureReason() const {
+    return master_.FileSaveReason();
 }
 
 std::int16_t TessarnDocument::Save(const std::string& path) {
