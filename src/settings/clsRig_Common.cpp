@@ -150,6 +150,12 @@ std::string clsRig_Common::Label(Item item) {
     return SettingOf(item).label;
 }
 
+std::vector<std::string> clsRig_Common::ValueTexts(Item item) {
+    const RigTables::Strings& texts = Rig_Table().*(SettingOf(item).texts);
+    const auto count = std::min(texts.size(), static_cast<std::size_t>(Maximum(item)) + 1);
+    return {texts.begin(), texts.begin() + static_cast<std::ptrdiff_t>(count)};
+}
+
 std::string clsRig_Common::DisplayText(Item item, std::int16_t bandPlanVersion) const {
     const std::int16_t value = Value(item);
     if (item == Item::MemoryScan && value == kMemoryScanBand8 &&

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Named access to the radio's set-mode settings, its 6-character opening message and its
 // 16-character comment. The record keeps no copy: every property reads or writes the image it
@@ -72,6 +73,8 @@ public:
     static std::int16_t Maximum(Item item);
     // Caption shown beside the setting ("Scan Resume", "QM-12B Function", …).
     static std::string Label(Item item);
+    // Texts of the values 0 … Maximum(item), as the dialog's list offers them.
+    static std::vector<std::string> ValueTexts(Item item);
     // Text of the stored value as the dialog lists and the print-out show it; check boxes read
     // "OFF" / "ON". The band-plan version names Memory Scan value 10 ("SEL 440M" for version 5).
     std::string DisplayText(Item item, std::int16_t bandPlanVersion) const;

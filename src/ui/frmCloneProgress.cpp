@@ -1,10 +1,10 @@
 #include "ui/frmCloneProgress.h"
 
 #include "clone/clsZazKln3Drv.h"
+#include "ui/KeepOnScreen.h"
 
 #include <QCloseEvent>
 #include <QProgressBar>
-#include <QScreen>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -57,16 +57,7 @@ void frmCloneProgress::Terminate() {
 }
 
 void frmCloneProgress::FormAdjust() {
-    const QScreen* shownOn = screen();
-    if (shownOn == nullptr)
-        return;
-    const QRect area = shownOn->availableGeometry();
-    const QRect frame = frameGeometry();
-    const int left =
-        std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
-    const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
-    if (left != frame.left() || top != frame.top())
-        move(left, top);
+    KeepOnScreen(*this);
 }
 
 void frmCloneProgress::CentreOver(const QWidget* owner) {

@@ -21,6 +21,7 @@
 #include "ui/MainMenus.h"
 #include "ui/MainToolbar.h"
 #include "ui/PrintCommands.h"
+#include "ui/SettingsCommands.h"
 #include "ui/WindowPlacement.h"
 #include "ui/frmAbout.h"
 #include "ui/frmCom.h"
@@ -102,7 +103,6 @@ frmMain::frmMain(TessarnDocument& document, frmCom& com, IUserDialogs& dialogs, 
     edit_ = new EditCommandsUi(*this, document_, dialogs_);
     connectToolbar();
     connectCloneCommands();
-    disableLaterCommands();
     print_ = new PrintCommands(master_, dialogs_, *this);
     print_->connectMenu();
     master_.setListOnShow(this);
@@ -221,6 +221,11 @@ void frmMain::connectMenus() {
             [this] { mnuFileCsv_Click(MainMenus::kExportCsv); });
     connect(MainMenus::entry(*this, kFile, MainMenus::kImportCsv), &QAction::triggered, this,
             [this] { mnuFileCsv_Click(MainMenus::kImportCsv); });
+    settings_ = new SettingsCommands(*this, document_);
+    connect(MainMenus::entry(*this, kView, 0), &QAction::triggered, settings_,
+            &SettingsCommands::EditDTMF);
+    connect(MainMenus::entry(*this, kView, 1), &QAction::triggered, settings_,
+            &SettingsCommands::EditCommon);
     connect(MainMenus::entry(*this, kView, 3), &QAction::triggered, this, [this] {
         toolbarShown_ = !toolbarShown_;
         toolbar_->setVisible(toolbarShown_);
@@ -273,14 +278,6 @@ void frmMain::onToolbarButton(const QString& key) {
             entry->trigger();
     }
     adjustTaskMarks(); // a port button must not keep the state the click alone gave it
-}
-
-// Commands whose dialogs and editing operations come later stay in the menus, disabled.
-void frmMain::disableLaterCommands() {
-    for (int index : {0, 1})
-        MainMenus::entry(*this, kView, index)->setEnabled(false);
-    for (const char* key : {"Bar_View_DTMF", "Bar_View_Common"})
-        MainToolbar::button(*this, QString::fromLatin1(key))->setEnabled(false);
 }
 
 void frmMain::AdjustRecentFile() {

@@ -33,6 +33,7 @@ class CloneCommands;
 class PrintCommands;
 class ComPortMenu;
 class EditCommandsUi;
+class SettingsCommands;
 class ICloneWindow;
 
 // The main window: channel tree on the left, read-only channel grid on the right, menu bar and
@@ -151,7 +152,6 @@ private:
     void connectToolbar();
     void connectCloneCommands();
     void onToolbarButton(const QString& key);
-    void disableLaterCommands();
     void adjustTaskMarks();
     void updateTitle();
     void layOutGrid();
@@ -179,6 +179,7 @@ private:
     PrintCommands* print_ = nullptr; // owned by the window as its child
     ComPortMenu* comPortMenu_ = nullptr;
     EditCommandsUi* edit_ = nullptr;
+    SettingsCommands* settings_ = nullptr;
     ChannelGridModel* gridModel_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QSplitter* splitter_ = nullptr;

@@ -309,18 +309,9 @@ TEST_F(WindowTest, ToolbarRunsMenuEntriesUnlessBusy) {
     EXPECT_FALSE(entry("mnuCom", 1)->isChecked());
 }
 
-TEST_F(WindowTest, CommandsThatComeLaterArePresentAndDisabled) {
+TEST_F(WindowTest, MenuEntriesCarryTheirCaptions) {
     writeKnownVersionProfile();
-    frmMain& w = run();
-    const std::vector<std::pair<const char*, int>> later = {
-        {"mnuView", 0}, {"mnuView", 1}};
-    for (const auto& [menu, index] : later) {
-        QAction* e = entry(menu, index);
-        ASSERT_NE(e, nullptr) << menu << index;
-        EXPECT_FALSE(e->isEnabled()) << menu << index;
-    }
-    for (const char* key : {"Bar_View_DTMF", "Bar_View_Common"})
-        EXPECT_FALSE(MainToolbar::button(w, QString::fromLatin1(key))->isEnabled()) << key;
+    run();
     EXPECT_EQ(entry("mnuFile", 1)->text(), QStringLiteral("&Open..."));
     EXPECT_EQ(entry("mnuClone", 0)->text(), QStringLiteral("&Read <- TR"));
     EXPECT_EQ(entry("mnuEdit", 0)->text(), QStringLiteral("&Edit Memory..."));

@@ -174,6 +174,8 @@ CliOptions::Step CliOptions::ParseOption(const std::string& name,
         flag = &help_;
     } else if (accepted.json && name == "--json") {
         flag = &json_;
+    } else if (accepted.settingsList && name == "--list") {
+        flag = &listSettings_;
     } else {
         return Step::Unknown;
     }

@@ -11,6 +11,7 @@
 #include "NewCommand.h"
 #include "NormalizeCommand.h"
 #include "PrintCommand.h"
+#include "SettingsCommand.h"
 
 #include <array>
 #include <iostream>
@@ -20,7 +21,7 @@
 namespace {
 
 // Further verbs are added here, one line each.
-const std::array<CliVerb, 11> kVerbs{{
+const std::array<CliVerb, 12> kVerbs{{
     {"new", "make the factory image of a band plan and save it", &NewCommand::Usage,
      &NewCommand::Run},
     {"dump", "print every channel list and setting of a clone data file", &DumpCommand::Usage,
@@ -35,6 +36,8 @@ const std::array<CliVerb, 11> kVerbs{{
      &PrintCommand::Run},
     {"edit", "change channels as the Edit menu does and save the result", &EditCommand::Usage,
      &EditCommand::Run},
+    {"settings", "set the set-mode and DTMF settings of a clone data file by their labels",
+     &SettingsCommand::Usage, &SettingsCommand::Run},
     {"setup", "learn the radio's version and options and store them in the profile",
      &CloneVerbHelp::Setup, &CloneVerbLauncher::RunSetup},
     {"info", "show the radio's model and comment", &CloneVerbHelp::Info,

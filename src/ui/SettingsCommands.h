@@ -1,0 +1,32 @@
+#pragma once
+#include <QObject>
+
+#include <functional>
+#include <string>
+
+class TessarnDocument;
+class clsRig_Master;
+class frmEditCommon;
+class frmEditDTMF;
+class frmMain;
+
+// View ▸ DTMF Autodial and View ▸ Common Setting: opens the dialog over a form loaded from the
+// document and, on OK, stores the edited form into the document as one undoable change
+// ("Setting", "DTMF Autodial"). The dialogs are made on first use and kept.
+class SettingsCommands : public QObject {
+    Q_OBJECT
+public:
+    SettingsCommands(frmMain& window, TessarnDocument& document);
+
+    void EditDTMF();
+    void EditCommon();
+
+private:
+    // Runs the edit as one change of the document and refreshes the window.
+    void Store(const std::string& label, const std::function<void(clsRig_Master&)>& edit);
+
+    frmMain& window_;
+    TessarnDocument& document_;
+    frmEditCommon* common_ = nullptr;
+    frmEditDTMF* dtmf_ = nullptr;
+};
