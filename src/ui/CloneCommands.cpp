@@ -3,6 +3,7 @@
 #include "app/PortChoiceProfile.h"
 #include "app/clsZazProfileIO.h"
 #include "clone/CloneErrorText.h"
+#include "clone/CloneStopText.h"
 #include "document/TessarnDocument.h"
 #include "model/clsRig_Master.h"
 #include "ui/ICloneWindow.h"
@@ -43,6 +44,8 @@ CloneCommands::CloneCommands(TessarnDocument& document, frmCom& com, IUserDialog
     setObjectName(QStringLiteral("CloneCommands"));
     com_.sequence().setErrorReport(this);
     com_.pump().setErrorReport(this);
+    connect(progress_.get(), &frmCloneProgress::cancelRequested, this,
+            &CloneCommands::OnCancelRequested);
 }
 
 CloneCommands::~CloneCommands() {
@@ -94,7 +97,8 @@ void CloneCommands::Write() {
     if (!dialogs_.confirm(WriteConfirmText()))
         return;
     document_.BeginWrite();
-    if (RunOperation(&clsZazKln3Sequence::easyCloneWrite, window_.ComPortNo(), window_.widget()))
+    if (RunOperation(&clsZazKln3Sequence::easyCloneWrite, window_.ComPortNo(), window_.widget(),
+                     Writes::Yes))
         dialogs_.showInformation(kTitle, WriteSucceededText());
     // The image goes back to what the user had: the write preparation stays on the radio.
     document_.EndWrite();
@@ -132,16 +136,18 @@ void CloneCommands::GoAdjustMode() {
             sequence.setServiceModeEnabled(true);
             static_cast<void>(sequence.easySendE8());
         },
-        window_.ComPortNo(), window_.widget());
+        window_.ComPortNo(), window_.widget(), Writes::Yes);
     com_.sequence().setServiceModeEnabled(false);
     document_.EndWrite();
     window_.DispChList();
 }
 
 bool CloneCommands::RunOperation(const std::function<void(clsZazKln3Sequence&)>& start,
-                                 std::int16_t port, QWidget* over) {
+                                 std::int16_t port, QWidget* over, Writes writes) {
     clsZazKln3Sequence& sequence = com_.sequence();
     running_ = true;
+    writes_ = writes;
+    cancelled_ = false;
     activePort_ = port;
     pendingError_.reset();
     failureReported_ = false;
@@ -154,12 +160,29 @@ bool CloneCommands::RunOperation(const std::function<void(clsZazKln3Sequence&)>&
     progress_->CentreOver(over);
     progress_->ShowModal(sequence.OpRunning());
 
-    // A clone cut short without a report (the dialog closed under it) is no success either.
-    const bool succeeded = !failureReported_ && !sequence.OpRunning();
+    // A clone cut short without a report (stopped by the user, or the dialog closed under it)
+    // is no success either.
+    const bool succeeded = !failureReported_ && !cancelled_ && !sequence.OpRunning();
     sequence.easyReset(port);
     running_ = false;
+    if (cancelled_ && writes_ == Writes::Yes)
+        dialogs_.warning(CloneStopText::WriteStoppedText());
     ShowPendingError();
     return succeeded;
+}
+
+void CloneCommands::OnCancelRequested() {
+    clsZazKln3Sequence& sequence = com_.sequence();
+    if (!running_ || cancelled_ || !sequence.OpRunning())
+        return;
+    if (writes_ == Writes::Yes && !dialogs_.question(CloneStopText::StopWriteQuestion()))
+        return;
+    // The clone may have ended, or failed, while the question was open.
+    if (!running_ || failureReported_ || !sequence.OpRunning())
+        return;
+    cancelled_ = true;
+    sequence.easyReset(activePort_); // closes the port; no failure is reported
+    progress_->Terminate();
 }
 
 void CloneCommands::task() {

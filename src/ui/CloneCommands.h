@@ -26,7 +26,10 @@ class frmCom;
 //   image, so a failed read leaves the working image as it was);
 // - a write always gets the document back afterwards, so its preparation for the radio never
 //   reaches the document;
-// - every failure is reported exactly once, after the progress dialog has closed.
+// - every failure is reported exactly once, after the progress dialog has closed;
+// - Cancel in the progress dialog stops a read or an information request at once (nothing of
+//   it reaches the document); a write or the service command, which leave the radio partly
+//   written, stop only when the user confirms, and the stop is reported.
 //
 // It is the clone error report of the sequence and the poll; the main window's task calls
 // task() after every poll tick to move the progress bar.
@@ -83,11 +86,16 @@ public:
     static std::string InformationText(const ByteString& ansInfo);
 
 private:
+    // Whether the radio's memory changes as the operation runs: stopping one needs consent.
+    enum class Writes { No, Yes };
+
     // Starts the operation on the port and waits in the progress dialog until it has ended;
     // then closes the port and shows the error, if one was reported. True when the operation
     // ran to its end and no failure was reported meanwhile.
     bool RunOperation(const std::function<void(clsZazKln3Sequence&)>& start, std::int16_t port,
-                      QWidget* over);
+                      QWidget* over, Writes writes = Writes::No);
+    // Cancel in the progress dialog: stops the clone under way, after asking when it writes.
+    void OnCancelRequested();
     void ShowPendingError();
 
     TessarnDocument& document_;
@@ -99,4 +107,6 @@ private:
     std::optional<std::string> pendingError_;
     bool failureReported_ = false; // by the sequence or the pump since the operation started
     bool running_ = false;
+    Writes writes_ = Writes::No; // of the command running
+    bool cancelled_ = false;     // the user stopped the command running
 };

@@ -1,10 +1,13 @@
 #include "ui/frmCloneProgress.h"
 
+#include "clone/CloneStopText.h"
 #include "clone/clsZazKln3Drv.h"
 #include "ui/KeepOnScreen.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -14,10 +17,11 @@ namespace {
 // The dialog's layout in twips: client size, distance of the bar from the top, side margin
 // and bar height.
 constexpr int kClientWidthTwips = 4380;
-constexpr int kClientHeightTwips = 900;
+constexpr int kClientHeightTwips = 1680;
 constexpr int kBarTopTwips = 280;
 constexpr int kBarMarginTwips = 240;
 constexpr int kBarHeightTwips = 330;
+constexpr int kLineGapTwips = 120;
 constexpr int kTwipsPerInch = 1440;
 
 int Pixels(const QWidget& widget, int twips) {
@@ -40,6 +44,21 @@ frmCloneProgress::frmCloneProgress(QWidget* parent) : QDialog(parent) {
     const int margin = Pixels(*this, kBarMarginTwips);
     pgbClone_->setGeometry(margin, Pixels(*this, kBarTopTwips), width() - 2 * margin,
                            Pixels(*this, kBarHeightTwips));
+
+    const int gap = Pixels(*this, kLineGapTwips);
+    lblActivity_ = new QLabel(this);
+    lblActivity_->setObjectName(QStringLiteral("lblActivity"));
+    lblActivity_->setGeometry(margin, pgbClone_->geometry().bottom() + gap, width() - 2 * margin,
+                              lblActivity_->sizeHint().height());
+
+    cmdCancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel_->setAutoDefault(false);
+    const QSize button = cmdCancel_->sizeHint();
+    cmdCancel_->setGeometry(width() - margin - button.width(),
+                            lblActivity_->geometry().bottom() + gap, button.width(),
+                            button.height());
+    connect(cmdCancel_, &QPushButton::clicked, this, &frmCloneProgress::cancelRequested);
 }
 
 void frmCloneProgress::Value(int value) {
@@ -48,6 +67,10 @@ void frmCloneProgress::Value(int value) {
 
 int frmCloneProgress::value() const {
     return pgbClone_->value();
+}
+
+QString frmCloneProgress::activity() const {
+    return lblActivity_->text();
 }
 
 void frmCloneProgress::Terminate() {
@@ -83,6 +106,7 @@ void frmCloneProgress::Update(bool opRunning, std::int16_t workMode, std::int32_
         return;
     }
     Value(ProgressValue(pgbClone_->maximum(), workMode, lastEeAdr));
+    lblActivity_->setText(QString::fromStdString(CloneStopText::Activity(workMode)));
 }
 
 int frmCloneProgress::ProgressValue(int maximum, std::int16_t workMode, std::int32_t lastEeAdr) {
@@ -97,15 +121,17 @@ void frmCloneProgress::showEvent(QShowEvent* event) {
     if (firstShowPending_) {
         firstShowPending_ = false;
         Value(0);
+        lblActivity_->clear();
         FormAdjust();
     }
 }
 
 void frmCloneProgress::closeEvent(QCloseEvent* event) {
-    // Only Terminate ends the display; the clone underneath decides when.
+    // Only Terminate ends the display; the clone underneath decides whether it stops.
     event->ignore();
+    emit cancelRequested();
 }
 
 void frmCloneProgress::reject() {
-    // Escape does not abandon a clone in progress.
+    emit cancelRequested();
 }

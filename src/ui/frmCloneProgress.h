@@ -5,14 +5,16 @@
 
 #include <cstdint>
 
+class QLabel;
 class QProgressBar;
+class QPushButton;
 class QShowEvent;
 class QCloseEvent;
 
-// The modal "Cloning" dialog: one progress bar that follows the clone in progress. The poll
-// tick updates it (Update) and closes it when the clone has ended (Terminate); the user cannot
-// close it, because the clone underneath always ends on its own (every wait of the frame
-// driver has a time-out).
+// The modal "Cloning" dialog: a progress bar that follows the clone in progress, a line saying
+// what the clone does or waits for, and a Cancel button. The poll tick updates it (Update) and
+// closes it when the clone has ended (Terminate). Cancel, Escape and the close button only ask
+// for the clone to stop (cancelRequested); whoever runs the clone decides and closes it.
 class frmCloneProgress : public QDialog {
     Q_OBJECT
 public:
@@ -24,6 +26,8 @@ public:
     // Sets the bar, limited to 0 … kMaximum.
     void Value(int value);
     int value() const;
+    // The line under the bar.
+    QString activity() const;
     // Ends the modal display (if shown) and re-arms the first-show handling.
     void Terminate();
     // Moves the dialog back onto its screen where it overlaps a screen edge.
@@ -44,6 +48,10 @@ public:
     // address read or written fills the bar.
     static int ProgressValue(int maximum, std::int16_t workMode, std::int32_t lastEeAdr);
 
+signals:
+    // The user asked to stop the clone (Cancel, Escape or the close button).
+    void cancelRequested();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -51,5 +59,7 @@ protected:
 
 private:
     QProgressBar* pgbClone_ = nullptr;
+    QLabel* lblActivity_ = nullptr;
+    QPushButton* cmdCancel_ = nullptr;
     bool firstShowPending_ = true;
 };

@@ -17,8 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <sstream>
+#include <thread>
 
 #include <grp.h>
 #include <pwd.h>
@@ -172,6 +174,42 @@ TEST_F(CloneE2ETest, ReadSavesTheRadiosImageAsTheProgramWouldShowIt) {
     const ProcessResult run = Cli({"read", "--port", pty, "-o", out, "--radio-version", "1"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(ReadWholeFile(out), ReadWholeFile(expected));
+}
+
+// True once process pid holds the device open (a link in /proc/PID/fd points at it).
+bool HoldsOpen(pid_t pid, const std::string& device) {
+    std::error_code error;
+    const std::filesystem::path wanted = std::filesystem::canonical(device, error);
+    for (const auto& entry :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+        std::error_code linkError;
+        if (std::filesystem::read_symlink(entry.path(), linkError) == wanted) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(CloneE2ETest, CtrlCDuringAReadClosesThePortSavesNothingAndExitsWith130) {
+    const std::string pty = StartSim({"--realtime"}); // a read then takes half a minute
+    ASSERT_FALSE(pty.empty());
+    const std::string out = folder.file("read.kln");
+    // Through a shell that becomes tessarn-cli (and that the clone program, in the same process),
+    // so that its stderr comes on the pipe: a clean stop says so, death by the signal would not.
+    SimProcess cli;
+    ASSERT_TRUE(cli.Start("/bin/sh", {"-c", "exec \"$0\" \"$@\" 2>&1", kCli, "read", "--port", pty,
+                                      "-o", out, "--radio-version", "1", "--profile", profile}));
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (!HoldsOpen(cli.pid(), pty) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(5ms);
+    }
+    ASSERT_TRUE(HoldsOpen(cli.pid(), pty)) << "the read never opened the port";
+
+    ASSERT_EQ(::kill(cli.pid(), SIGINT), 0);
+
+    EXPECT_EQ(cli.ReadAll(20s), "tessarn-cli: stopped; nothing was saved\n");
+    EXPECT_EQ(cli.WaitExit(20s), 130);
+    EXPECT_FALSE(std::filesystem::exists(out));
 }
 
 TEST_F(CloneE2ETest, WriteSendsTheWritePreparedImageAndLeavesTheFileAlone) {

@@ -2,14 +2,19 @@
 #include "CloneDemoImage.h"
 #include "CloneTestRig.h"
 
+#include "clone/CloneStopText.h"
+#include "clone/clsZazKln3Drv.h"
 #include "platform/SerialPortMap.h"
 #include "ui/frmCloneProgress.h"
 
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QPushButton>
 
 #include <algorithm>
+#include <deque>
+#include <vector>
 
 namespace {
 
@@ -251,6 +256,134 @@ const FailedClone kFailedClones[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, FailedCloneTest, ::testing::ValuesIn(kFailedClones),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Cancel pressed in the progress dialog while a clone runs.
+enum class CloneCommand { Read, Write, Information };
+enum class CancelWhen { ReadHalfDone, FirstTick, WriteResultAwaited, WritingPackets };
+
+struct CancelledClone {
+    const char* name;
+    Args radio;
+    CloneCommand command;
+    CancelWhen when;
+    std::deque<bool> answers;            // the write confirmation, then the stop question
+    std::vector<std::string> shownKinds; // every box shown, in order
+    bool completes;                      // the clone ran to its end all the same
+};
+
+void PrintTo(const CancelledClone& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CancelledCloneTest : public CloneCommandsTest,
+                           public ::testing::WithParamInterface<CancelledClone> {
+protected:
+    bool CancelDue(CancelWhen when) {
+        const clsZazKln3Drv& driver = rig.com->port().driver();
+        switch (when) {
+        case CancelWhen::ReadHalfDone:
+            return driver.workMode() == clsZazKln3Drv::kModeRead &&
+                   driver.lastEeAdr() >= MemoryMap::kImageSize / 2;
+        case CancelWhen::FirstTick:
+            return true;
+        case CancelWhen::WriteResultAwaited:
+            return driver.workMode() == clsZazKln3Drv::kModeWriteEnd;
+        case CancelWhen::WritingPackets:
+            return driver.workMode() == clsZazKln3Drv::kModeWritePackets &&
+                   driver.lastEeAdr() >= 0x400;
+        }
+        return false;
+    }
+};
+
+TEST_P(CancelledCloneTest, StopsOnlyWhenAllowedAndLeavesTheDocumentAsItWas) {
+    const CancelledClone& c = GetParam();
+    EditDocument();
+    clsZazEeprom before;
+    before.CopyFrom(rig.image());
+    ASSERT_TRUE(rig.StartRadio(c.radio));
+    rig.dialogs.messageAnswers = c.answers;
+    frmCloneProgress& progress = rig.commands->progress();
+    auto* cancel = progress.findChild<QPushButton*>(QStringLiteral("cmdCancel"));
+    ASSERT_NE(cancel, nullptr);
+    QString activityAtCancel;
+    bool pressed = false;
+    QObject::connect(&rig.com->pump(), &ClonePump::ticked, rig.commands.get(), [&] {
+        if (pressed || !progress.isVisible() || !CancelDue(c.when))
+            return;
+        pressed = true;
+        activityAtCancel = progress.activity();
+        cancel->click();
+    });
+    rig.ArmWatchdog();
+
+    switch (c.command) {
+    case CloneCommand::Read:
+        rig.commands->Read();
+        break;
+    case CloneCommand::Write:
+        rig.commands->Write();
+        break;
+    case CloneCommand::Information:
+        rig.commands->Information();
+        break;
+    }
+
+    ASSERT_TRUE(pressed);
+    std::vector<std::string> kinds;
+    for (const auto& shown : rig.dialogs.shown)
+        kinds.push_back(shown.what);
+    EXPECT_EQ(kinds, c.shownKinds);
+    if (c.when == CancelWhen::WriteResultAwaited) {
+        EXPECT_EQ(activityAtCancel.toStdString(), "Waiting for the radio to confirm the write…");
+    }
+    if (c.command == CloneCommand::Write && !c.completes) {
+        ASSERT_EQ(rig.dialogs.shown.size(), 3u);
+        EXPECT_EQ(rig.dialogs.shown[1].text, CloneStopText::StopWriteQuestion());
+        EXPECT_EQ(rig.dialogs.shown[2].text, CloneStopText::WriteStoppedText());
+    }
+    EXPECT_EQ(rig.document.UndoLabel(), "Edit");
+    EXPECT_TRUE(rig.image().IsSameAs(before));
+    EXPECT_EQ(rig.window.noFileNameCount, 0);
+    EXPECT_EQ(rig.dialogs.unscripted, 0);
+    ExpectPortClosedAndIdle();
+}
+
+const CancelledClone kCancelledClones[] = {
+    {"ReadStopsAtOnce",
+     kDemoRadio,
+     CloneCommand::Read,
+     CancelWhen::ReadHalfDone,
+     {true},
+     {"confirm"},
+     false},
+    // The radio never answers: without Cancel the request would wait for its time-out and fail.
+    {"InformationStopsAtOnce",
+     DemoRadioWith({"--no-answer"}),
+     CloneCommand::Information,
+     CancelWhen::FirstTick,
+     {},
+     {},
+     false},
+    // The radio takes the packets and then never confirms the write.
+    {"WriteStopsWhenConfirmed",
+     DemoRadioWith({"--hang-up-after", "1"}),
+     CloneCommand::Write,
+     CancelWhen::WriteResultAwaited,
+     {true, true},
+     {"confirm", "question", "warning"},
+     false},
+    {"WriteGoesOnWhenNotConfirmed",
+     kDemoRadio,
+     CloneCommand::Write,
+     CancelWhen::WritingPackets,
+     {true, false},
+     {"confirm", "question", "information"},
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cancel, CancelledCloneTest, ::testing::ValuesIn(kCancelledClones),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CloneCommandsTest, APortThatDoesNotExistIsReportedOnceWithTheReason) {

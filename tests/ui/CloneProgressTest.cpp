@@ -35,6 +35,8 @@ TEST(CloneProgressValue, FollowsTheHighestImageAddressAndFillsWhileTheWriteResul
 TEST(CloneProgressDialog, StaysUntilTheCloneEndsAndStartsFromZeroEachTime) {
     CloneTestApp();
     frmCloneProgress dialog;
+    int cancelRequests = 0;
+    QObject::connect(&dialog, &frmCloneProgress::cancelRequested, [&] { ++cancelRequests; });
     EXPECT_EQ(dialog.windowTitle(), "Cloning");
     dialog.Value(150);
     EXPECT_EQ(dialog.value(), 100);
@@ -47,8 +49,8 @@ TEST(CloneProgressDialog, StaysUntilTheCloneEndsAndStartsFromZeroEachTime) {
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&] {
         shown.push_back(dialog.value());
-        static_cast<QDialog&>(dialog).reject(); // Escape does not end the display
-        dialog.close();                         // nor does the window's close button
+        static_cast<QDialog&>(dialog).reject(); // Escape only asks to stop
+        dialog.close();                         // and so does the window's close button
         dialog.Update(running, clsZazKln3Drv::kModeRead, 5791);
         if (shown.size() == 3)
             running = false;
@@ -60,6 +62,8 @@ TEST(CloneProgressDialog, StaysUntilTheCloneEndsAndStartsFromZeroEachTime) {
     ASSERT_EQ(shown.size(), 4u);
     EXPECT_EQ(shown[0], 0); // the first show starts the bar at 0
     EXPECT_EQ(shown[1], 50);
+    EXPECT_EQ(dialog.activity().toStdString(), "Reading the radio…");
+    EXPECT_EQ(cancelRequests, 8); // Escape and close on each of the four ticks
     EXPECT_FALSE(dialog.isVisible());
 }
 

@@ -6,9 +6,10 @@
 namespace CliExit {
 
 inline constexpr int kOk = 0;
-inline constexpr int kFileError = 1; // a file could not be read, was refused, or not written
-inline constexpr int kUsage = 2;     // bad arguments
-inline constexpr int kRefused = 4;   // an edit, import or setting the document does not take
+inline constexpr int kFileError = 1;     // a file could not be read, was refused, or not written
+inline constexpr int kUsage = 2;         // bad arguments
+inline constexpr int kRefused = 4;       // an edit, import or setting the document does not take
+inline constexpr int kInterrupted = 130; // stopped by Ctrl+C (128 + SIGINT)
 
 inline constexpr const char* kProgramName = "tessarn-cli";
 

@@ -2,6 +2,7 @@
 // write) with Qt's event loop and serial port, and the PDF form of "print" with its painter.
 // tessarn-cli starts it in its own place for these verbs.
 #include "CliExit.h"
+#include "CliInterrupt.h"
 #include "CliVerb.h"
 #include "CloneVerbHelp.h"
 #include "InfoCommand.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     // Qt sees only the program name: the verb's arguments are ours alone.
     int qtArgc = 1;
     QCoreApplication application(qtArgc, argv);
+    CliInterrupt::Install();
     const std::vector<std::string> args(argv + 1, argv + argc);
     for (const CliVerb& verb : kCloneVerbs) {
         if (!args.empty() && args.front() == verb.name) {

@@ -1,6 +1,7 @@
 #include "CloneSession.h"
 
 #include "CliExit.h"
+#include "CliInterrupt.h"
 #include "clone/CloneErrorText.h"
 #include "model/clsRig_Master.h"
 
@@ -49,9 +50,16 @@ CloneSession::CloneSession(clsRig_Master& master, const ClonePortOption& port,
 
 bool CloneSession::Run(Operation operation) {
     failureText_.clear();
+    operation_ = operation;
+    interrupted_ = false;
     progress_.Begin(CaptionOf(operation));
     QEventLoop loop;
     const QMetaObject::Connection followed = QObject::connect(&pump_, &ClonePump::ticked, [&] {
+        if (CliInterrupt::Requested()) {
+            interrupted_ = true;
+            loop.quit();
+            return;
+        }
         if (!failureText_.empty()) {
             loop.quit(); // reported; the bar is not drawn again under the message
             return;
@@ -65,14 +73,15 @@ bool CloneSession::Run(Operation operation) {
     ResetOntoPort();
     Start(operation);
     pump_.start();
-    if (sequence_.OpRunning()) {
+    if (sequence_.OpRunning() && !CliInterrupt::Requested()) {
         loop.exec();
     }
+    interrupted_ = interrupted_ || (CliInterrupt::Requested() && failureText_.empty());
     pump_.stop();
     QObject::disconnect(followed);
     progress_.Finish();
     ResetOntoPort(); // closes the port
-    return failureText_.empty();
+    return failureText_.empty() && !interrupted_;
 }
 
 void CloneSession::ResetOntoPort() {
@@ -110,6 +119,16 @@ void CloneSession::MsgBoxCloneErr(clsZazKln3Sequence& sequence) {
 }
 
 int CloneSession::ReportFailure(std::ostream& err) const {
+    if (interrupted_) {
+        const char* consequence = "";
+        if (operation_ == Operation::Write) {
+            consequence = "; the radio is partly written and must be written again";
+        } else if (operation_ == Operation::Read) {
+            consequence = "; nothing was saved";
+        }
+        err << CliExit::kProgramName << ": stopped" << consequence << "\n";
+        return CliExit::kInterrupted;
+    }
     err << CliExit::kProgramName << ": " << failureText_ << "\n";
     return kExitCloneFailed;
 }

@@ -16,7 +16,8 @@ class clsRig_Master;
 // One clone operation of a clone verb, run the way the window runs it: the sequence is reset
 // onto the chosen port and started, and the clone pump (50 ms timer plus the port's arrivals)
 // drives it inside Qt's event loop until it has ended; then the port is closed. A failure is
-// reported once, by the sequence or the pump, and kept as the clone error message.
+// reported once, by the sequence or the pump, and kept as the clone error message. Ctrl+C
+// (CliInterrupt) stops the operation on the next poll tick.
 //
 // Needs a QCoreApplication.
 class CloneSession : private ICloneErrorReport {
@@ -32,13 +33,17 @@ public:
     CloneSession(const CloneSession&) = delete;
     CloneSession& operator=(const CloneSession&) = delete;
 
-    // Runs the operation to its end; true when it ended without a reported failure.
+    // Runs the operation to its end; true when it ended without a reported failure and was not
+    // interrupted.
     [[nodiscard]] bool Run(Operation operation);
 
     // The clone error message of the failure (LF line ends), with the reason a port could not
     // be opened added when there is one; "" after success.
     const std::string& FailureText() const { return failureText_; }
-    // "tessarn-cli: " and the failure text on err; returns kExitCloneFailed.
+    // True when Ctrl+C stopped the last operation.
+    bool Interrupted() const { return interrupted_; }
+    // "tessarn-cli: " and the failure text on err; returns kExitCloneFailed. After Ctrl+C, what
+    // was stopped instead; returns CliExit::kInterrupted.
     int ReportFailure(std::ostream& err) const;
     // The radio's model-information answer of the last operation.
     const ByteString& ansInfo() const { return sequence_.ansInfo(); }
@@ -57,4 +62,6 @@ private:
     clsZazKln3Sequence sequence_;
     ClonePump pump_;
     std::string failureText_;
+    Operation operation_ = Operation::Info;
+    bool interrupted_ = false;
 };

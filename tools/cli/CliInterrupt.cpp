@@ -1,0 +1,32 @@
+#include "CliInterrupt.h"
+
+#include <signal.h>
+
+#include <csignal>
+
+namespace CliInterrupt {
+
+namespace {
+
+volatile std::sig_atomic_t requested = 0;
+
+extern "C" void OnInterrupt(int) {
+    requested = 1;
+}
+
+} // namespace
+
+void Install() {
+    struct sigaction action {};
+    action.sa_handler = OnInterrupt;
+    sigemptyset(&action.sa_mask);
+    // Restarted system calls: the event loop's poll is woken by the next 50 ms tick anyway.
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+}
+
+bool Requested() {
+    return requested != 0;
+}
+
+} // namespace CliInterrupt
