@@ -24,6 +24,7 @@ public:
     // Tree index of a node; -1 for none.
     static std::int16_t IndexOf(const QTreeWidgetItem* item);
     static QTreeWidgetItem* ItemOf(const QTreeWidget& tree, std::int16_t treeIndex);
-    // Expanding "All" collapses "Bank" and the reverse (connect to itemExpanded).
+    // Expanding "All" collapses "Bank" and the reverse (connect to itemExpanded). A current node
+    // inside the collapsed group is replaced by the collapsed group node itself.
     static void CollapseOtherMemoryGroup(QTreeWidgetItem* expanded);
 };
