@@ -1,10 +1,12 @@
 #include "WindowTestSupport.h"
 
 #include "ui/MainToolbar.h"
+#include "ui/frmHelp.h"
 #include "ui/frmSetup.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTextBrowser>
 #include <QToolBar>
 
 namespace {
@@ -293,6 +295,48 @@ TEST_F(WindowTest, HelpReportsAMissingFileAndOpensAnExistingOne) {
     EXPECT_EQ(dialogs.textsOf("warning").size(), 1U);
 }
 
+// The bundled guide opens in the program's own help window, whose links and history work.
+TEST_F(WindowTest, HelpContentsShowsTheBundledGuideInTheHelpWindow) {
+    writeKnownVersionProfile();
+    frmMain& w = run();
+    ASSERT_TRUE(QDir(temp.path()).mkpath(QStringLiteral("help")));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(TESSARN_BUNDLED_HELP), QString::fromStdString(w.HelpFile())));
+    QAction* contents = entry("mnuHelp", 0);
+    EXPECT_EQ(contents->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(w.HelpWindow(), nullptr);
+    contents->trigger();
+    EXPECT_TRUE(dialogs.textsOf("warning").empty());
+    frmHelp* help = w.HelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    QTextBrowser* page = help->browser();
+    const QUrl index = QUrl::fromLocalFile(QString::fromStdString(w.HelpFile()));
+    EXPECT_EQ(page->source(), index);
+    EXPECT_EQ(page->documentTitle(), QStringLiteral("Tessarn user guide"));
+    EXPECT_FALSE(help->backAction()->isEnabled());
+    EXPECT_FALSE(help->forwardAction()->isEnabled());
+
+    // A link of the contents list, then back, forward and home.
+    page->setSource(QUrl(QStringLiteral("#clone")));
+    EXPECT_EQ(page->source().fragment(), QStringLiteral("clone"));
+    ASSERT_TRUE(help->backAction()->isEnabled());
+    help->backAction()->trigger();
+    EXPECT_EQ(page->source(), index);
+    ASSERT_TRUE(help->forwardAction()->isEnabled());
+    help->forwardAction()->trigger();
+    EXPECT_EQ(page->source().fragment(), QStringLiteral("clone"));
+    help->homeAction()->trigger();
+    EXPECT_EQ(page->source(), index);
+
+    // Opened again: the same window, back at the start with a fresh history.
+    page->setSource(QUrl(QStringLiteral("#files")));
+    contents->trigger();
+    EXPECT_EQ(w.HelpWindow(), help);
+    EXPECT_EQ(page->source(), index);
+    EXPECT_FALSE(help->backAction()->isEnabled());
+}
+
 TEST_F(WindowTest, ToolbarRunsMenuEntriesUnlessBusy) {
     writeKnownVersionProfile();
     frmMain& w = run();
@@ -312,8 +356,7 @@ TEST_F(WindowTest, ToolbarRunsMenuEntriesUnlessBusy) {
 TEST_F(WindowTest, CommandsThatComeLaterArePresentAndDisabled) {
     writeKnownVersionProfile();
     frmMain& w = run();
-    const std::vector<std::pair<const char*, int>> later = {
-        {"mnuView", 0}, {"mnuView", 1}};
+    const std::vector<std::pair<const char*, int>> later = {{"mnuView", 0}, {"mnuView", 1}};
     for (const auto& [menu, index] : later) {
         QAction* e = entry(menu, index);
         ASSERT_NE(e, nullptr) << menu << index;
