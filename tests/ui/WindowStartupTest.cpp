@@ -1,5 +1,7 @@
 #include "WindowTestSupport.h"
 
+#include "platform/SerialPortMap.h"
+#include "ui/ComPortMenu.h"
 #include "ui/MainToolbar.h"
 #include "ui/frmHelp.h"
 #include "ui/frmSetup.h"
@@ -221,6 +223,44 @@ TEST_F(WindowTest, ProfileIsWrittenLiterallyAtCloseAndReadBack) {
     EXPECT_EQ(entry("mnuFile", 8)->text(), QStringLiteral("&2 a.kln"));
     select(QStringLiteral("100-199"));
     EXPECT_EQ(grid()->columnWidth(1), 150);
+}
+
+// COM Port > Other Device: a path typed for the current port is that port's device, and it is
+// still after a restart.
+TEST_F(WindowTest, OtherDeviceIsTheCurrentPortsDeviceAcrossARestart) {
+    writeKnownVersionProfile();
+    const std::string path = "/dev/serial/by-id/usb-Velk_cable_0042-if00-port0";
+    frmMain& w = run();
+    entry("mnuCom", 2)->trigger();
+    auto* menu = w.findChild<ComPortMenu*>(QStringLiteral("ComPortMenu"));
+    ASSERT_NE(menu, nullptr);
+    std::string offered;
+    menu->setDeviceAsker([&](QWidget*, const std::vector<SerialPortEntry>&, const std::string&) {
+        return std::optional<std::string>(path);
+    });
+    w.findChild<QAction*>(QStringLiteral("mnuComOtherDevice"))->trigger();
+    SerialPortMap& ports = program->com().link().portMap();
+    EXPECT_EQ(ports.configuredPath(2), path);
+    EXPECT_TRUE(ports.configuredPath(1).empty());
+    ASSERT_FALSE(menu->DeviceEntries().empty());
+    EXPECT_EQ(menu->DeviceEntries().back()->data().toString(), QString::fromStdString(path));
+    EXPECT_TRUE(menu->DeviceEntries().back()->isChecked());
+    ASSERT_TRUE(w.close());
+    program.reset();
+
+    frmMain& again = run();
+    EXPECT_EQ(again.ComPortNo(), 2);
+    EXPECT_EQ(program->com().link().portMap().configuredPath(2), path);
+    // Offered again as the starting text; Cancel changes nothing.
+    auto* menuAgain = again.findChild<ComPortMenu*>(QStringLiteral("ComPortMenu"));
+    menuAgain->setDeviceAsker(
+        [&](QWidget*, const std::vector<SerialPortEntry>&, const std::string& current) {
+            offered = current;
+            return std::optional<std::string>();
+        });
+    menuAgain->ChooseOtherDevice();
+    EXPECT_EQ(offered, path);
+    EXPECT_EQ(program->com().link().portMap().configuredPath(2), path);
 }
 
 TEST_F(WindowTest, MaximisedComesBackMaximisedAndMinimisedComesBackNormal) {
