@@ -99,18 +99,18 @@ void ChannelTreeBuilder::CollapseOtherMemoryGroup(QTreeWidgetItem* expanded) {
         other = parent->child(at + 1);
     else if (expanded->text(0) == QLatin1String("Bank"))
         other = at > 0 ? parent->child(at - 1) : nullptr;
-    if (other == nullptr)
-        return;
-    other->setExpanded(false);
-    // A current node hidden inside the group just closed moves up to that group, as a native
-    // tree does, so a node stays highlighted and the grid follows it.
-    QTreeWidget* tree = other->treeWidget();
+    if (other != nullptr)
+        other->setExpanded(false);
+}
+
+void ChannelTreeBuilder::MoveCurrentOutOf(QTreeWidgetItem* collapsed) {
+    QTreeWidget* tree = collapsed == nullptr ? nullptr : collapsed->treeWidget();
     QTreeWidgetItem* current = tree == nullptr ? nullptr : tree->currentItem();
     for (QTreeWidgetItem* up = current == nullptr ? nullptr : current->parent(); up != nullptr;
          up = up->parent()) {
-        if (up == other) {
-            tree->setCurrentItem(other);
-            break;
+        if (up == collapsed) {
+            tree->setCurrentItem(collapsed);
+            return;
         }
     }
 }

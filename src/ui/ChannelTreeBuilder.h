@@ -24,7 +24,9 @@ public:
     // Tree index of a node; -1 for none.
     static std::int16_t IndexOf(const QTreeWidgetItem* item);
     static QTreeWidgetItem* ItemOf(const QTreeWidget& tree, std::int16_t treeIndex);
-    // Expanding "All" collapses "Bank" and the reverse (connect to itemExpanded). A current node
-    // inside the collapsed group is replaced by the collapsed group node itself.
+    // Expanding "All" collapses "Bank" and the reverse (connect to itemExpanded).
     static void CollapseOtherMemoryGroup(QTreeWidgetItem* expanded);
+    // A current node hidden inside the node just collapsed moves up to that node, as a native
+    // tree does, so a node stays highlighted and the grid follows (connect to itemCollapsed).
+    static void MoveCurrentOutOf(QTreeWidgetItem* collapsed);
 };

@@ -136,6 +136,7 @@ void frmMain::buildWidgets() {
     trvChList_->setIndentation(std::max(12, pixelsOf(200)));
     connect(trvChList_, &QTreeWidget::itemExpanded, this,
             &ChannelTreeBuilder::CollapseOtherMemoryGroup);
+    connect(trvChList_, &QTreeWidget::itemCollapsed, this, &ChannelTreeBuilder::MoveCurrentOutOf);
     connect(trvChList_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         const std::int16_t index = ChannelTreeBuilder::IndexOf(item);
         if (index >= 0 && index != curTreeIndex_)
