@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -139,6 +140,29 @@ TEST(OtherDeviceDialog, TakesAListedPortOrATypedPath) {
     emit field->activated(1); // picked from the list: the field shows the bare path
     EXPECT_EQ(field->currentText(), QStringLiteral("/dev/ttyUSB0"));
     EXPECT_EQ(dialog.DevicePath(), "/dev/ttyUSB0");
+}
+
+// The dialog as the window asks with it: OK gives the path in the field, Cancel nothing.
+TEST(OtherDeviceDialog, AskGivesThePathOnOkAndNothingOnCancel) {
+    QApplication& app = CloneTestApp();
+    (void)app;
+    for (bool ok : {true, false}) {
+        QTimer answer; // answers the dialog once its own event loop runs
+        QObject::connect(&answer, &QTimer::timeout, [&answer, ok] {
+            auto* dialog = qobject_cast<frmOtherDevice*>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            answer.stop();
+            dialog->findChild<QComboBox*>()->setEditText(QStringLiteral(" /dev/ttyACM0 "));
+            if (ok)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+        answer.start(0);
+        const std::optional<std::string> path = frmOtherDevice::Ask(nullptr, {}, "/dev/pts/4");
+        EXPECT_EQ(path, ok ? std::optional<std::string>("/dev/ttyACM0") : std::nullopt) << ok;
+    }
 }
 
 } // namespace
