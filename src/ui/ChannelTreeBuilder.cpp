@@ -102,3 +102,15 @@ void ChannelTreeBuilder::CollapseOtherMemoryGroup(QTreeWidgetItem* expanded) {
     if (other != nullptr)
         other->setExpanded(false);
 }
+
+void ChannelTreeBuilder::MoveCurrentOutOf(QTreeWidgetItem* collapsed) {
+    QTreeWidget* tree = collapsed == nullptr ? nullptr : collapsed->treeWidget();
+    QTreeWidgetItem* current = tree == nullptr ? nullptr : tree->currentItem();
+    for (QTreeWidgetItem* up = current == nullptr ? nullptr : current->parent(); up != nullptr;
+         up = up->parent()) {
+        if (up == collapsed) {
+            tree->setCurrentItem(collapsed);
+            return;
+        }
+    }
+}

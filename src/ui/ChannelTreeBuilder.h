@@ -26,4 +26,7 @@ public:
     static QTreeWidgetItem* ItemOf(const QTreeWidget& tree, std::int16_t treeIndex);
     // Expanding "All" collapses "Bank" and the reverse (connect to itemExpanded).
     static void CollapseOtherMemoryGroup(QTreeWidgetItem* expanded);
+    // A current node hidden inside the node just collapsed moves up to that node, as a native
+    // tree does, so a node stays highlighted and the grid follows (connect to itemCollapsed).
+    static void MoveCurrentOutOf(QTreeWidgetItem* collapsed);
 };

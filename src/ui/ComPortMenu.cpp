@@ -31,6 +31,9 @@ ComPortMenu::ComPortMenu(QMainWindow& window, ICloneWindow& cloneWindow, SerialP
         return;
     menu_->setToolTipsVisible(true);
     separator_ = menu_->addSeparator();
+    otherDevice_ = menu_->addAction(QStringLiteral("Other Device…"));
+    otherDevice_->setObjectName(QStringLiteral("mnuComOtherDevice"));
+    connect(otherDevice_, &QAction::triggered, this, &ComPortMenu::ChooseOtherDevice);
     for (int n = SerialPortChoice::kFirstPort; n <= SerialPortChoice::kWindowPorts; ++n) {
         if (QAction* entry = NumberedEntry(window_, n))
             connect(entry, &QAction::triggered, this, &ComPortMenu::AdjustMarks);
@@ -72,10 +75,9 @@ void ComPortMenu::Refresh() {
         entry->setData(QString::fromStdString(port.devicePath));
         connect(entry, &QAction::triggered, this,
                 [this, path = port.devicePath] { ChooseDevice(path); });
-        menu_->addAction(entry);
+        menu_->insertAction(otherDevice_, entry);
         deviceEntries_.push_back(entry);
     }
-    separator_->setVisible(!deviceEntries_.empty());
     AdjustMarks();
 }
 
@@ -103,4 +105,17 @@ void ComPortMenu::ChooseDevice(const std::string& path) {
     portMap_.setDevicePath(cloneWindow_.ComPortNo(), path);
     RefreshNumberedTips();
     AdjustMarks();
+}
+
+void ComPortMenu::ChooseOtherDevice() {
+    if (!askDevice_)
+        return;
+    const std::vector<SerialPortEntry> present =
+        listPorts_ ? listPorts_() : std::vector<SerialPortEntry>{};
+    const std::optional<std::string> path =
+        askDevice_(&window_, present, portMap_.DevicePath(cloneWindow_.ComPortNo()));
+    if (!path || path->empty())
+        return;
+    ChooseDevice(*path);
+    Refresh(); // a path not present is listed as the current device
 }

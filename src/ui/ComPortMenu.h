@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/SerialPortList.h"
+#include "ui/frmOtherDevice.h"
 
 #include <QObject>
 #include <QString>
@@ -18,7 +19,8 @@ class SerialPortMap;
 // below them the serial ports present on this computer are listed with their descriptions,
 // with the current port's device added when it is not among them. Choosing a listed port
 // makes it the device of the current port number; its entry carries the check mark while it
-// is. The numbered entries' check marks stay the main window's.
+// is. The last entry, "Other Device…", asks for any device path for the current port number.
+// The numbered entries' check marks stay the main window's.
 class ComPortMenu : public QObject {
     Q_OBJECT
 public:
@@ -26,6 +28,12 @@ public:
 
     ComPortMenu(QMainWindow& window, ICloneWindow& cloneWindow, SerialPortMap& portMap,
                 PortLister listPorts = ListSerialPorts, QObject* parent = nullptr);
+
+    // How "Other Device…" asks for the path (frmOtherDevice::Ask unless replaced).
+    void setDeviceAsker(frmOtherDevice::Asker ask) { askDevice_ = std::move(ask); }
+    QAction* OtherDeviceEntry() const { return otherDevice_; }
+    // Asks for a device path and makes it the device of the current port number.
+    void ChooseOtherDevice();
 
     // Re-reads the ports present and rebuilds the list (also done each time the menu opens).
     void Refresh();
@@ -47,5 +55,7 @@ private:
     PortLister listPorts_;
     QMenu* menu_ = nullptr;
     QAction* separator_ = nullptr;
+    QAction* otherDevice_ = nullptr;
+    frmOtherDevice::Asker askDevice_ = frmOtherDevice::Ask;
     std::vector<QAction*> deviceEntries_;
 };

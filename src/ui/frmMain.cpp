@@ -25,11 +25,11 @@
 #include "ui/WindowPlacement.h"
 #include "ui/frmAbout.h"
 #include "ui/frmCom.h"
+#include "ui/frmHelp.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -43,7 +43,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -73,16 +72,12 @@ std::string placementKey(const char* part) {
     return std::string("WindowPosition(") + part + ")";
 }
 
-bool openWithSystemViewer(const std::string& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
-}
-
 } // namespace
 
 frmMain::frmMain(TessarnDocument& document, frmCom& com, IUserDialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), document_(document), master_(document.Master()), com_(com),
       dialogs_(dialogs), recent_(std::make_unique<clsZazRecentFile>()),
-      openHelp_(openWithSystemViewer) {
+      openHelp_([this](const std::string& path) { return showHelpWindow(path); }) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tessarn"));
     setWindowIcon(AppIcon::Icon());
@@ -141,6 +136,7 @@ void frmMain::buildWidgets() {
     trvChList_->setIndentation(std::max(12, pixelsOf(200)));
     connect(trvChList_, &QTreeWidget::itemExpanded, this,
             &ChannelTreeBuilder::CollapseOtherMemoryGroup);
+    connect(trvChList_, &QTreeWidget::itemCollapsed, this, &ChannelTreeBuilder::MoveCurrentOutOf);
     connect(trvChList_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         const std::int16_t index = ChannelTreeBuilder::IndexOf(item);
         if (index >= 0 && index != curTreeIndex_)
@@ -360,6 +356,17 @@ void frmMain::mnuHelp_Click(int index) {
     else if (!openHelp_(helpFile_))
         dialogs_.showMessage(IUserDialogs::MsgKind::Warning,
                              "Cannot open the help file.\r\n\r\n" + helpFile_);
+}
+
+bool frmMain::showHelpWindow(const std::string& path) {
+    if (help_ == nullptr)
+        help_ = new frmHelp(this);
+    if (!help_->OpenFile(path))
+        return false;
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+    return true;
 }
 
 void frmMain::runEditEntry(int index) {

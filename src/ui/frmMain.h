@@ -34,6 +34,7 @@ class PrintCommands;
 class ComPortMenu;
 class EditCommandsUi;
 class SettingsCommands;
+class frmHelp;
 class ICloneWindow;
 
 // The main window: channel tree on the left, read-only channel grid on the right, menu bar and
@@ -128,10 +129,14 @@ public:
     // Where Help "Contents" looks for the user guide.
     void setHelpFile(const std::string& path) { helpFile_ = path; }
     const std::string& HelpFile() const { return helpFile_; }
-    // How the help file is opened (the system viewer by default); false when it failed.
+    // How the help file is opened (the program's own help window by default); false when it
+    // failed.
     void setHelpOpener(std::function<bool(const std::string&)> opener) {
         openHelp_ = std::move(opener);
     }
+
+    // The help window, once Help "Contents" has opened it; nullptr before.
+    frmHelp* HelpWindow() const { return help_; }
 
     std::int32_t TreeWidth() const { return treeWidth_; }
     std::int32_t ItemWidth(int item) const;
@@ -144,6 +149,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    bool showHelpWindow(const std::string& path);
     void setWaitCursor(bool wait) override;
     void DocumentChanged(DocumentChange what) override;
     void buildWidgets();
@@ -190,6 +196,7 @@ private:
     std::function<void()> shutdown_;
     std::string helpFile_;
     std::function<bool(const std::string&)> openHelp_;
+    frmHelp* help_ = nullptr; // made when first opened, then reused
 
     std::int16_t curTreeIndex_ = 0;
     std::array<int, kTreeSlots> savedRow_{};

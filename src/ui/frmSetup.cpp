@@ -26,8 +26,10 @@ namespace {
 
 constexpr double kTopShare = 0.4;
 
-// Item data of a numbered entry: its number; of a present port: 0, with its path in this role.
+// Item data of a numbered entry: its number; of a present port: 0, with its path in this role;
+// of "Other Device…": kOtherDevice.
 constexpr int kPathRole = Qt::UserRole + 1;
+constexpr int kOtherDevice = -1;
 
 // A handheld radio joined by the cloning cable to a computer.
 QPixmap Illustration() {
@@ -132,6 +134,7 @@ void frmSetup::BuildWidgets() {
     cmdSetup_Ok_->setDefault(true);
     cmdSetup_Cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cmdSetup_Cancel_->setObjectName(QStringLiteral("cmdSetup_Cancel"));
+    connect(cboSetup_ComPort_, &QComboBox::activated, this, &frmSetup::cboSetup_ComPort_Activated);
     connect(cmdSetup_Ok_, &QPushButton::clicked, this, &frmSetup::cmdSetup_Ok_Click);
     connect(cmdSetup_Cancel_, &QPushButton::clicked, this, &frmSetup::cmdSetup_Cancel_Click);
 
@@ -158,13 +161,51 @@ void frmSetup::FillPortList(const std::vector<SerialPortEntry>& present) {
         if (!device.empty())
             cboSetup_ComPort_->setItemData(n - 1, QString::fromStdString(device), Qt::ToolTipRole);
     }
+    present_ = present;
     for (const SerialPortEntry& device : present) {
         cboSetup_ComPort_->addItem(ComPortMenu::DeviceCaption(device), 0);
         cboSetup_ComPort_->setItemData(cboSetup_ComPort_->count() - 1,
                                        QString::fromStdString(device.devicePath), kPathRole);
     }
+    cboSetup_ComPort_->addItem(QStringLiteral("Other Device…"), kOtherDevice);
     cboSetup_ComPort_->setCurrentIndex(std::clamp(
         window_.ComPortNo() - SerialPortChoice::kFirstPort, 0, SerialPortChoice::kWindowPorts - 1));
+    lastPortIndex_ = cboSetup_ComPort_->currentIndex();
+}
+
+void frmSetup::cboSetup_ComPort_Activated(int index) {
+    if (cboSetup_ComPort_->itemData(index).toInt() != kOtherDevice) {
+        lastPortIndex_ = index;
+        return;
+    }
+    const std::string current = SelectedPortAt(lastPortIndex_);
+    const std::optional<std::string> path =
+        askDevice_ ? askDevice_(this, present_, current) : std::nullopt;
+    if (!path || path->empty()) {
+        cboSetup_ComPort_->setCurrentIndex(lastPortIndex_);
+        return;
+    }
+    // The path joins the list (once) as a port of its own, just above "Other Device…".
+    int listed = -1;
+    for (int i = 0; i < cboSetup_ComPort_->count(); ++i) {
+        if (cboSetup_ComPort_->itemData(i).toInt() == 0 &&
+            cboSetup_ComPort_->itemData(i, kPathRole).toString().toStdString() == *path)
+            listed = i;
+    }
+    if (listed < 0) {
+        listed = index;
+        cboSetup_ComPort_->insertItem(listed, QString::fromStdString(*path), 0);
+        cboSetup_ComPort_->setItemData(listed, QString::fromStdString(*path), kPathRole);
+    }
+    cboSetup_ComPort_->setCurrentIndex(listed);
+    lastPortIndex_ = listed;
+}
+
+std::string frmSetup::SelectedPortAt(int index) const {
+    const int number = cboSetup_ComPort_->itemData(index).toInt();
+    if (number > 0)
+        return com_.link().portMap().DevicePath(static_cast<std::int16_t>(number));
+    return cboSetup_ComPort_->itemData(index, kPathRole).toString().toStdString();
 }
 
 frmSetup::PortChoice frmSetup::SelectedPort() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/SerialPortList.h"
+#include "ui/frmOtherDevice.h"
 
 #include <QDialog>
 
@@ -22,7 +23,8 @@ class frmCom;
 //
 // The port list holds "COM1" … "COM4" (each with its device as tool tip), then the serial
 // ports present. Choosing a present port makes it the device of the window's port number,
-// kept only when the read succeeds.
+// kept only when the read succeeds. The last entry, "Other Device…", asks for any device path,
+// which is then listed and chosen like a present port.
 class frmSetup : public QDialog {
     Q_OBJECT
 public:
@@ -44,12 +46,20 @@ public:
     // The port of the selected list entry.
     PortChoice SelectedPort() const;
 
+    // How "Other Device…" asks for the path (frmOtherDevice::Ask unless replaced).
+    void setDeviceAsker(frmOtherDevice::Asker ask) { askDevice_ = std::move(ask); }
+    // A list entry chosen by the user: "Other Device…" asks for the path, and on Cancel the
+    // entry chosen before comes back.
+    void cboSetup_ComPort_Activated(int index);
+
     void cmdSetup_Ok_Click();
     void cmdSetup_Cancel_Click();
 
 private:
     void BuildWidgets();
     void FillPortList(const std::vector<SerialPortEntry>& present);
+    // The device path the list entry stands for ("" when none is known).
+    std::string SelectedPortAt(int index) const;
 
     CloneCommands& commands_;
     ICloneWindow& window_;
@@ -58,4 +68,7 @@ private:
     QComboBox* cboSetup_ComPort_ = nullptr;
     QPushButton* cmdSetup_Ok_ = nullptr;
     QPushButton* cmdSetup_Cancel_ = nullptr;
+    std::vector<SerialPortEntry> present_;
+    frmOtherDevice::Asker askDevice_ = frmOtherDevice::Ask;
+    int lastPortIndex_ = 0;
 };

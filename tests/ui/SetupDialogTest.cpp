@@ -212,9 +212,10 @@ TEST(SetupDialogPortList, APresentPortIsKeptOnlyWhenTheReadThroughItSucceeds) {
     frmSetup setup(*rig.commands, rig.window, rig.master, *rig.com, nullptr,
                    [&present] { return present; });
     auto* list = setup.findChild<QComboBox*>(QStringLiteral("cboSetup_ComPort"));
-    ASSERT_EQ(list->count(), 6);
+    ASSERT_EQ(list->count(), 7);
     EXPECT_EQ(list->currentIndex(), 1); // COM2, the window's port
     EXPECT_EQ(list->itemText(5), QString::fromStdString(rig.radio.pty()) + "  (Simulated radio)");
+    EXPECT_EQ(list->itemText(6), QStringLiteral("Other Device…"));
     setup.show();
     rig.ArmWatchdog();
 
@@ -233,6 +234,57 @@ TEST(SetupDialogPortList, APresentPortIsKeptOnlyWhenTheReadThroughItSucceeds) {
     EXPECT_EQ(rig.window.resetRigCount, 1);
     EXPECT_FALSE(setup.isVisible());
     EXPECT_TRUE(rig.window.window.isVisible()); // the main window comes up when it closes
+    EXPECT_FALSE(rig.watchdogFired());
+}
+
+} // namespace
+
+namespace {
+
+// "Other Device…" in the setup's list: a path given there is listed and chosen like a present
+// port, and the read through it makes it the window's port's device. Cancel brings back the
+// entry chosen before.
+TEST(SetupDialogPortList, OtherDeviceTakesAPathForTheWindowsPort) {
+    CloneRig rig(15);
+    ASSERT_TRUE(rig.radio.Start({"--version", "2"}));
+    SerialPortMap& ports = rig.com->link().portMap();
+    rig.window.comPortNo = 3;
+    frmSetup setup(*rig.commands, rig.window, rig.master, *rig.com, nullptr,
+                   [] { return std::vector<SerialPortEntry>{}; });
+    auto* list = setup.findChild<QComboBox*>(QStringLiteral("cboSetup_ComPort"));
+    ASSERT_EQ(list->count(), 5);
+    const int other = 4;
+    std::optional<std::string> answer;
+    setup.setDeviceAsker(
+        [&](QWidget*, const std::vector<SerialPortEntry>&, const std::string&) { return answer; });
+    setup.show();
+    rig.ArmWatchdog();
+
+    list->setCurrentIndex(other);
+    setup.cboSetup_ComPort_Activated(other); // cancelled
+    EXPECT_EQ(list->currentIndex(), 2);      // back on COM3
+    EXPECT_EQ(list->count(), 5);
+
+    answer = rig.radio.pty();
+    list->setCurrentIndex(other);
+    setup.cboSetup_ComPort_Activated(other);
+    ASSERT_EQ(list->count(), 6);
+    EXPECT_EQ(list->currentText(), QString::fromStdString(rig.radio.pty()));
+    EXPECT_EQ(list->itemText(5), QStringLiteral("Other Device…"));
+    EXPECT_EQ(setup.SelectedPort().number, 3);
+    EXPECT_EQ(setup.SelectedPort().devicePath, rig.radio.pty());
+
+    // The same path again is not listed twice.
+    list->setCurrentIndex(5);
+    setup.cboSetup_ComPort_Activated(5);
+    EXPECT_EQ(list->count(), 6);
+    EXPECT_EQ(list->currentIndex(), 4);
+
+    setup.cmdSetup_Ok_Click();
+    EXPECT_TRUE(rig.dialogs.textsOf("error").empty());
+    EXPECT_EQ(ports.configuredPath(3), rig.radio.pty());
+    EXPECT_EQ(rig.window.comPortNo, 3);
+    EXPECT_FALSE(setup.isVisible());
     EXPECT_FALSE(rig.watchdogFired());
 }
 

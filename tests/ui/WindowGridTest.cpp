@@ -173,6 +173,42 @@ TEST_F(GridTest, AllAndBankAreNeverOpenTogether) {
     EXPECT_TRUE(all->isExpanded());
 }
 
+TEST_F(GridTest, SelectionInsideACollapsedGroupMovesToThatGroup) {
+    const struct {
+        const char* selected;
+        const char* expand;  // "": the user closes the node named in current instead
+        const char* current; // after the expand
+    } cases[] = {
+        {"400-499", "Bank", "All"},    // a memory block hidden by opening Bank
+        {"Bank A", "All", "Bank"},     // a bank hidden by opening All
+        {"Call", "Bank", "Call"},      // outside the closed group: left alone
+        {"  0- 99", "All", "  0- 99"}, // All already open: nothing closes
+        {"100-199", "", "Memory CH"},  // the user closes a group around it
+    };
+    for (const auto& c : cases) {
+        node(QStringLiteral("Memory CH"))->setExpanded(true);
+        node(QStringLiteral("Bank"))->setExpanded(false);
+        node(QStringLiteral("All"))->setExpanded(true);
+        if (QString::fromLatin1(c.selected).startsWith(QLatin1String("Bank ")))
+            node(QStringLiteral("Bank"))->setExpanded(true);
+        select(QString::fromLatin1(c.selected));
+        if (*c.expand != '\0')
+            node(QString::fromLatin1(c.expand))->setExpanded(true);
+        else
+            node(QString::fromLatin1(c.current))->setExpanded(false);
+        ASSERT_NE(tree()->currentItem(), nullptr) << c.selected;
+        EXPECT_EQ(tree()->currentItem()->text(0), QString::fromLatin1(c.current)) << c.selected;
+        for (auto* up = tree()->currentItem()->parent(); up != nullptr; up = up->parent())
+            EXPECT_TRUE(up->isExpanded()) << c.selected; // the current node can be seen
+        // The grid follows the tree: a group node shows the shield.
+        const bool group = QString::fromLatin1(c.current) == QLatin1String("All") ||
+                           QString::fromLatin1(c.current) == QLatin1String("Bank") ||
+                           QString::fromLatin1(c.current) == QLatin1String("Memory CH");
+        EXPECT_EQ(shield()->isVisible(), group) << c.selected;
+        EXPECT_EQ(grid()->isVisible(), !group) << c.selected;
+    }
+}
+
 TEST_F(GridTest, NarrowColumnsComeBackAndStoredWidthsApplyPerItem) {
     select(QStringLiteral("  0- 99"));
     grid()->horizontalHeader()->resizeSection(4, 0);

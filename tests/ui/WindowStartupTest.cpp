@@ -1,10 +1,14 @@
 #include "WindowTestSupport.h"
 
+#include "platform/SerialPortMap.h"
+#include "ui/ComPortMenu.h"
 #include "ui/MainToolbar.h"
+#include "ui/frmHelp.h"
 #include "ui/frmSetup.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTextBrowser>
 #include <QToolBar>
 
 namespace {
@@ -221,6 +225,44 @@ TEST_F(WindowTest, ProfileIsWrittenLiterallyAtCloseAndReadBack) {
     EXPECT_EQ(grid()->columnWidth(1), 150);
 }
 
+// COM Port > Other Device: a path typed for the current port is that port's device, and it is
+// still after a restart.
+TEST_F(WindowTest, OtherDeviceIsTheCurrentPortsDeviceAcrossARestart) {
+    writeKnownVersionProfile();
+    const std::string path = "/dev/serial/by-id/usb-Velk_cable_0042-if00-port0";
+    frmMain& w = run();
+    entry("mnuCom", 2)->trigger();
+    auto* menu = w.findChild<ComPortMenu*>(QStringLiteral("ComPortMenu"));
+    ASSERT_NE(menu, nullptr);
+    std::string offered;
+    menu->setDeviceAsker([&](QWidget*, const std::vector<SerialPortEntry>&, const std::string&) {
+        return std::optional<std::string>(path);
+    });
+    w.findChild<QAction*>(QStringLiteral("mnuComOtherDevice"))->trigger();
+    SerialPortMap& ports = program->com().link().portMap();
+    EXPECT_EQ(ports.configuredPath(2), path);
+    EXPECT_TRUE(ports.configuredPath(1).empty());
+    ASSERT_FALSE(menu->DeviceEntries().empty());
+    EXPECT_EQ(menu->DeviceEntries().back()->data().toString(), QString::fromStdString(path));
+    EXPECT_TRUE(menu->DeviceEntries().back()->isChecked());
+    ASSERT_TRUE(w.close());
+    program.reset();
+
+    frmMain& again = run();
+    EXPECT_EQ(again.ComPortNo(), 2);
+    EXPECT_EQ(program->com().link().portMap().configuredPath(2), path);
+    // Offered again as the starting text; Cancel changes nothing.
+    auto* menuAgain = again.findChild<ComPortMenu*>(QStringLiteral("ComPortMenu"));
+    menuAgain->setDeviceAsker(
+        [&](QWidget*, const std::vector<SerialPortEntry>&, const std::string& current) {
+            offered = current;
+            return std::optional<std::string>();
+        });
+    menuAgain->ChooseOtherDevice();
+    EXPECT_EQ(offered, path);
+    EXPECT_EQ(program->com().link().portMap().configuredPath(2), path);
+}
+
 TEST_F(WindowTest, MaximisedComesBackMaximisedAndMinimisedComesBackNormal) {
     for (int state : {2, 1}) {
         WriteText(profilePath(), "[M_Property]\nM_Property_V=1\n[STATUS]\nWindowPosition(State)=" +
@@ -291,6 +333,48 @@ TEST_F(WindowTest, HelpReportsAMissingFileAndOpensAnExistingOne) {
     entry("mnuHelp", 0)->trigger();
     EXPECT_EQ(opened, std::vector<std::string>{w.HelpFile()});
     EXPECT_EQ(dialogs.textsOf("warning").size(), 1U);
+}
+
+// The bundled guide opens in the program's own help window, whose links and history work.
+TEST_F(WindowTest, HelpContentsShowsTheBundledGuideInTheHelpWindow) {
+    writeKnownVersionProfile();
+    frmMain& w = run();
+    ASSERT_TRUE(QDir(temp.path()).mkpath(QStringLiteral("help")));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(TESSARN_BUNDLED_HELP), QString::fromStdString(w.HelpFile())));
+    QAction* contents = entry("mnuHelp", 0);
+    EXPECT_EQ(contents->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(w.HelpWindow(), nullptr);
+    contents->trigger();
+    EXPECT_TRUE(dialogs.textsOf("warning").empty());
+    frmHelp* help = w.HelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    QTextBrowser* page = help->browser();
+    const QUrl index = QUrl::fromLocalFile(QString::fromStdString(w.HelpFile()));
+    EXPECT_EQ(page->source(), index);
+    EXPECT_EQ(page->documentTitle(), QStringLiteral("Tessarn user guide"));
+    EXPECT_FALSE(help->backAction()->isEnabled());
+    EXPECT_FALSE(help->forwardAction()->isEnabled());
+
+    // A link of the contents list, then back, forward and home.
+    page->setSource(QUrl(QStringLiteral("#clone")));
+    EXPECT_EQ(page->source().fragment(), QStringLiteral("clone"));
+    ASSERT_TRUE(help->backAction()->isEnabled());
+    help->backAction()->trigger();
+    EXPECT_EQ(page->source(), index);
+    ASSERT_TRUE(help->forwardAction()->isEnabled());
+    help->forwardAction()->trigger();
+    EXPECT_EQ(page->source().fragment(), QStringLiteral("clone"));
+    help->homeAction()->trigger();
+    EXPECT_EQ(page->source(), index);
+
+    // Opened again: the same window, back at the start with a fresh history.
+    page->setSource(QUrl(QStringLiteral("#files")));
+    contents->trigger();
+    EXPECT_EQ(w.HelpWindow(), help);
+    EXPECT_EQ(page->source(), index);
+    EXPECT_FALSE(help->backAction()->isEnabled());
 }
 
 TEST_F(WindowTest, ToolbarRunsMenuEntriesUnlessBusy) {
