@@ -9,8 +9,9 @@ QIcon Icon() {
     QIcon icon;
     QDirIterator sizes(QStringLiteral(":/icons/hicolor"), {QStringLiteral("*.png")}, QDir::Files,
                        QDirIterator::Subdirectories);
-    while (sizes.hasNext())
+    while (sizes.hasNext()) {
         icon.addFile(sizes.next());
+    }
     return icon;
 }
 

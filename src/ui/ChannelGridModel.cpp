@@ -19,25 +19,29 @@ std::int16_t ChannelGridModel::listType() const {
 }
 
 std::int16_t ChannelGridModel::itemAt(int column) const {
-    if (column < 0 || column >= columnCount())
+    if (column < 0 || column >= columnCount()) {
         return GridItem::kFiller;
+    }
     return clsRig_Master::ItemNoOfChListType(listType(), static_cast<std::int16_t>(column));
 }
 
 void ChannelGridModel::refresh() {
-    if (rowCount() > 0 && columnCount() > 0)
+    if (rowCount() > 0 && columnCount() > 0) {
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
+    }
 }
 
 int ChannelGridModel::rowCount(const QModelIndex& parent) const {
-    if (parent.isValid() || listType() >= ChListType::kNone)
+    if (parent.isValid() || listType() >= ChListType::kNone) {
         return 0;
+    }
     return clsRig_Master::NumChOfChListType(listType());
 }
 
 int ChannelGridModel::columnCount(const QModelIndex& parent) const {
-    if (parent.isValid() || listType() >= ChListType::kNone)
+    if (parent.isValid() || listType() >= ChListType::kNone) {
         return 0;
+    }
     return clsRig_Master::NumItemNoOfChListType(listType());
 }
 
@@ -47,22 +51,28 @@ QVariant ChannelGridModel::alignment(int column) {
 }
 
 QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid())
+    if (!index.isValid()) {
         return {};
-    if (role == Qt::TextAlignmentRole)
+    }
+    if (role == Qt::TextAlignmentRole) {
         return alignment(index.column());
-    if (role != Qt::DisplayRole)
+    }
+    if (role != Qt::DisplayRole) {
         return {};
+    }
     return QString::fromStdString(ChannelCellText::Text(
         master_, treeIndex_, static_cast<std::int16_t>(index.row()), itemAt(index.column())));
 }
 
 QVariant ChannelGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal)
+    if (orientation != Qt::Horizontal) {
         return {};
-    if (role == Qt::TextAlignmentRole)
+    }
+    if (role == Qt::TextAlignmentRole) {
         return alignment(section);
-    if (role != Qt::DisplayRole)
+    }
+    if (role != Qt::DisplayRole) {
         return {};
+    }
     return QString::fromStdString(clsRig_Master::ChItemName(itemAt(section)));
 }

@@ -26,8 +26,9 @@ QIcon pictureOf(int image) {
 int leadingNumber(const std::string& text) {
     int value = 0;
     for (char c : text) {
-        if (c < '0' || c > '9')
+        if (c < '0' || c > '9') {
             break;
+        }
         value = value * 10 + (c - '0');
     }
     return value;
@@ -40,8 +41,9 @@ ChannelTreeBuilder::Key ChannelTreeBuilder::Parse(const std::string& keyString) 
     const auto firstComma = keyString.find(',');
     const auto secondComma =
         firstComma == std::string::npos ? std::string::npos : keyString.find(',', firstComma + 1);
-    if (secondComma == std::string::npos)
+    if (secondComma == std::string::npos) {
         return key;
+    }
     key.image = leadingNumber(keyString.substr(0, firstComma));
     key.selectedImage = leadingNumber(keyString.substr(firstComma + 1));
     const std::string rest = keyString.substr(secondComma + 1);
@@ -63,8 +65,9 @@ void ChannelTreeBuilder::Build(QTreeWidget& tree) {
     QHash<QString, QTreeWidgetItem*> byKey;
     for (std::int16_t index = 0;; ++index) {
         const std::string keyString = clsRig_Master::TreeKeyStr(index);
-        if (keyString.empty())
+        if (keyString.empty()) {
             break;
+        }
         const Key key = Parse(keyString);
         QTreeWidgetItem* parent = byKey.value(QString::fromStdString(key.parent), nullptr);
         auto* item = parent != nullptr ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(&tree);
@@ -83,24 +86,28 @@ std::int16_t ChannelTreeBuilder::IndexOf(const QTreeWidgetItem* item) {
 
 QTreeWidgetItem* ChannelTreeBuilder::ItemOf(const QTreeWidget& tree, std::int16_t treeIndex) {
     for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(&tree)); *it != nullptr; ++it) {
-        if (IndexOf(*it) == treeIndex)
+        if (IndexOf(*it) == treeIndex) {
             return *it;
+        }
     }
     return nullptr;
 }
 
 void ChannelTreeBuilder::CollapseOtherMemoryGroup(QTreeWidgetItem* expanded) {
     QTreeWidgetItem* parent = expanded == nullptr ? nullptr : expanded->parent();
-    if (parent == nullptr)
+    if (parent == nullptr) {
         return;
+    }
     const int at = parent->indexOfChild(expanded);
     QTreeWidgetItem* other = nullptr;
-    if (expanded->text(0) == QLatin1String("All"))
+    if (expanded->text(0) == QLatin1String("All")) {
         other = parent->child(at + 1);
-    else if (expanded->text(0) == QLatin1String("Bank"))
+    } else if (expanded->text(0) == QLatin1String("Bank")) {
         other = at > 0 ? parent->child(at - 1) : nullptr;
-    if (other != nullptr)
+    }
+    if (other != nullptr) {
         other->setExpanded(false);
+    }
 }
 
 void ChannelTreeBuilder::MoveCurrentOutOf(QTreeWidgetItem* collapsed) {

@@ -27,16 +27,18 @@ ComPortMenu::ComPortMenu(QMainWindow& window, ICloneWindow& cloneWindow, SerialP
       listPorts_(std::move(listPorts)) {
     setObjectName(QStringLiteral("ComPortMenu"));
     menu_ = window_.findChild<QMenu*>(kMenuName);
-    if (menu_ == nullptr)
+    if (menu_ == nullptr) {
         return;
+    }
     menu_->setToolTipsVisible(true);
     separator_ = menu_->addSeparator();
     otherDevice_ = menu_->addAction(QStringLiteral("Other Device…"));
     otherDevice_->setObjectName(QStringLiteral("mnuComOtherDevice"));
     connect(otherDevice_, &QAction::triggered, this, &ComPortMenu::ChooseOtherDevice);
     for (int n = SerialPortChoice::kFirstPort; n <= SerialPortChoice::kWindowPorts; ++n) {
-        if (QAction* entry = NumberedEntry(window_, n))
+        if (QAction* entry = NumberedEntry(window_, n)) {
             connect(entry, &QAction::triggered, this, &ComPortMenu::AdjustMarks);
+        }
     }
     connect(menu_, &QMenu::aboutToShow, this, &ComPortMenu::Refresh);
     Refresh();
@@ -44,14 +46,16 @@ ComPortMenu::ComPortMenu(QMainWindow& window, ICloneWindow& cloneWindow, SerialP
 
 QString ComPortMenu::DeviceCaption(const SerialPortEntry& port) {
     QString caption = QString::fromStdString(port.devicePath);
-    if (!port.description.empty())
+    if (!port.description.empty()) {
         caption += QStringLiteral("  (%1)").arg(QString::fromStdString(port.description));
+    }
     return caption;
 }
 
 void ComPortMenu::Refresh() {
-    if (menu_ == nullptr)
+    if (menu_ == nullptr) {
         return;
+    }
     RefreshNumberedTips();
     for (QAction* entry : deviceEntries_) {
         menu_->removeAction(entry);
@@ -64,8 +68,9 @@ void ComPortMenu::Refresh() {
     const bool listed = std::any_of(ports.begin(), ports.end(), [&](const SerialPortEntry& p) {
         return p.devicePath == current;
     });
-    if (!current.empty() && !listed)
+    if (!current.empty() && !listed) {
         ports.push_back({current, {}});
+    }
 
     for (const SerialPortEntry& port : ports) {
         auto* entry = new QAction(DeviceCaption(port), menu_);
@@ -84,8 +89,9 @@ void ComPortMenu::Refresh() {
 void ComPortMenu::RefreshNumberedTips() {
     for (int n = SerialPortChoice::kFirstPort; n <= SerialPortChoice::kWindowPorts; ++n) {
         QAction* entry = NumberedEntry(window_, n);
-        if (entry == nullptr)
+        if (entry == nullptr) {
             continue;
+        }
         const std::string device = portMap_.DevicePath(static_cast<std::int16_t>(n));
         const QString tip =
             device.empty() ? QStringLiteral("COM%1: no serial adapter found for this number").arg(n)
@@ -97,8 +103,9 @@ void ComPortMenu::RefreshNumberedTips() {
 
 void ComPortMenu::AdjustMarks() {
     const QString current = QString::fromStdString(portMap_.DevicePath(cloneWindow_.ComPortNo()));
-    for (QAction* entry : deviceEntries_)
+    for (QAction* entry : deviceEntries_) {
         entry->setChecked(!current.isEmpty() && entry->data().toString() == current);
+    }
 }
 
 void ComPortMenu::ChooseDevice(const std::string& path) {
@@ -108,14 +115,16 @@ void ComPortMenu::ChooseDevice(const std::string& path) {
 }
 
 void ComPortMenu::ChooseOtherDevice() {
-    if (!askDevice_)
+    if (!askDevice_) {
         return;
+    }
     const std::vector<SerialPortEntry> present =
         listPorts_ ? listPorts_() : std::vector<SerialPortEntry>{};
     const std::optional<std::string> path =
         askDevice_(&window_, present, portMap_.DevicePath(cloneWindow_.ComPortNo()));
-    if (!path || path->empty())
+    if (!path || path->empty()) {
         return;
+    }
     ChooseDevice(*path);
     Refresh(); // a path not present is listed as the current device
 }

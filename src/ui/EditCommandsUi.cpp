@@ -33,9 +33,10 @@ EditCommandsUi::EditCommandsUi(frmMain& window, TessarnDocument& document, IUser
     : QObject(&window), window_(window), document_(document), master_(document.Master()),
       dialogs_(dialogs) {
     setObjectName(QStringLiteral("EditCommandsUi"));
-    for (int index : kEntries)
+    for (int index : kEntries) {
         connect(MainMenus::entry(window_, kEdit, index), &QAction::triggered, this,
                 [this, index] { mnuEdit_Click(index); });
+    }
     auto* menu = window_.findChild<QMenu*>(kEdit);
     menu->addSeparator()->setObjectName(MainMenus::entryName(kEdit, kUndo - 1));
     undo_ = menu->addAction(QStringLiteral("&Undo"));
@@ -57,12 +58,14 @@ ChannelAt EditCommandsUi::Current() const {
 
 void EditCommandsUi::AdjustMnuEdit() {
     const ChannelAt at = Current();
-    for (int index : kEntries)
+    for (int index : kEntries) {
         MainMenus::entry(window_, kEdit, index)
             ->setEnabled(commands_.IsEnabled(master_, at, index));
-    for (const ToolbarEntry& button : kToolbar)
+    }
+    for (const ToolbarEntry& button : kToolbar) {
         MainToolbar::button(window_, QString::fromLatin1(button.key))
             ->setEnabled(commands_.IsEnabled(master_, at, button.entry));
+    }
     undo_->setEnabled(document_.CanUndo());
     undo_->setText(
         QStringLiteral("&Undo %1").arg(QString::fromStdString(document_.UndoLabel())).trimmed());
@@ -72,20 +75,23 @@ void EditCommandsUi::AdjustMnuEdit() {
 }
 
 void EditCommandsUi::Undo() {
-    if (!window_.Busy() && document_.Undo())
+    if (!window_.Busy() && document_.Undo()) {
         AdjustMnuEdit();
+    }
 }
 
 void EditCommandsUi::Redo() {
-    if (!window_.Busy() && document_.Redo())
+    if (!window_.Busy() && document_.Redo()) {
         AdjustMnuEdit();
+    }
 }
 
 void EditCommandsUi::mnuEdit_Click(int index) {
     window_.timMainTick();
     const ChannelAt at = Current();
-    if (!commands_.IsEnabled(master_, at, index))
+    if (!commands_.IsEnabled(master_, at, index)) {
         return;
+    }
     const bool wasBusy = window_.Busy();
     window_.setBusy(true);
     switch (index) {
@@ -121,8 +127,9 @@ void EditCommandsUi::EditMemory(ChannelAt at) {
         dialogs_.showMessage(IUserDialogs::MsgKind::Warning, refusal);
         return;
     }
-    if (dialog_ == nullptr)
+    if (dialog_ == nullptr) {
         dialog_ = new frmEditCh(dialogs_, &window_);
+    }
     EditChForm form(master_, at);
     form.Reset(session->workCopy, session->newChNo, session->selectChEnable);
     dialog_->setForm(form);
@@ -144,8 +151,9 @@ void EditCommandsUi::EditMemory(ChannelAt at) {
 }
 
 void EditCommandsUi::Paste(ChannelAt at) {
-    if (EditCommands::PasteAsks(master_, at) && !dialogs_.question(EditCommands::kMsgOverwrite))
+    if (EditCommands::PasteAsks(master_, at) && !dialogs_.question(EditCommands::kMsgOverwrite)) {
         return;
+    }
     Change("Paste", [this, at](clsRig_Master& m) { return commands_.Paste(m, at); });
 }
 

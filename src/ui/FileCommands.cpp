@@ -26,15 +26,17 @@ void FileCommands::run(int index) {
         SaveAs();
         break;
     default:
-        if (index >= kRecentFirst && index <= kRecentLast)
+        if (index >= kRecentFirst && index <= kRecentLast) {
             OpenRecent(index - kRecentFirst);
+        }
         break;
     }
 }
 
 void FileCommands::New() {
-    if (CheckEditedAndSave() != kGoOn)
+    if (CheckEditedAndSave() != kGoOn) {
         return;
+    }
     document_.New();
     NoFileName();
     host_.DispChList();
@@ -42,14 +44,16 @@ void FileCommands::New() {
 
 void FileCommands::Open() {
     const auto choice = dialogs_.openFileName(curDir_);
-    if (!choice || choice->path.empty())
+    if (!choice || choice->path.empty()) {
         return;
+    }
     LoadAfterQuestion(choice->path, choice->title);
 }
 
 void FileCommands::OpenRecent(int k) {
-    if (k >= recent_.NumIndex())
+    if (k >= recent_.NumIndex()) {
         return;
+    }
     const auto index = static_cast<std::int16_t>(k);
     LoadAfterQuestion(recent_.filename(index), recent_.fileTitle(index));
 }
@@ -58,35 +62,40 @@ void FileCommands::OpenRecent(int k) {
 // edits are not written over the file that is about to be read.
 void FileCommands::LoadAfterQuestion(const std::string& path, const std::string& title) {
     sameFile_ = !FileName().empty() && path == FileName();
-    if (CheckEditedAndSave() == kGoOn)
+    if (CheckEditedAndSave() == kGoOn) {
         FileLoad(path, title);
+    }
     sameFile_ = false;
 }
 
 void FileCommands::Save() {
-    if (canSaveInPlace())
+    if (canSaveInPlace()) {
         FileSave(FileName(), fileTitle_);
-    else
+    } else {
         SaveAs();
+    }
 }
 
 bool FileCommands::canSaveInPlace() const {
     const std::string& path = FileName();
-    if (path.empty() || sameFile_)
+    if (path.empty() || sameFile_) {
         return false;
+    }
     return SafeFileWriter::MaySaveInPlace(path);
 }
 
 void FileCommands::SaveAs() {
     const auto choice = dialogs_.saveFileName(curDir_, fileTitle_);
-    if (!choice || choice->path.empty())
+    if (!choice || choice->path.empty()) {
         return;
+    }
     FileSave(choice->path, choice->title);
 }
 
 int FileCommands::CheckEditedAndSave() {
-    if (!document_.Edited())
+    if (!document_.Edited()) {
         return kGoOn;
+    }
     const std::string text = sameFile_ ? "Save changes ?" : "Save changes to " + fileTitle_ + " ?";
     switch (dialogs_.askSave(text)) {
     case IUserDialogs::SaveAnswer::Yes:

@@ -69,32 +69,45 @@ const ButtonSpec kButtons[] = {
 };
 
 QIcon iconFor(const QString& key) {
-    if (key == QLatin1String("Bar_File_New"))
+    if (key == QLatin1String("Bar_File_New")) {
         return standard(QStyle::SP_FileIcon);
-    if (key == QLatin1String("Bar_File_Open"))
+    }
+    if (key == QLatin1String("Bar_File_Open")) {
         return standard(QStyle::SP_DialogOpenButton);
-    if (key == QLatin1String("Bar_File_Save"))
+    }
+    if (key == QLatin1String("Bar_File_Save")) {
         return standard(QStyle::SP_DialogSaveButton);
-    if (key == QLatin1String("Bar_Edit_Ch"))
+    }
+    if (key == QLatin1String("Bar_Edit_Ch")) {
         return badge(QStringLiteral("CH"), QColor(0x2e, 0x7d, 0x32));
-    if (key == QLatin1String("Bar_Edit_Copy"))
+    }
+    if (key == QLatin1String("Bar_Edit_Copy")) {
         return badge(QStringLiteral("Cp"), QColor(0x45, 0x5a, 0x64));
-    if (key == QLatin1String("Bar_Edit_Paste"))
+    }
+    if (key == QLatin1String("Bar_Edit_Paste")) {
         return badge(QStringLiteral("Ps"), QColor(0x45, 0x5a, 0x64));
-    if (key == QLatin1String("Bar_Edit_Clear"))
+    }
+    if (key == QLatin1String("Bar_Edit_Clear")) {
         return standard(QStyle::SP_DialogDiscardButton);
-    if (key == QLatin1String("Bar_View_DTMF"))
+    }
+    if (key == QLatin1String("Bar_View_DTMF")) {
         return badge(QStringLiteral("#"), QColor(0x6a, 0x1b, 0x9a));
-    if (key == QLatin1String("Bar_View_Common"))
+    }
+    if (key == QLatin1String("Bar_View_Common")) {
         return standard(QStyle::SP_FileDialogDetailedView);
-    if (key.startsWith(QLatin1String("Bar_Port_Com")))
+    }
+    if (key.startsWith(QLatin1String("Bar_Port_Com"))) {
         return badge(key.right(1), QColor(0x15, 0x65, 0xc0));
-    if (key == QLatin1String("Bar_Clone_Read"))
+    }
+    if (key == QLatin1String("Bar_Clone_Read")) {
         return badge(QStringLiteral("R"), QColor(0xc6, 0x28, 0x28));
-    if (key == QLatin1String("Bar_Clone_Write"))
+    }
+    if (key == QLatin1String("Bar_Clone_Write")) {
         return badge(QStringLiteral("W"), QColor(0xef, 0x6c, 0x00));
-    if (key == QLatin1String("Bar_Clone_Info"))
+    }
+    if (key == QLatin1String("Bar_Clone_Info")) {
         return standard(QStyle::SP_MessageBoxInformation);
+    }
     return badge(QStringLiteral("?"), QColor(0x00, 0x79, 0x6b));
 }
 
@@ -115,8 +128,9 @@ QToolBar* MainToolbar::build(QMainWindow& window) {
         QAction* action = toolbar->addAction(iconFor(key), QString::fromLatin1(entry.tip));
         action->setObjectName(key);
         action->setData(QVariantList{QString::fromLatin1(entry.menu), entry.index});
-        if (key.startsWith(QLatin1String("Bar_Port_Com")))
+        if (key.startsWith(QLatin1String("Bar_Port_Com"))) {
             action->setCheckable(true);
+        }
     }
     window.addToolBar(Qt::TopToolBarArea, toolbar);
     return toolbar;

@@ -84,8 +84,9 @@ std::optional<IUserDialogs::FileChoice> QtUserDialogs::openFileName(const std::s
     prepare(dialog, folder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
+    }
     return choiceOf(dialog.selectedFiles().constFirst());
 }
 
@@ -96,8 +97,9 @@ QtUserDialogs::saveFileName(const std::string& folder, const std::string& sugges
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(QString::fromStdString(suggestedName));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
+    }
     return choiceOf(dialog.selectedFiles().constFirst());
 }
 
@@ -106,8 +108,9 @@ std::optional<IUserDialogs::FileChoice> QtUserDialogs::openCsvFileName(const std
     prepare(dialog, folder, kCsvFilter, "csv");
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
+    }
     return choiceOf(dialog.selectedFiles().constFirst());
 }
 
@@ -118,7 +121,8 @@ QtUserDialogs::saveCsvFileName(const std::string& folder, const std::string& sug
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(QString::fromStdString(suggestedName));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
+    }
     return choiceOf(dialog.selectedFiles().constFirst());
 }

@@ -31,13 +31,17 @@ WindowPlacement::Placement WindowPlacement::FromProfile(const Stored& stored,
         p.height = defaultHeight(screenHeight);
     }
     // Sums in 64 bits: the profile may hold any 32-bit value.
-    if (std::int64_t{p.left} + p.width < 0)
+    if (std::int64_t{p.left} + p.width < 0) {
         p.left = 0;
-    if (std::int64_t{p.top} + p.height < 0)
+    }
+    if (std::int64_t{p.top} + p.height < 0) {
         p.top = 0;
-    if (p.left >= screenWidth)
+    }
+    if (p.left >= screenWidth) {
         p.left = screenWidth - p.width;
-    if (p.top >= screenHeight)
+    }
+    if (p.top >= screenHeight) {
         p.top = screenHeight - p.height;
+    }
     return p;
 }

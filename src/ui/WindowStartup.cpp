@@ -75,9 +75,10 @@ WindowStartup::ParseArguments(const std::vector<std::string>& arguments, std::st
 WindowStartup::WindowStartup(IUserDialogs& dialogs, Options options, std::string programFolder,
                              std::string lockFolder)
     : dialogs_(dialogs), options_(std::move(options)), programFolder_(withSlash(programFolder)) {
-    if (lockFolder.empty())
+    if (lockFolder.empty()) {
         lockFolder =
             QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toStdString();
+    }
     QDir().mkpath(QString::fromStdString(lockFolder));
     lock_ = std::make_unique<QLockFile>(QString::fromStdString(withSlash(lockFolder)) +
                                         QStringLiteral("tessarn.lock"));
@@ -105,8 +106,9 @@ bool WindowStartup::Run() {
     master_ = std::make_unique<clsRig_Master>();
     document_ = std::make_unique<TessarnDocument>(*master_);
     com_ = std::make_unique<frmCom>(*master_);
-    if (!options_.devicePath.empty())
+    if (!options_.devicePath.empty()) {
         com_->link().portMap().setDevicePath(1, options_.devicePath);
+    }
     com_->Reset();
 
     profilePath_ = options_.profilePath.empty()
@@ -117,10 +119,12 @@ bool WindowStartup::Run() {
     window_ = std::make_unique<frmMain>(*document_, *com_, dialogs_);
     window_->setHelpFile(InstallLayout::HelpFile(programFolder_));
     window_->loadData(com_->profile(), false);
-    if (!options_.openPath.empty())
+    if (!options_.openPath.empty()) {
         OpenFileOfCommandLine();
-    if (!options_.devicePath.empty())
+    }
+    if (!options_.devicePath.empty()) {
         window_->setComPortNo(1);
+    }
     window_->setShutdownHandler([this] {
         (void)com_->AllOver(
             [this](clsZazProfileIO& profile) { return window_->saveData(profile); });
@@ -128,8 +132,9 @@ bool WindowStartup::Run() {
     com_->enablePoll();
 
     if (options_.setupSwitch || master_->MatrixObj().MtxVerNo() == kNoVersion) {
-        if (ShowSetupDialog())
+        if (ShowSetupDialog()) {
             return true;
+        }
     } else if (options_.serviceAdjustMode) {
         master_->setAdjustOn(true);
         com_->sequence().setServiceModeEnabled(true);
@@ -152,8 +157,9 @@ bool WindowStartup::ShowSetupDialog() {
 void WindowStartup::OpenFileOfCommandLine() {
     std::error_code error;
     std::filesystem::path path = std::filesystem::absolute(options_.openPath, error);
-    if (error)
+    if (error) {
         path = options_.openPath;
+    }
     window_->fileCommands().FileLoad(path.lexically_normal().string(), path.filename().string());
 }
 

@@ -74,8 +74,9 @@ QString frmCloneProgress::activity() const {
 }
 
 void frmCloneProgress::Terminate() {
-    if (isVisible())
+    if (isVisible()) {
         done(QDialog::Accepted);
+    }
     firstShowPending_ = true;
 }
 
@@ -84,8 +85,9 @@ void frmCloneProgress::FormAdjust() {
 }
 
 void frmCloneProgress::CentreOver(const QWidget* owner) {
-    if (owner == nullptr)
+    if (owner == nullptr) {
         return;
+    }
     const QRect over = owner->frameGeometry();
     move(over.center().x() - width() / 2, over.center().y() - height() / 2);
 }
@@ -99,8 +101,9 @@ void frmCloneProgress::ShowModal(bool stillRunning) {
 }
 
 void frmCloneProgress::Update(bool opRunning, std::int16_t workMode, std::int32_t lastEeAdr) {
-    if (!isVisible())
+    if (!isVisible()) {
         return;
+    }
     if (!opRunning) {
         Terminate();
         return;
@@ -110,8 +113,9 @@ void frmCloneProgress::Update(bool opRunning, std::int16_t workMode, std::int32_
 }
 
 int frmCloneProgress::ProgressValue(int maximum, std::int16_t workMode, std::int32_t lastEeAdr) {
-    if (workMode == clsZazKln3Drv::kModeWriteEnd)
+    if (workMode == clsZazKln3Drv::kModeWriteEnd) {
         return maximum;
+    }
     const std::int64_t scaled = static_cast<std::int64_t>(maximum + 1) * lastEeAdr / kImageSize;
     return static_cast<int>(std::clamp<std::int64_t>(scaled, 0, maximum));
 }

@@ -70,21 +70,25 @@ void frmEditCh::buildWidgets() {
             auto* box = new QLineEdit(this);
             box->installEventFilter(this);
             connect(box, &QLineEdit::textChanged, this, [this, field = f.field](const QString& t) {
-                if (form_ == nullptr || filling_)
+                if (form_ == nullptr || filling_) {
                     return;
+                }
                 form_->setText(field, t.toStdString());
-                if (field == F::kFreqOp)
+                if (field == F::kFreqOp) {
                     ActiveEnabled();
+                }
             });
             widget = box;
         } else {
             auto* list = new QComboBox(this);
             connect(list, &QComboBox::currentIndexChanged, this, [this, field = f.field](int i) {
-                if (form_ == nullptr || filling_)
+                if (form_ == nullptr || filling_) {
                     return;
+                }
                 form_->setSelection(field, i);
-                if (field == F::kBank)
+                if (field == F::kBank) {
                     ActiveEnabled();
+                }
             });
             widget = list;
         }
@@ -131,14 +135,16 @@ void frmEditCh::buildWidgets() {
 void frmEditCh::setForm(EditChForm& form) {
     form_ = &form;
     resetPending_ = true;
-    if (isVisible())
+    if (isVisible()) {
         ResetOp();
+    }
 }
 
 void frmEditCh::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!resetPending_)
+    if (!resetPending_) {
         return;
+    }
     ResetOp();
     auto* frequency = static_cast<QLineEdit*>(widgetOf(F::kFreqOp));
     frequency->setFocus();
@@ -149,8 +155,9 @@ void frmEditCh::showEvent(QShowEvent* event) {
 // Fills every control from the form, then sets what is enabled.
 void frmEditCh::ResetOp() {
     resetPending_ = false;
-    if (form_ == nullptr)
+    if (form_ == nullptr) {
         return;
+    }
     filling_ = true;
     for (int f = 0; f < F::kFieldCount; ++f) {
         const auto field = static_cast<F::Field>(f);
@@ -161,8 +168,9 @@ void frmEditCh::ResetOp() {
         }
         auto* list = static_cast<QComboBox*>(widgets_[f]);
         list->clear();
-        for (const std::string& entry : form_->Entries(field))
+        for (const std::string& entry : form_->Entries(field)) {
             list->addItem(QString::fromStdString(entry));
+        }
         list->setCurrentIndex(form_->Selection(field));
     }
     filling_ = false;
@@ -170,10 +178,12 @@ void frmEditCh::ResetOp() {
 }
 
 void frmEditCh::ActiveEnabled() {
-    if (form_ == nullptr)
+    if (form_ == nullptr) {
         return;
-    for (int f = 0; f < F::kFieldCount; ++f)
+    }
+    for (int f = 0; f < F::kFieldCount; ++f) {
         widgets_[f]->setEnabled(form_->Enabled(static_cast<F::Field>(f)));
+    }
     const bool selectCh = form_->SelectChShown();
     fraEditCh_SelectCh_->setVisible(selectCh);
     fraEditCh_SelectCh_->setEnabled(selectCh);
@@ -183,15 +193,17 @@ void frmEditCh::ActiveEnabled() {
 
 bool frmEditCh::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
-        if (auto* box = qobject_cast<QLineEdit*>(watched))
+        if (auto* box = qobject_cast<QLineEdit*>(watched)) {
             QTimer::singleShot(0, box, &QLineEdit::selectAll);
+        }
     }
     return QDialog::eventFilter(watched, event);
 }
 
 void frmEditCh::cmdEditCh_Ok_Click() {
-    if (form_ == nullptr || resetPending_)
+    if (form_ == nullptr || resetPending_) {
         return;
+    }
     if (form_->Ok() == EditChForm::OkResult::Refused) {
         dialogs_.showMessage(IUserDialogs::MsgKind::Warning, form_->Message());
         return;
@@ -205,25 +217,31 @@ void frmEditCh::cmdEditCh_Cancel_Click() {
 }
 
 void frmEditCh::reject() {
-    if (form_ != nullptr)
+    if (form_ != nullptr) {
         form_->Cancel();
+    }
     static_cast<QLineEdit*>(widgetOf(F::kFreqOp))->clear();
     QDialog::reject();
 }
 
 void frmEditCh::FormAdjust() {
     const QScreen* screen = this->screen();
-    if (screen == nullptr)
+    if (screen == nullptr) {
         return;
+    }
     const QRect area = screen->geometry();
     QRect frame = frameGeometry();
-    if (frame.right() > area.right())
+    if (frame.right() > area.right()) {
         frame.moveRight(area.right());
-    if (frame.left() < area.left())
+    }
+    if (frame.left() < area.left()) {
         frame.moveLeft(area.left());
-    if (frame.bottom() > area.bottom())
+    }
+    if (frame.bottom() > area.bottom()) {
         frame.moveBottom(area.bottom());
-    if (frame.top() < area.top())
+    }
+    if (frame.top() < area.top()) {
         frame.moveTop(area.top());
+    }
     move(frame.topLeft());
 }

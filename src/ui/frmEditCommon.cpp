@@ -27,8 +27,9 @@ using Place = CommonSettingsForm::Place;
 QString ControlName(const CommonSettingsForm::Field& field) {
     QString name = QString::fromLatin1(field.name);
     for (const char* suffix : {"_Pure", "_pure"}) {
-        if (name.endsWith(QLatin1String(suffix)))
+        if (name.endsWith(QLatin1String(suffix))) {
             name.chop(5);
+        }
     }
     return name;
 }
@@ -48,8 +49,9 @@ QString FrameName(Place place) {
 
 QStringList ToQt(const std::vector<std::string>& texts) {
     QStringList list;
-    for (const std::string& text : texts)
+    for (const std::string& text : texts) {
         list.append(QString::fromStdString(text));
+    }
     return list;
 }
 
@@ -74,8 +76,9 @@ QWidget* frmEditCommon::BuildPlace(Place place) {
     auto* lists = new QFormLayout;
     auto* checks = new QVBoxLayout;
     for (const CommonSettingsForm::Field& field : CommonSettingsForm::Fields()) {
-        if (field.place != place)
+        if (field.place != place) {
             continue;
+        }
         const QString name = ControlName(field);
         const QString label = QString::fromStdString(CommonSettingsForm::Label(field.control));
         ControlWidgets& w = WidgetsOf(field.control);
@@ -115,9 +118,10 @@ void frmEditCommon::BuildWidgets() {
     tabEditCom_ = new QTabWidget(this);
     tabEditCom_->setObjectName(QStringLiteral("tabEditCom"));
     tabEditCom_->setUsesScrollButtons(false); // all three tabs always in view
-    for (std::size_t page = 0; page < CommonSettingsForm::kPageCount; ++page)
+    for (std::size_t page = 0; page < CommonSettingsForm::kPageCount; ++page) {
         tabEditCom_->addTab(BuildPlace(static_cast<Place>(page)),
                             QString::fromStdString(CommonSettingsForm::PageCaption(page)));
+    }
     tabEditCom_->tabBar()->installEventFilter(this);
 
     auto* side = new QVBoxLayout;
@@ -176,8 +180,9 @@ void frmEditCommon::ReadControls() {
     for (const CommonSettingsForm::Field& field : CommonSettingsForm::Fields()) {
         const ControlWidgets& w = WidgetsOf(field.control);
         if (w.list != nullptr) {
-            if (form_->Shown(field.control))
+            if (form_->Shown(field.control)) {
                 form_->setSelection(field.control, w.list->currentIndex());
+            }
         } else if (w.check != nullptr) {
             form_->setSelection(field.control, w.check->isChecked() ? 1 : 0);
         } else if (w.text != nullptr) {
@@ -187,8 +192,9 @@ void frmEditCommon::ReadControls() {
 }
 
 void frmEditCommon::cmdEditCommon_Ok_Click() {
-    if (!form_)
+    if (!form_) {
         return;
+    }
     ReadControls();
     accept();
 }
@@ -212,8 +218,9 @@ bool frmEditCommon::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     if (event->type() == QEvent::FocusIn) {
-        if (auto* text = qobject_cast<QLineEdit*>(watched))
+        if (auto* text = qobject_cast<QLineEdit*>(watched)) {
             QTimer::singleShot(0, text, &QLineEdit::selectAll);
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

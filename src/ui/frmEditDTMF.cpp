@@ -18,8 +18,9 @@ namespace {
 
 QStringList ToQt(const std::vector<std::string>& texts) {
     QStringList list;
-    for (const std::string& text : texts)
+    for (const std::string& text : texts) {
         list.append(QString::fromStdString(text));
+    }
     return list;
 }
 
@@ -55,12 +56,14 @@ void frmEditDTMF::BuildWidgets() {
     txtDTMF_->installEventFilter(this);
 
     connect(cboEditDTMF_Ch_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!resetting_)
+        if (!resetting_) {
             form_.setSelectCh(index);
+        }
     });
     connect(cboEditDTMF_Speed_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!resetting_)
+        if (!resetting_) {
             form_.setSpeed(index);
+        }
     });
     connect(lstDTMF_, &QListWidget::currentRowChanged, this, &frmEditDTMF::ChooseMemory);
     connect(txtDTMF_, &QLineEdit::editingFinished, this, &frmEditDTMF::TakeDigits);
@@ -108,15 +111,17 @@ void frmEditDTMF::ResetOp() {
 }
 
 void frmEditDTMF::TakeDigits() {
-    if (resetting_)
+    if (resetting_) {
         return;
+    }
     form_.setDigitsText(txtDTMF_->text().toStdString());
     ResetOp();
 }
 
 void frmEditDTMF::ChooseMemory(int row) {
-    if (resetting_ || row < 0)
+    if (resetting_ || row < 0) {
         return;
+    }
     form_.ChooseMemory(row);
     ResetOp();
 }
@@ -139,7 +144,8 @@ void frmEditDTMF::showEvent(QShowEvent* event) {
 }
 
 bool frmEditDTMF::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtDTMF_ && event->type() == QEvent::FocusIn)
+    if (watched == txtDTMF_ && event->type() == QEvent::FocusIn) {
         QTimer::singleShot(0, txtDTMF_, &QLineEdit::selectAll);
+    }
     return QDialog::eventFilter(watched, event);
 }

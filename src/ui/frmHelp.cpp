@@ -59,8 +59,9 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
 bool frmHelp::OpenFile(const std::string& path) {
     const QString file = QString::fromStdString(path);
     QFile probe(file);
-    if (!probe.open(QIODevice::ReadOnly))
+    if (!probe.open(QIODevice::ReadOnly)) {
         return false;
+    }
     probe.close();
     // Relative links and pictures resolve against the page's own folder.
     txtHelp_->setSearchPaths({QFileInfo(file).absolutePath()});

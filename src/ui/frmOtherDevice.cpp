@@ -23,9 +23,10 @@ frmOtherDevice::frmOtherDevice(const std::vector<SerialPortEntry>& present,
     cboPath_->setMinimumContentsLength(40);
     cboPath_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     label->setBuddy(cboPath_);
-    for (const SerialPortEntry& port : present)
+    for (const SerialPortEntry& port : present) {
         cboPath_->addItem(ComPortMenu::DeviceCaption(port),
                           QString::fromStdString(port.devicePath));
+    }
     cboPath_->setCurrentIndex(-1);
     cboPath_->setEditText(QString::fromStdString(current));
     cboPath_->lineEdit()->setPlaceholderText(QStringLiteral("/dev/ttyUSB0"));
@@ -50,8 +51,9 @@ frmOtherDevice::frmOtherDevice(const std::vector<SerialPortEntry>& present,
 std::string frmOtherDevice::DevicePath() const {
     const QString text = cboPath_->currentText().trimmed();
     const int listed = cboPath_->findText(text, Qt::MatchExactly);
-    if (listed >= 0)
+    if (listed >= 0) {
         return cboPath_->itemData(listed).toString().toStdString();
+    }
     return text.toStdString();
 }
 
@@ -59,7 +61,8 @@ std::optional<std::string> frmOtherDevice::Ask(QWidget* parent,
                                                const std::vector<SerialPortEntry>& present,
                                                const std::string& current) {
     frmOtherDevice dialog(present, current, parent);
-    if (dialog.exec() != QDialog::Accepted || dialog.DevicePath().empty())
+    if (dialog.exec() != QDialog::Accepted || dialog.DevicePath().empty()) {
         return std::nullopt;
+    }
     return dialog.DevicePath();
 }

@@ -45,9 +45,11 @@ QPixmap Illustration() {
     p.setBrush(QColor(170, 210, 170));
     p.drawRect(21, 50, 28, 16);
     p.setBrush(QColor(200, 200, 200));
-    for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 3; ++col)
+    for (int row = 0; row < 4; ++row) {
+        for (int col = 0; col < 3; ++col) {
             p.drawEllipse(22 + col * 10, 75 + row * 13, 6, 6);
+        }
+    }
     // Cable from the radio's jack to the computer.
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(40, 40, 160), 3));
@@ -76,8 +78,9 @@ frmSetup::frmSetup(CloneCommands& commands, ICloneWindow& window, clsRig_Master&
     FillPortList(listPorts ? listPorts() : std::vector<SerialPortEntry>{});
     // However the dialog ends, the main window comes up next.
     connect(this, &QDialog::finished, this, [this] {
-        if (QWidget* main = window_.widget())
+        if (QWidget* main = window_.widget()) {
             main->show();
+        }
     });
 }
 
@@ -103,8 +106,9 @@ std::string frmSetup::SetupText() {
         "(3) Push [OK] to start the initial setup.",
     };
     std::string text;
-    for (const char* line : kLines)
+    for (const char* line : kLines) {
         text.append(line).append("\r\n");
+    }
     return text;
 }
 
@@ -158,8 +162,9 @@ void frmSetup::FillPortList(const std::vector<SerialPortEntry>& present) {
     for (int n = SerialPortChoice::kFirstPort; n <= SerialPortChoice::kWindowPorts; ++n) {
         cboSetup_ComPort_->addItem(QStringLiteral("COM%1").arg(n), n);
         const std::string device = ports.DevicePath(static_cast<std::int16_t>(n));
-        if (!device.empty())
+        if (!device.empty()) {
             cboSetup_ComPort_->setItemData(n - 1, QString::fromStdString(device), Qt::ToolTipRole);
+        }
     }
     present_ = present;
     for (const SerialPortEntry& device : present) {
@@ -189,8 +194,9 @@ void frmSetup::cboSetup_ComPort_Activated(int index) {
     int listed = -1;
     for (int i = 0; i < cboSetup_ComPort_->count(); ++i) {
         if (cboSetup_ComPort_->itemData(i).toInt() == 0 &&
-            cboSetup_ComPort_->itemData(i, kPathRole).toString().toStdString() == *path)
+            cboSetup_ComPort_->itemData(i, kPathRole).toString().toStdString() == *path) {
             listed = i;
+        }
     }
     if (listed < 0) {
         listed = index;
@@ -203,23 +209,26 @@ void frmSetup::cboSetup_ComPort_Activated(int index) {
 
 std::string frmSetup::SelectedPortAt(int index) const {
     const int number = cboSetup_ComPort_->itemData(index).toInt();
-    if (number > 0)
+    if (number > 0) {
         return com_.link().portMap().DevicePath(static_cast<std::int16_t>(number));
+    }
     return cboSetup_ComPort_->itemData(index, kPathRole).toString().toStdString();
 }
 
 frmSetup::PortChoice frmSetup::SelectedPort() const {
     const int number = cboSetup_ComPort_->currentData().toInt();
-    if (number > 0)
+    if (number > 0) {
         return {static_cast<std::int16_t>(number), {}};
+    }
     return {window_.ComPortNo(),
             cboSetup_ComPort_->currentData(kPathRole).toString().toStdString()};
 }
 
 void frmSetup::PlaceOnScreen() {
     const QScreen* shownOn = screen();
-    if (shownOn == nullptr)
+    if (shownOn == nullptr) {
         return;
+    }
     const QRect area = shownOn->geometry();
     const QSize size = frameGeometry().size();
     move(area.left() + (area.width() - size.width()) / 2,
@@ -230,8 +239,9 @@ void frmSetup::cmdSetup_Ok_Click() {
     const PortChoice port = SelectedPort();
     SerialPortMap& ports = com_.link().portMap();
     const std::string deviceBefore = ports.configuredPath(port.number);
-    if (!port.devicePath.empty())
+    if (!port.devicePath.empty()) {
         ports.setDevicePath(port.number, port.devicePath);
+    }
     if (!commands_.InitInfo(port.number, this)) {
         // Reported; nothing is kept, and the user may try again or cancel.
         ports.setDevicePath(port.number, deviceBefore);
