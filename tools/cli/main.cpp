@@ -4,10 +4,11 @@
 #include "CliVerb.h"
 #include "CloneVerbHelp.h"
 #include "CloneVerbLauncher.h"
+#include "DiffCommand.h"
 #include "DumpCommand.h"
+#include "EditCommand.h"
 #include "ExportCsvCommand.h"
 #include "ImportCsvCommand.h"
-#include "EditCommand.h"
 #include "NewCommand.h"
 #include "NormalizeCommand.h"
 #include "PrintCommand.h"
@@ -20,11 +21,13 @@
 namespace {
 
 // Further verbs are added here, one line each.
-const std::array<CliVerb, 11> kVerbs{{
+const std::array<CliVerb, 12> kVerbs{{
     {"new", "make the factory image of a band plan and save it", &NewCommand::Usage,
      &NewCommand::Run},
     {"dump", "print every channel list and setting of a clone data file", &DumpCommand::Usage,
      &DumpCommand::Run},
+    {"diff", "list what differs between two clone data files", &DiffCommand::Usage,
+     &DiffCommand::Run},
     {"normalize", "load a clone data file and save it again as the program writes it",
      &NormalizeCommand::Usage, &NormalizeCommand::Run},
     {"export-csv", "write the channels of one list as CSV", &ExportCsvCommand::Usage,
