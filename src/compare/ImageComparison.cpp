@@ -147,8 +147,8 @@ void CompareSettings(clsRig_Master& a, clsRig_Master& b, Differences& out, Expla
     }
 
     for (std::int16_t index = 0; index < clsRig_DTMF::kMemoryCount; ++index) {
-        std::string oldLine = dtmfA.MemoryLine(index);
-        std::string newLine = dtmfB.MemoryLine(index);
+        const std::string oldLine = dtmfA.DTMF_MR(index);
+        const std::string newLine = dtmfB.DTMF_MR(index);
         if (oldLine == newLine) {
             continue;
         }

@@ -4,6 +4,7 @@
 #include "edit/EditScript.h"
 #include "model/clsRig_Master.h"
 #include "settings/clsRig_Common.h"
+#include "settings/clsRig_DTMF.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,15 @@ const Case kCases[] = {
     {"a setting",
      [](clsRig_Master& m) { m.CommonObj().setValue(clsRig_Common::Item::KeyLock, 1); },
      {"Key Lock: Normal -> No SQL"}},
+    {"a DTMF memory and the DTMF speed",
+     [](clsRig_Master& m) {
+         clsRig_DTMF& dtmf = m.DTMFObj();
+         static_cast<void>(dtmf.Eeprom_Access());
+         dtmf.setDTMF_MR(3, "1234");
+         dtmf.setSpeed(1);
+         dtmf.setEeprom_Access(1);
+     },
+     {"DTMF Speed: 100msec -> 200msec", "DTMF memory 3: (blank) -> 1234"}},
     {"the comment",
      [](clsRig_Master& m) { Poke(m, MemoryMap::kComment, 'X'); },
      {"Comment: \"\" -> \"X\""}},
