@@ -174,6 +174,8 @@ CliOptions::Step CliOptions::ParseOption(const std::string& name,
         flag = &help_;
     } else if (accepted.json && name == "--json") {
         flag = &json_;
+    } else if (accepted.backup && name == "--no-backup") {
+        flag = &noBackup_;
     } else {
         return Step::Unknown;
     }

@@ -14,6 +14,7 @@ struct CliOptionSet {
     bool csvExport = false; // --list LIST, --with-banks
     bool csvImport = false; // --at N, --append, --skip-bad
     bool sections = false;  // --sections LIST
+    bool backup = false;    // --no-backup
 };
 
 // The arguments that follow the verb. Options may stand before, between or after the file
@@ -27,6 +28,8 @@ public:
 
     bool Help() const { return help_; }
     bool Json() const { return json_; }
+    // Whether the clone file read or sent is kept among the automatic backups (--no-backup).
+    bool Backup() const { return !noBackup_; }
     const std::optional<std::string>& Output() const { return output_; }
     const std::optional<std::string>& Sections() const { return sections_; }
     const std::optional<std::string>& Profile() const { return profile_; }
@@ -58,6 +61,7 @@ private:
 
     bool help_ = false;
     bool json_ = false;
+    bool noBackup_ = false;
     std::optional<std::string> output_;
     std::optional<std::string> sections_;
     std::optional<std::string> profile_;

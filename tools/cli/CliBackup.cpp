@@ -1,0 +1,25 @@
+#include "CliBackup.h"
+
+#include "CliExit.h"
+#include "CliOptions.h"
+#include "clonefile/CloneBackups.h"
+#include "clonefile/CloneFileWriter.h"
+#include "image/clsZazRadio.h"
+
+#include <ctime>
+#include <ostream>
+
+void CliBackup::Save(const CliOptions& options, const clsZazRadio& radio, const clsZazEeprom& image,
+                     const char* kind, std::ostream& err) {
+    if (!options.Backup()) {
+        return;
+    }
+    clsZazRadio copy = radio;
+    copy.eepImage.CopyFrom(image);
+    const CloneBackups backups(CloneBackups::DefaultFolder());
+    const CloneBackups::Result result =
+        backups.Save(FormatCloneFile(copy), kind, std::time(nullptr));
+    if (!result.saved) {
+        err << CliExit::kProgramName << ": no backup: " << result.problem << "\n";
+    }
+}
