@@ -14,6 +14,7 @@ public:
     static constexpr std::size_t kDefaultKeep = 100;
     static constexpr const char* kRead = "read";
     static constexpr const char* kWrite = "write";
+    static constexpr const char* kVerify = "verify"; // what a failed verify read back
 
     explicit CloneBackups(std::string folder, std::size_t keep = kDefaultKeep);
 

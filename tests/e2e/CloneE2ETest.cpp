@@ -286,6 +286,56 @@ TEST_F(CloneE2ETest, ABackupThatCannotBeSavedDoesNotFailTheRead) {
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
 }
 
+// How many of the backups hold what a failed verify read back.
+long VerifyBackups(const std::vector<std::string>& paths) {
+    return std::count_if(paths.begin(), paths.end(), [](const std::string& path) {
+        return path.find("-verify") != std::string::npos;
+    });
+}
+
+TEST_F(CloneE2ETest, WriteVerifyReadsBackAndNamesWhatTheRadioHoldsWrongly) {
+    const std::string input = folder.file("input.kln");
+    ASSERT_EQ(Cli({"new", "--radio-version", "1", "-o", folder.file("new.kln")}).exitStatus, 0);
+    ASSERT_EQ(Cli({"edit", folder.file("new.kln"), "-o", input, "--radio-version", "1",
+                   "edit mem-0 3 freq=145.5"})
+                  .exitStatus,
+              0);
+    const struct {
+        std::vector<std::string> simArgs;
+        int exitStatus;
+        std::string differences; // the lines after the verify failure's heading
+    } cases[] = {
+        {{}, 0, ""},
+        // Byte 0035 lies in memory channel 3's record: its offset field.
+        {{"--corrupt-stored", "0035"}, 5, "  mem-0 003 Offset Freq.: 0.000000 -> 1.275000\n"},
+        {{"--corrupt-stored", "2B90"}, 5, "  byte 2B90 differs\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string pty = StartSim(c.simArgs);
+        ASSERT_FALSE(pty.empty());
+        const std::vector<std::string> before = Backups();
+        const std::size_t backupsBefore = before.size();
+        const ProcessResult run =
+            Cli({"write", "--verify", "--port", pty, input, "--radio-version", "1"});
+        ASSERT_TRUE(sim.Stop(20s).has_value());
+        EXPECT_EQ(run.exitStatus, c.exitStatus) << run.err;
+        const std::string heading = "Verify failed: the radio holds something other than what "
+                                    "was written (written -> read back):\n";
+        if (c.exitStatus == 0) {
+            EXPECT_NE(run.out.find("Verified: the radio holds what was written.\n"),
+                      std::string::npos)
+                << run.out;
+            EXPECT_EQ(run.err, "");
+            EXPECT_EQ(Backups().size(), backupsBefore + 1); // the write's
+        } else {
+            EXPECT_EQ(run.err, heading + c.differences);
+            const std::vector<std::string> after = Backups();
+            ASSERT_EQ(after.size(), backupsBefore + 2); // the write's and what was read back
+            EXPECT_EQ(VerifyBackups(after), VerifyBackups(before) + 1);
+        }
+    }
+}
+
 TEST_F(CloneE2ETest, AFileThatDoesNotLoadIsNeverSent) {
     const std::string received = folder.file("received.kln");
     const std::string pty = StartSim({"--save-received", received});

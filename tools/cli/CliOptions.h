@@ -15,6 +15,7 @@ struct CliOptionSet {
     bool csvImport = false; // --at N, --append, --skip-bad
     bool sections = false;  // --sections LIST
     bool backup = false;    // --no-backup
+    bool verify = false;    // --verify
 };
 
 // The arguments that follow the verb. Options may stand before, between or after the file
@@ -30,6 +31,8 @@ public:
     bool Json() const { return json_; }
     // Whether the clone file read or sent is kept among the automatic backups (--no-backup).
     bool Backup() const { return !noBackup_; }
+    // Whether a write is read back and compared (--verify).
+    bool Verify() const { return verify_; }
     const std::optional<std::string>& Output() const { return output_; }
     const std::optional<std::string>& Sections() const { return sections_; }
     const std::optional<std::string>& Profile() const { return profile_; }
@@ -62,6 +65,7 @@ private:
     bool help_ = false;
     bool json_ = false;
     bool noBackup_ = false;
+    bool verify_ = false;
     std::optional<std::string> output_;
     std::optional<std::string> sections_;
     std::optional<std::string> profile_;

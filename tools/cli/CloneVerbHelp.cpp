@@ -50,7 +50,9 @@ std::string Read() {
 std::string Write() {
     return "Usage: tessarn-cli write [--port P] IN.kln [options]\n\n"
            "Loads a clone data file and writes it to the radio (prepared for the radio as the\n"
-           "program always does; IN itself is never changed).\n\n" +
+           "program always does; IN itself is never changed).\n\n"
+           "  --verify            read the radio back after the write and compare every byte\n"
+           "                      sent (exit status 5 when the radio holds something else)\n" +
            BackupOptionHelp() + PortOptionHelp() + CliOptions::CommonOptionsHelp();
 }
 

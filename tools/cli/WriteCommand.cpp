@@ -6,6 +6,7 @@
 #include "CloneSession.h"
 #include "CloneVerbArgs.h"
 #include "CloneVerbHelp.h"
+#include "WriteVerify.h"
 #include "clonefile/CloneBackups.h"
 #include "document/TessarnDocument.h"
 
@@ -19,7 +20,8 @@ std::string WriteCommand::Usage() {
 
 int WriteCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     CloneVerbArgs verbArgs;
-    if (const auto done = verbArgs.Parse(args, {.backup = true}, Usage(), out, err); done) {
+    if (const auto done = verbArgs.Parse(args, {.backup = true, .verify = true}, Usage(), out, err);
+        done) {
         return *done;
     }
     if (verbArgs.Options().Positional().size() != 1) {
@@ -49,5 +51,9 @@ int WriteCommand::Run(const std::vector<std::string>& args, std::ostream& out, s
     }
     out << "Clone writing succeeded.\n\nTurn the transceiver power off and on to use\n"
            "the transceiver under its new conditions.\n";
+    if (verbArgs.Options().Verify()) {
+        return WriteVerify::Run(verbArgs.Options(), verbArgs.Port(), progress, clone.SentImage(),
+                                out, err);
+    }
     return CliExit::kOk;
 }
