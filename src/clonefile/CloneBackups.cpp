@@ -1,6 +1,8 @@
 #include "clonefile/CloneBackups.h"
 
+#include "clonefile/CloneFileWriter.h"
 #include "fileio/SafeFileWriter.h"
+#include "image/clsZazRadio.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -84,6 +86,13 @@ CloneBackups::Result CloneBackups::Save(std::string_view content, const std::str
     result.path = path.string();
     Prune();
     return result;
+}
+
+CloneBackups::Result CloneBackups::SaveImage(const clsZazRadio& radio, const clsZazEeprom& image,
+                                             const std::string& kind, std::time_t when) const {
+    clsZazRadio copy = radio;
+    copy.eepImage.CopyFrom(image);
+    return Save(FormatCloneFile(copy), kind, when);
 }
 
 void CloneBackups::Prune() const {

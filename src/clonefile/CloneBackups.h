@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+class clsZazEeprom;
+class clsZazRadio;
+
 // The automatic backups: every clone file read from the radio or sent to it is also saved,
 // untouched, in one folder under a name that tells when and which way it went
 // ("2026-12-13_142501-read.kln", "…-write.kln"; a second one within the same second gets
@@ -30,6 +33,10 @@ public:
     // Saves content as a backup of that kind ("read" or "write") taken at local time `when`,
     // creating the folder when missing, and then prunes the oldest. Never throws.
     Result Save(std::string_view content, const std::string& kind, std::time_t when) const;
+
+    // Saves image as the clone file of the radio (its codes and write list) would hold it.
+    Result SaveImage(const clsZazRadio& radio, const clsZazEeprom& image, const std::string& kind,
+                     std::time_t when) const;
 
     const std::string& Folder() const { return folder_; }
 

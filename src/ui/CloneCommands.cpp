@@ -3,6 +3,7 @@
 #include "app/PortChoiceProfile.h"
 #include "app/clsZazProfileIO.h"
 #include "clone/CloneErrorText.h"
+#include "clonefile/CloneBackups.h"
 #include "document/TessarnDocument.h"
 #include "model/clsRig_Master.h"
 #include "ui/ICloneWindow.h"
@@ -10,6 +11,7 @@
 #include "ui/frmCloneProgress.h"
 #include "ui/frmCom.h"
 
+#include <ctime>
 #include <string>
 
 namespace {
@@ -39,7 +41,8 @@ private:
 CloneCommands::CloneCommands(TessarnDocument& document, frmCom& com, IUserDialogs& dialogs,
                              ICloneWindow& window, QObject* parent)
     : QObject(parent), document_(document), com_(com), dialogs_(dialogs), window_(window),
-      progress_(std::make_unique<frmCloneProgress>(window.widget())) {
+      progress_(std::make_unique<frmCloneProgress>(window.widget())),
+      backupFolder_(CloneBackups::DefaultFolder()) {
     setObjectName(QStringLiteral("CloneCommands"));
     com_.sequence().setErrorReport(this);
     com_.pump().setErrorReport(this);
@@ -81,6 +84,8 @@ void CloneCommands::Read() {
     document_.BeginRead();
     const bool succeeded =
         RunOperation(&clsZazKln3Sequence::easyCloneRead, window_.ComPortNo(), window_.widget());
+    if (succeeded) // the image as the radio sent it, before the document re-encodes it
+        SaveBackup(document_.Master().Radio().eepImage, CloneBackups::kRead);
     document_.ApplyRead(succeeded);
     if (succeeded)
         window_.NoFileName();
@@ -94,11 +99,23 @@ void CloneCommands::Write() {
     if (!dialogs_.confirm(WriteConfirmText()))
         return;
     document_.BeginWrite();
-    if (RunOperation(&clsZazKln3Sequence::easyCloneWrite, window_.ComPortNo(), window_.widget()))
+    if (RunOperation(&clsZazKln3Sequence::easyCloneWrite, window_.ComPortNo(), window_.widget())) {
+        SaveBackup(com_.sequence().SentImage(), CloneBackups::kWrite);
         dialogs_.showInformation(kTitle, WriteSucceededText());
+    }
     // The image goes back to what the user had: the write preparation stays on the radio.
     document_.EndWrite();
     window_.DispChList();
+}
+
+void CloneCommands::SaveBackup(const clsZazEeprom& image, const char* kind) {
+    if (backupFolder_.empty())
+        return;
+    const CloneBackups::Result result =
+        CloneBackups(backupFolder_)
+            .SaveImage(document_.Master().Radio(), image, kind, std::time(nullptr));
+    if (!result.saved)
+        window_.showStatus("No backup: " + result.problem);
 }
 
 void CloneCommands::Information() {

@@ -72,6 +72,9 @@ public:
     void loadData(clsZazProfileIO& profile);
 
     bool Running() const { return running_; }
+    // Where the automatic backups of each image read and sent go (by default the user's data
+    // folder); an empty folder turns them off.
+    void setBackupFolder(const std::string& folder) { backupFolder_ = folder; }
     frmCloneProgress& progress() { return *progress_; }
 
     // The texts this part shows.
@@ -89,6 +92,8 @@ private:
     bool RunOperation(const std::function<void(clsZazKln3Sequence&)>& start, std::int16_t port,
                       QWidget* over);
     void ShowPendingError();
+    // Keeps image among the backups; a failure is told on the status bar and changes nothing.
+    void SaveBackup(const clsZazEeprom& image, const char* kind);
 
     TessarnDocument& document_;
     frmCom& com_;
@@ -99,4 +104,5 @@ private:
     std::optional<std::string> pendingError_;
     bool failureReported_ = false; // by the sequence or the pump since the operation started
     bool running_ = false;
+    std::string backupFolder_;
 };

@@ -3,8 +3,6 @@
 #include "CliExit.h"
 #include "CliOptions.h"
 #include "clonefile/CloneBackups.h"
-#include "clonefile/CloneFileWriter.h"
-#include "image/clsZazRadio.h"
 
 #include <ctime>
 #include <ostream>
@@ -14,11 +12,8 @@ void CliBackup::Save(const CliOptions& options, const clsZazRadio& radio, const 
     if (!options.Backup()) {
         return;
     }
-    clsZazRadio copy = radio;
-    copy.eepImage.CopyFrom(image);
     const CloneBackups backups(CloneBackups::DefaultFolder());
-    const CloneBackups::Result result =
-        backups.Save(FormatCloneFile(copy), kind, std::time(nullptr));
+    const CloneBackups::Result result = backups.SaveImage(radio, image, kind, std::time(nullptr));
     if (!result.saved) {
         err << CliExit::kProgramName << ": no backup: " << result.problem << "\n";
     }
