@@ -226,3 +226,24 @@ std::vector<ImageDifference> ImageComparison::Compare(clsRig_Master& oldMaster,
     CompareBytes(oldMaster, newMaster, differences, explained);
     return differences;
 }
+
+std::vector<ImageDifference> ImageComparison::CompareWithFile(clsRig_Master& master,
+                                                              const std::string& path,
+                                                              std::int16_t& loadCode) {
+    clsRig_Master other;
+    const clsRig_Matrix& plan = master.MatrixObj();
+    other.MatrixObj().setMtxVerNo(plan.MtxVerNo());
+    other.MatrixObj().setMtxExpOn(plan.MtxExpOn());
+    other.MatrixObj().setMtxCellularNg(plan.MtxCellularNg());
+    other.MatrixObj().setMtxTxInh50(plan.MtxTxInh50());
+    other.MatrixObj().setMtxTxInh220(plan.MtxTxInh220());
+    other.Init_MakeInitial();
+    loadCode = other.FileLoad(path);
+    if (loadCode != 0) {
+        return {};
+    }
+    // As a document loads a file: decoded, then encoded again.
+    other.ReadFromEep();
+    other.WriteToEep();
+    return Compare(master, other);
+}

@@ -35,4 +35,9 @@ namespace ImageComparison {
 
 std::vector<ImageDifference> Compare(clsRig_Master& oldMaster, clsRig_Master& newMaster);
 
+// The document of master (old) against the clone file at path (new), loaded as a document of
+// the same band plan. loadCode receives the clone file result; nothing is compared unless 0.
+std::vector<ImageDifference> CompareWithFile(clsRig_Master& master, const std::string& path,
+                                             std::int16_t& loadCode);
+
 } // namespace ImageComparison

@@ -61,6 +61,8 @@ void buildFile(QMainWindow& window) {
                       {-1, "", kNone, ""},
                       {MainMenus::kExportCsv, "Export &CSV...", kNone, ""},
                       {MainMenus::kImportCsv, "I&mport CSV...", kNone, ""},
+                      {-1, "", kNone, ""},
+                      {MainMenus::kCompareWith, "Compare &With...", kNone, ""},
                       {-1, "", kNone, ""}});
     for (int i = 0; i < MainMenus::kRecentCount; ++i)
         addEntry(menu, menu->objectName(), MainMenus::kRecentFirst + i,

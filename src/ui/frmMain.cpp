@@ -94,6 +94,7 @@ frmMain::frmMain(TessarnDocument& document, frmCom& com, IUserDialogs& dialogs, 
                                             QDir::currentPath().toStdString() + "/");
     CsvCommands::Host& csvHost = *this;
     csv_ = std::make_unique<CsvCommands>(document_, dialogs_, csvHost);
+    compare_ = std::make_unique<CompareCommand>(document_, dialogs_, this);
 
     MainMenus::build(*this);
     toolbar_ = MainToolbar::build(*this);
@@ -221,6 +222,8 @@ void frmMain::connectMenus() {
             [this] { mnuFileCsv_Click(MainMenus::kExportCsv); });
     connect(MainMenus::entry(*this, kFile, MainMenus::kImportCsv), &QAction::triggered, this,
             [this] { mnuFileCsv_Click(MainMenus::kImportCsv); });
+    connect(MainMenus::entry(*this, kFile, MainMenus::kCompareWith), &QAction::triggered, this,
+            [this] { compare_->Run(files_->CurDir()); });
     connect(MainMenus::entry(*this, kView, 3), &QAction::triggered, this, [this] {
         toolbarShown_ = !toolbarShown_;
         toolbar_->setVisible(toolbarShown_);
