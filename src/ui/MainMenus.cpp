@@ -63,6 +63,7 @@ void buildFile(QMainWindow& window) {
                       {MainMenus::kImportCsv, "I&mport CSV...", kNone, ""},
                       {-1, "", kNone, ""},
                       {MainMenus::kCompareWith, "Compare &With...", kNone, ""},
+                      {MainMenus::kOpenBackup, "Open &Backup...", kNone, ""},
                       {-1, "", kNone, ""}});
     for (int i = 0; i < MainMenus::kRecentCount; ++i)
         addEntry(menu, menu->objectName(), MainMenus::kRecentFirst + i,

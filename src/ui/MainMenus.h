@@ -25,5 +25,6 @@ public:
     static constexpr int kPresetTvCount = 18;
     static constexpr int kExportCsv = 15; // File 15 and 16, after Export PDF
     static constexpr int kImportCsv = 16;
-    static constexpr int kCompareWith = 17; // File 17, after Import CSV
+    static constexpr int kCompareWith = 17; // File 17 and 18, after Import CSV
+    static constexpr int kOpenBackup = 18;
 };

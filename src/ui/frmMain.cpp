@@ -6,6 +6,7 @@
 #include "base/ChListType.h"
 #include "base/GridItem.h"
 #include "clone/SerialPortChoice.h"
+#include "clonefile/CloneBackups.h"
 #include "document/TessarnDocument.h"
 #include "model/ChannelCellText.h"
 #include "model/TvPresetPlans.h"
@@ -46,6 +47,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -224,6 +227,17 @@ void frmMain::connectMenus() {
             [this] { mnuFileCsv_Click(MainMenus::kImportCsv); });
     connect(MainMenus::entry(*this, kFile, MainMenus::kCompareWith), &QAction::triggered, this,
             [this] { compare_->Run(files_->CurDir()); });
+    connect(MainMenus::entry(*this, kFile, MainMenus::kOpenBackup), &QAction::triggered, this,
+            [this] {
+                const std::string folder = CloneBackups::DefaultFolder();
+                std::error_code ignored; // the dialog then starts wherever it can
+                std::filesystem::create_directories(folder, ignored);
+                busy_ = true;
+                files_->OpenFrom(folder);
+                AdjustRecentFile();
+                busy_ = false;
+                updateTitle();
+            });
     connect(MainMenus::entry(*this, kView, 3), &QAction::triggered, this, [this] {
         toolbarShown_ = !toolbarShown_;
         toolbar_->setVisible(toolbarShown_);

@@ -7,6 +7,10 @@
 
 #include <QListWidget>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
 namespace {
 
 class CompareWindowTest : public WindowTest {
@@ -55,6 +59,36 @@ TEST_F(CompareWindowTest, AFileThatDoesNotLoadIsReportedAndNothingIsListed) {
     WriteText(path, "not a clone file\r\n");
     EXPECT_TRUE(compareWith(path).isEmpty());
     EXPECT_EQ(dialogs.textsOf("warning").size(), 1u);
+}
+
+TEST_F(CompareWindowTest, OpenBackupStartsInTheBackupFolderAndOpensTheChosenBackup) {
+    const std::string data = file("data");
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::string savedValue = saved != nullptr ? saved : "";
+    ASSERT_EQ(setenv("XDG_DATA_HOME", data.c_str(), 1), 0);
+    const std::string folder = data + "/Tessarn/backups";
+    const std::string backup = folder + "/2026-12-13_142501-read.kln";
+
+    willOpen(backup, "2026-12-13_142501-read.kln"); // the folder does not exist yet
+    entry("mnuFile", MainMenus::kOpenBackup)->trigger();
+    EXPECT_TRUE(std::filesystem::is_directory(folder)); // made, so the dialog can start there
+    EXPECT_EQ(dialogs.textsOf("warning").size(), 1u);   // no such file yet
+
+    ASSERT_EQ(program->document().Save(backup), 0);
+    program->document().New();
+    willOpen(backup, "2026-12-13_142501-read.kln");
+    entry("mnuFile", MainMenus::kOpenBackup)->trigger();
+    const auto opens = std::count_if(dialogs.shown.begin(), dialogs.shown.end(),
+                                     [&](const auto& s) { return s.what == "open"; });
+    EXPECT_EQ(opens, 2);
+    for (const auto& s : dialogs.shown) {
+        if (s.what == "open") {
+            EXPECT_EQ(s.text, folder);
+        }
+    }
+    EXPECT_EQ(program->document().FileName(), backup);
+
+    saved != nullptr ? setenv("XDG_DATA_HOME", savedValue.c_str(), 1) : unsetenv("XDG_DATA_HOME");
 }
 
 } // namespace
