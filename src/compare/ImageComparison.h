@@ -4,6 +4,7 @@
 #include <vector>
 
 class clsRig_Master;
+class clsZazEeprom;
 
 // One thing that differs between two documents, as a user thinks of it.
 struct ImageDifference {
@@ -34,6 +35,12 @@ struct ImageDifference {
 namespace ImageComparison {
 
 std::vector<ImageDifference> Compare(clsRig_Master& oldMaster, clsRig_Master& newMaster);
+
+// Two raw images (what was written, what was read back) decoded by masters of the band plan of
+// planFrom, without encoding them again.
+std::vector<ImageDifference> CompareImages(const clsRig_Master& planFrom,
+                                           const clsZazEeprom& oldImage,
+                                           const clsZazEeprom& newImage);
 
 // The document of master (old) against the clone file at path (new), loaded as a document of
 // the same band plan. loadCode receives the clone file result; nothing is compared unless 0.

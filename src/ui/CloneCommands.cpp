@@ -4,6 +4,7 @@
 #include "app/clsZazProfileIO.h"
 #include "clone/CloneErrorText.h"
 #include "clonefile/CloneBackups.h"
+#include "compare/ImageComparison.h"
 #include "document/TessarnDocument.h"
 #include "model/clsRig_Master.h"
 #include "ui/ICloneWindow.h"
@@ -13,6 +14,7 @@
 
 #include <ctime>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -93,6 +95,33 @@ void CloneCommands::Read() {
 }
 
 void CloneCommands::Write() {
+    RunWrite(false);
+}
+
+void CloneCommands::WriteAndVerify() {
+    RunWrite(true);
+}
+
+void CloneCommands::Verify(const clsZazEeprom& sent) {
+    // The read replaces the working image; EndWrite puts the document's back afterwards.
+    if (!RunOperation(&clsZazKln3Sequence::easyCloneRead, window_.ComPortNo(), window_.widget()))
+        return;
+    const clsZazEeprom& readBack = document_.Master().Radio().eepImage;
+    const std::vector<ImageDifference> differences =
+        ImageComparison::CompareImages(document_.Master(), sent, readBack);
+    if (differences.empty()) {
+        dialogs_.showInformation(kTitle, kVerifiedText);
+        return;
+    }
+    SaveBackup(readBack, CloneBackups::kVerify);
+    std::string text = "Verify failed: the radio holds something other than what was written "
+                       "(written -> read back):";
+    for (const ImageDifference& difference : differences)
+        text += kNewLine + difference.Text();
+    dialogs_.showMessage(IUserDialogs::MsgKind::Warning, text);
+}
+
+void CloneCommands::RunWrite(bool verify) {
     if (running_)
         return;
     BusyScope busy(window_);
@@ -100,8 +129,12 @@ void CloneCommands::Write() {
         return;
     document_.BeginWrite();
     if (RunOperation(&clsZazKln3Sequence::easyCloneWrite, window_.ComPortNo(), window_.widget())) {
-        SaveBackup(com_.sequence().SentImage(), CloneBackups::kWrite);
+        clsZazEeprom sent;
+        sent.CopyFrom(com_.sequence().SentImage());
+        SaveBackup(sent, CloneBackups::kWrite);
         dialogs_.showInformation(kTitle, WriteSucceededText());
+        if (verify)
+            Verify(sent);
     }
     // The image goes back to what the user had: the write preparation stays on the radio.
     document_.EndWrite();

@@ -47,6 +47,11 @@ public:
     // Clone menu entries 0, 1 and 3.
     void Read();
     void Write();
+    // Clone ▸ Write and Verify: after a good write the radio is read back and every byte sent
+    // compared; the result is shown, and what was read back kept among the backups when it
+    // differs. The document stays as it was.
+    void WriteAndVerify();
+    static constexpr const char* kVerifiedText = "Verified: the radio holds what was written.";
     void Information();
     // Clone menu entry 4, a service function offered only when the program was started with
     // its service adjust option (`AdjustOn`): sends the radio into its service adjust mode.
@@ -92,6 +97,8 @@ private:
     bool RunOperation(const std::function<void(clsZazKln3Sequence&)>& start, std::int16_t port,
                       QWidget* over);
     void ShowPendingError();
+    void RunWrite(bool verify);
+    void Verify(const clsZazEeprom& sent);
     // Keeps image among the backups; a failure is told on the status bar and changes nothing.
     void SaveBackup(const clsZazEeprom& image, const char* kind);
 

@@ -108,6 +108,7 @@ void buildClone(QMainWindow& window) {
     QMenu* menu = addMenu(window, "mnuClone", "&Clone");
     addEntries(menu, {{0, "&Read <- TR", kNone, ""},
                       {1, "&Write -> TR", kNone, ""},
+                      {MainMenus::kWriteVerify, "Write and &Verify", kNone, ""},
                       {-1, "", kNone, ""},
                       {3, "&Information", kNone, ""},
                       {4, "&Go Adjust Mode", kNone, ""}});

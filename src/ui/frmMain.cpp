@@ -254,7 +254,7 @@ void frmMain::connectMenus() {
     for (int index : {0, 2})
         connect(MainMenus::entry(*this, kHelp, index), &QAction::triggered, this,
                 [this, index] { mnuHelp_Click(index); });
-    // The Clone menu (mnuClone_0, _1, _3, _4) is connected by the clone commands.
+    // The Clone menu (mnuClone_0, _1, _3, _4, _5) is connected by the clone commands.
 }
 
 // Clone menu Read, Write and Information, and the COM Port menu's device list.
@@ -267,6 +267,8 @@ void frmMain::connectCloneCommands() {
             &CloneCommands::Read);
     connect(MainMenus::entry(*this, kClone, 1), &QAction::triggered, clone_.get(),
             &CloneCommands::Write);
+    connect(MainMenus::entry(*this, kClone, MainMenus::kWriteVerify), &QAction::triggered,
+            clone_.get(), &CloneCommands::WriteAndVerify);
     connect(MainMenus::entry(*this, kClone, 3), &QAction::triggered, clone_.get(),
             &CloneCommands::Information);
     connect(MainMenus::entry(*this, kClone, 4), &QAction::triggered, clone_.get(),

@@ -97,4 +97,40 @@ TEST_F(CloneBackupTest, ABackupThatCannotBeSavedIsToldOnceAndTheReadStillSucceed
         << rig.window.statusTexts.front();
 }
 
+TEST_F(CloneBackupTest, WriteAndVerifyReadsBackAndTellsWhatTheRadioHolds) {
+    const struct {
+        std::vector<std::string> simArgs;
+        std::string shownLast; // the kind of the last box and the start of its text
+        std::string text;
+        std::size_t backups; // the write's, and what was read back when it differs
+    } cases[] = {
+        {{"--version", "1"}, "information", CloneCommands::kVerifiedText, 1},
+        {{"--version", "1", "--corrupt-stored", "2B90"},
+         "warning",
+         "Verify failed: the radio holds something other than what was written "
+         "(written -> read back):\r\nbyte 2B90 differs",
+         2},
+    };
+    for (const auto& c : cases) {
+        CloneRig each{DemoImage::kVersion};
+        const std::string backups = each.TempPath("backups");
+        ASSERT_EQ(each.document.Load(TESSARN_DEMO_IMAGE), 0);
+        clsZazEeprom before;
+        before.CopyFrom(each.image());
+        ASSERT_TRUE(each.StartRadio(c.simArgs));
+        each.dialogs.messageAnswers = {true};
+        each.ArmWatchdog();
+
+        each.commands->WriteAndVerify();
+
+        ASSERT_FALSE(each.watchdogFired());
+        ASSERT_EQ(each.dialogs.shown.size(), 3u); // confirm, written, verify's result
+        EXPECT_EQ(each.dialogs.shown[1].what, "information");
+        EXPECT_EQ(each.dialogs.shown[2].what, c.shownLast);
+        EXPECT_EQ(each.dialogs.shown[2].text, c.text);
+        EXPECT_TRUE(each.image().IsSameAs(before)); // the document as it was
+        EXPECT_EQ(NamesIn(backups).size(), c.backups);
+    }
+}
+
 } // namespace
