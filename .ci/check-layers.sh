@@ -9,7 +9,7 @@ root=${1:-src}
 
 # Bottom to top. Folders of one layer are ordered too, so that no two folders can include
 # each other: image < channel < clonefile, and settings < clone < model.
-layers=(base fileio image channel clonefile settings clone model csv print document edit platform printrender app ui)
+layers=(base fileio image channel clonefile settings clone model csv compare print document edit platform printrender app ui)
 
 declare -A rank
 for i in "${!layers[@]}"; do

@@ -101,6 +101,8 @@ public:
     // 0 none, 1–5 the check codes of ICloneChecks, 6 a communication failure.
     std::int16_t error() const { return error_; }
     const ByteString& ansInfo() const;
+    // The image a write sends: the working image as the write check prepared it.
+    const clsZazEeprom& SentImage() const { return sendImage_; }
     // The radio's model and sub code from the information answer, as 4 upper-case hex digits.
     std::string ansNameM() const;
     std::string ansNameS() const;

@@ -15,27 +15,6 @@ namespace {
 constexpr std::int16_t kMemoryChannels = 500;
 constexpr std::int16_t kFreeSlot = 500;
 
-// The list name of a tree slot; empty for a folder.
-std::string ListNameOf(std::int16_t slot) {
-    const std::int16_t top = ChannelTree::TreeKeyTopChNo(slot);
-    switch (ChannelTree::TreeKeyChListType(slot)) {
-    case ChListType::kVfo:
-        return top == 0 ? "vfo-a" : "vfo-b";
-    case ChListType::kMemory:
-        return "mem-" + std::to_string(top / 100);
-    case ChListType::kBank:
-        return "bank-" + Rig_Table().Tbl_Bank[static_cast<std::size_t>(top) + 1];
-    case ChListType::kScanEdge:
-        return "scan-edge";
-    case ChListType::kCall:
-        return "call";
-    case ChListType::kTv:
-        return "tv";
-    default:
-        return {};
-    }
-}
-
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -65,6 +44,26 @@ void AddRow(ChannelCsvExport::Result& result, const clsRig_Master& master, const
 }
 
 } // namespace
+
+std::string ChannelCsvExport::ListNameOf(std::int16_t slot) {
+    const std::int16_t top = ChannelTree::TreeKeyTopChNo(slot);
+    switch (ChannelTree::TreeKeyChListType(slot)) {
+    case ChListType::kVfo:
+        return top == 0 ? "vfo-a" : "vfo-b";
+    case ChListType::kMemory:
+        return "mem-" + std::to_string(top / 100);
+    case ChListType::kBank:
+        return "bank-" + Rig_Table().Tbl_Bank[static_cast<std::size_t>(top) + 1];
+    case ChListType::kScanEdge:
+        return "scan-edge";
+    case ChListType::kCall:
+        return "call";
+    case ChListType::kTv:
+        return "tv";
+    default:
+        return {};
+    }
+}
 
 std::optional<std::int16_t> ChannelCsvExport::TreeSlotOfList(const std::string& name) {
     const std::string wanted = Lower(name);

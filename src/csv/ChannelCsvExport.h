@@ -15,6 +15,8 @@ inline constexpr const char* kAllMemory = "memory";
 // The tree slot of a list name (compared without regard to case); -1 for "memory"; nothing
 // for a name that is no list.
 std::optional<std::int16_t> TreeSlotOfList(const std::string& name);
+// The list name of a tree slot; empty for a folder.
+std::string ListNameOf(std::int16_t slot);
 // Every list name, separated by ", ", for help texts and messages.
 std::string ListNames();
 

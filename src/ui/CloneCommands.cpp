@@ -4,6 +4,8 @@
 #include "app/clsZazProfileIO.h"
 #include "clone/CloneErrorText.h"
 #include "clone/CloneStopText.h"
+#include "clonefile/CloneBackups.h"
+#include "compare/ImageComparison.h"
 #include "document/TessarnDocument.h"
 #include "model/clsRig_Master.h"
 #include "ui/ICloneWindow.h"
@@ -11,7 +13,9 @@
 #include "ui/frmCloneProgress.h"
 #include "ui/frmCom.h"
 
+#include <ctime>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -40,7 +44,8 @@ private:
 CloneCommands::CloneCommands(TessarnDocument& document, frmCom& com, IUserDialogs& dialogs,
                              ICloneWindow& window, QObject* parent)
     : QObject(parent), document_(document), com_(com), dialogs_(dialogs), window_(window),
-      progress_(std::make_unique<frmCloneProgress>(window.widget())) {
+      progress_(std::make_unique<frmCloneProgress>(window.widget())),
+      backupFolder_(CloneBackups::DefaultFolder()) {
     setObjectName(QStringLiteral("CloneCommands"));
     com_.sequence().setErrorReport(this);
     com_.pump().setErrorReport(this);
@@ -84,6 +89,8 @@ void CloneCommands::Read() {
     document_.BeginRead();
     const bool succeeded =
         RunOperation(&clsZazKln3Sequence::easyCloneRead, window_.ComPortNo(), window_.widget());
+    if (succeeded) // the image as the radio sent it, before the document re-encodes it
+        SaveBackup(document_.Master().Radio().eepImage, CloneBackups::kRead);
     document_.ApplyRead(succeeded);
     if (succeeded)
         window_.NoFileName();
@@ -91,6 +98,33 @@ void CloneCommands::Read() {
 }
 
 void CloneCommands::Write() {
+    RunWrite(false);
+}
+
+void CloneCommands::WriteAndVerify() {
+    RunWrite(true);
+}
+
+void CloneCommands::Verify(const clsZazEeprom& sent) {
+    // The read replaces the working image; EndWrite puts the document's back afterwards.
+    if (!RunOperation(&clsZazKln3Sequence::easyCloneRead, window_.ComPortNo(), window_.widget()))
+        return;
+    const clsZazEeprom& readBack = document_.Master().Radio().eepImage;
+    const std::vector<ImageDifference> differences =
+        ImageComparison::CompareImages(document_.Master(), sent, readBack);
+    if (differences.empty()) {
+        dialogs_.showInformation(kTitle, kVerifiedText);
+        return;
+    }
+    SaveBackup(readBack, CloneBackups::kVerify);
+    std::string text = "Verify failed: the radio holds something other than what was written "
+                       "(written -> read back):";
+    for (const ImageDifference& difference : differences)
+        text += kNewLine + difference.Text();
+    dialogs_.showMessage(IUserDialogs::MsgKind::Warning, text);
+}
+
+void CloneCommands::RunWrite(bool verify) {
     if (running_)
         return;
     BusyScope busy(window_);
@@ -98,11 +132,27 @@ void CloneCommands::Write() {
         return;
     document_.BeginWrite();
     if (RunOperation(&clsZazKln3Sequence::easyCloneWrite, window_.ComPortNo(), window_.widget(),
-                     Writes::Yes))
+                     Writes::Yes)) {
+        clsZazEeprom sent;
+        sent.CopyFrom(com_.sequence().SentImage());
+        SaveBackup(sent, CloneBackups::kWrite);
         dialogs_.showInformation(kTitle, WriteSucceededText());
+        if (verify)
+            Verify(sent);
+    }
     // The image goes back to what the user had: the write preparation stays on the radio.
     document_.EndWrite();
     window_.DispChList();
+}
+
+void CloneCommands::SaveBackup(const clsZazEeprom& image, const char* kind) {
+    if (backupFolder_.empty())
+        return;
+    const CloneBackups::Result result =
+        CloneBackups(backupFolder_)
+            .SaveImage(document_.Master().Radio(), image, kind, std::time(nullptr));
+    if (!result.saved)
+        window_.showStatus("No backup: " + result.problem);
 }
 
 void CloneCommands::Information() {

@@ -50,6 +50,11 @@ public:
     // Clone menu entries 0, 1 and 3.
     void Read();
     void Write();
+    // Clone ▸ Write and Verify: after a good write the radio is read back and every byte sent
+    // compared; the result is shown, and what was read back kept among the backups when it
+    // differs. The document stays as it was.
+    void WriteAndVerify();
+    static constexpr const char* kVerifiedText = "Verified: the radio holds what was written.";
     void Information();
     // Clone menu entry 4, a service function offered only when the program was started with
     // its service adjust option (`AdjustOn`): sends the radio into its service adjust mode.
@@ -75,6 +80,9 @@ public:
     void loadData(clsZazProfileIO& profile);
 
     bool Running() const { return running_; }
+    // Where the automatic backups of each image read and sent go (by default the user's data
+    // folder); an empty folder turns them off.
+    void setBackupFolder(const std::string& folder) { backupFolder_ = folder; }
     frmCloneProgress& progress() { return *progress_; }
 
     // The texts this part shows.
@@ -97,6 +105,10 @@ private:
     // Cancel in the progress dialog: stops the clone under way, after asking when it writes.
     void OnCancelRequested();
     void ShowPendingError();
+    void RunWrite(bool verify);
+    void Verify(const clsZazEeprom& sent);
+    // Keeps image among the backups; a failure is told on the status bar and changes nothing.
+    void SaveBackup(const clsZazEeprom& image, const char* kind);
 
     TessarnDocument& document_;
     frmCom& com_;
@@ -109,4 +121,5 @@ private:
     bool running_ = false;
     Writes writes_ = Writes::No; // of the command running
     bool cancelled_ = false;     // the user stopped the command running
+    std::string backupFolder_;
 };

@@ -43,7 +43,11 @@ void FileCommands::New() {
 }
 
 void FileCommands::Open() {
-    const auto choice = dialogs_.openFileName(curDir_);
+    OpenFrom(curDir_);
+}
+
+void FileCommands::OpenFrom(const std::string& folder) {
+    const auto choice = dialogs_.openFileName(folder);
     if (!choice || choice->path.empty()) {
         return;
     }

@@ -41,6 +41,9 @@ public:
     bool FileLoad(const std::string& path, const std::string& title);
     bool FileSave(const std::string& path, const std::string& title);
 
+    // File ▸ Open with the file dialog starting in folder (Open Backup… uses the backups').
+    void OpenFrom(const std::string& folder);
+
     void NoFileName();
     // The working folder becomes the part of path before title (process folder if none).
     void SetCurDir(const std::string& path, const std::string& title);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 class QWidget;
 
@@ -20,6 +21,8 @@ public:
     virtual void NoFileName() = 0;
     // Rebuilds tree and grid after the band plan changed.
     virtual void ResetRig() = 0;
+    // A passing note on the status bar.
+    virtual void showStatus(const std::string& text) = 0;
     // The window itself: the clone progress dialog is centred over it.
     virtual QWidget* widget() = 0;
 };

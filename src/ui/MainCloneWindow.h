@@ -2,6 +2,9 @@
 #include "ui/ICloneWindow.h"
 #include "ui/frmMain.h"
 
+#include <QStatusBar>
+#include <QString>
+
 // The main window as the clone commands and the setup dialog see it.
 class MainCloneWindow final : public ICloneWindow {
 public:
@@ -13,6 +16,9 @@ public:
     void DispChList() override { window_.DispChList(); }
     void NoFileName() override { window_.NoFileName(); }
     void ResetRig() override { window_.ResetRig(); }
+    void showStatus(const std::string& text) override {
+        window_.statusBar()->showMessage(QString::fromStdString(text));
+    }
     QWidget* widget() override { return &window_; }
 
 private:

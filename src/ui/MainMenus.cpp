@@ -61,6 +61,9 @@ void buildFile(QMainWindow& window) {
                       {-1, "", kNone, ""},
                       {MainMenus::kExportCsv, "Export &CSV...", kNone, ""},
                       {MainMenus::kImportCsv, "I&mport CSV...", kNone, ""},
+                      {-1, "", kNone, ""},
+                      {MainMenus::kCompareWith, "Compare &With...", kNone, ""},
+                      {MainMenus::kOpenBackup, "Open &Backup...", kNone, ""},
                       {-1, "", kNone, ""}});
     for (int i = 0; i < MainMenus::kRecentCount; ++i)
         addEntry(menu, menu->objectName(), MainMenus::kRecentFirst + i,
@@ -105,6 +108,7 @@ void buildClone(QMainWindow& window) {
     QMenu* menu = addMenu(window, "mnuClone", "&Clone");
     addEntries(menu, {{0, "&Read <- TR", kNone, ""},
                       {1, "&Write -> TR", kNone, ""},
+                      {MainMenus::kWriteVerify, "Write and &Verify", kNone, ""},
                       {-1, "", kNone, ""},
                       {3, "&Information", kNone, ""},
                       {4, "&Go Adjust Mode", kNone, ""}});

@@ -23,6 +23,9 @@ public:
     static constexpr int kPrintPreview = 13; // File 13 and 14, after Print
     static constexpr int kExportPdf = 14;
     static constexpr int kPresetTvCount = 18;
-    static constexpr int kExportCsv = 15; // File 15 and 16, after Export PDF
+    static constexpr int kWriteVerify = 5; // Clone 5, after Write
+    static constexpr int kExportCsv = 15;  // File 15 and 16, after Export PDF
     static constexpr int kImportCsv = 16;
+    static constexpr int kCompareWith = 17; // File 17 and 18, after Import CSV
+    static constexpr int kOpenBackup = 18;
 };

@@ -6,6 +6,7 @@
 #include "base/ChListType.h"
 #include "base/GridItem.h"
 #include "clone/SerialPortChoice.h"
+#include "clonefile/CloneBackups.h"
 #include "document/TessarnDocument.h"
 #include "model/ChannelCellText.h"
 #include "model/TvPresetPlans.h"
@@ -46,6 +47,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -90,6 +93,7 @@ frmMain::frmMain(TessarnDocument& document, frmCom& com, IUserDialogs& dialogs, 
                                             QDir::currentPath().toStdString() + "/");
     CsvCommands::Host& csvHost = *this;
     csv_ = std::make_unique<CsvCommands>(document_, dialogs_, csvHost);
+    compare_ = std::make_unique<CompareCommand>(document_, dialogs_, this);
 
     MainMenus::build(*this);
     toolbar_ = MainToolbar::build(*this);
@@ -222,6 +226,19 @@ void frmMain::connectMenus() {
             &SettingsCommands::EditDTMF);
     connect(MainMenus::entry(*this, kView, 1), &QAction::triggered, settings_,
             &SettingsCommands::EditCommon);
+    connect(MainMenus::entry(*this, kFile, MainMenus::kCompareWith), &QAction::triggered, this,
+            [this] { compare_->Run(files_->CurDir()); });
+    connect(MainMenus::entry(*this, kFile, MainMenus::kOpenBackup), &QAction::triggered, this,
+            [this] {
+                const std::string folder = CloneBackups::DefaultFolder();
+                std::error_code ignored; // the dialog then starts wherever it can
+                std::filesystem::create_directories(folder, ignored);
+                busy_ = true;
+                files_->OpenFrom(folder);
+                AdjustRecentFile();
+                busy_ = false;
+                updateTitle();
+            });
     connect(MainMenus::entry(*this, kView, 3), &QAction::triggered, this, [this] {
         toolbarShown_ = !toolbarShown_;
         toolbar_->setVisible(toolbarShown_);
@@ -238,7 +255,7 @@ void frmMain::connectMenus() {
     for (int index : {0, 2})
         connect(MainMenus::entry(*this, kHelp, index), &QAction::triggered, this,
                 [this, index] { mnuHelp_Click(index); });
-    // The Clone menu (mnuClone_0, _1, _3, _4) is connected by the clone commands.
+    // The Clone menu (mnuClone_0, _1, _3, _4, _5) is connected by the clone commands.
 }
 
 // Clone menu Read, Write and Information, and the COM Port menu's device list.
@@ -251,6 +268,8 @@ void frmMain::connectCloneCommands() {
             &CloneCommands::Read);
     connect(MainMenus::entry(*this, kClone, 1), &QAction::triggered, clone_.get(),
             &CloneCommands::Write);
+    connect(MainMenus::entry(*this, kClone, MainMenus::kWriteVerify), &QAction::triggered,
+            clone_.get(), &CloneCommands::WriteAndVerify);
     connect(MainMenus::entry(*this, kClone, 3), &QAction::triggered, clone_.get(),
             &CloneCommands::Information);
     connect(MainMenus::entry(*this, kClone, 4), &QAction::triggered, clone_.get(),

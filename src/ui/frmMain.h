@@ -2,6 +2,7 @@
 #include "base/GridItem.h"
 #include "channel/ChannelContext.h"
 #include "document/IDocumentListener.h"
+#include "ui/CompareCommand.h"
 #include "ui/CsvCommands.h"
 #include "ui/FileCommands.h"
 
@@ -66,6 +67,7 @@ public:
     IUserDialogs& dialogs() { return dialogs_; }
     FileCommands& fileCommands() { return *files_; }
     CsvCommands& csvCommands() { return *csv_; }
+    CompareCommand& compareCommand() { return *compare_; }
     // The Clone menu's commands and the COM Port menu's device list.
     CloneCommands& cloneCommands() { return *clone_; }
     PrintCommands& printCommands() { return *print_; }
@@ -180,6 +182,7 @@ private:
     std::unique_ptr<clsZazRecentFile> recent_;
     std::unique_ptr<FileCommands> files_;
     std::unique_ptr<CsvCommands> csv_;
+    std::unique_ptr<CompareCommand> compare_;
     std::unique_ptr<ICloneWindow> cloneWindow_;
     std::unique_ptr<CloneCommands> clone_;
     PrintCommands* print_ = nullptr; // owned by the window as its child

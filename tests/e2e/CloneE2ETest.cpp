@@ -17,8 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -55,7 +57,23 @@ private:
 
 class CloneE2ETest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(folder.ok()); }
+    void SetUp() override {
+        ASSERT_TRUE(folder.ok());
+        // The CLI keeps its automatic backups inside the test's folder.
+        ASSERT_EQ(::setenv("XDG_DATA_HOME", folder.file("data").c_str(), 1), 0);
+    }
+
+    // The backups the CLI has made, oldest first.
+    std::vector<std::string> Backups() const {
+        std::vector<std::string> paths;
+        std::error_code error;
+        for (std::filesystem::directory_iterator it(backups, error), end; !error && it != end;
+             it.increment(error)) {
+            paths.push_back(it->path().string());
+        }
+        std::sort(paths.begin(), paths.end());
+        return paths;
+    }
 
     // Starts the simulator (stopped with this test process, or when idle) and returns the path
     // of its pseudo-terminal.
@@ -101,6 +119,7 @@ protected:
     TempFolder folder;
     const std::string profile = folder.file("Tesrna.ini");
     const std::string capture = folder.file("capture");
+    const std::string backups = folder.file("data/Tessarn/backups");
     SimProcess sim;
 };
 
@@ -242,6 +261,117 @@ TEST_F(CloneE2ETest, WriteSendsTheWritePreparedImageAndLeavesTheFileAlone) {
     ASSERT_EQ(LoadCloneFile(received, got, master.Radio(), master.Radio().eepInitial), 0);
     EXPECT_TRUE(got.IsSameAs(master.Radio().eepImage));
     EXPECT_FALSE(got.IsSameAs(loaded)); // the preparation did change this image
+}
+
+TEST_F(CloneE2ETest, EachReadAndWriteLeavesABackupUnlessTurnedOff) {
+    const std::string image = ScrambledFile("radio.kln");
+    std::string pty = StartSim({"--image", image});
+    ASSERT_FALSE(pty.empty());
+
+    const std::string out = folder.file("read.kln");
+    ProcessResult run = Cli({"read", "--port", pty, "-o", out, "--radio-version", "1"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    ASSERT_EQ(Backups().size(), 1u);
+    const std::string readBackup = Backups().front();
+    EXPECT_NE(readBackup.find("-read.kln"), std::string::npos) << readBackup;
+    // The backup holds the image as the radio sent it, not as the program re-encodes it.
+    Model model(folder.file("expect.ini"));
+    clsZazRadio& radio = model.master.Radio();
+    clsZazEeprom sent;
+    clsZazEeprom kept;
+    ASSERT_EQ(LoadCloneFile(image, sent, radio, radio.eepInitial), 0);
+    ASSERT_EQ(LoadCloneFile(readBackup, kept, radio, radio.eepInitial), 0);
+    EXPECT_TRUE(kept.IsSameAs(sent));
+    EXPECT_NE(ReadWholeFile(readBackup), ReadWholeFile(out));
+    ASSERT_TRUE(sim.Stop(20s).has_value());
+
+    const std::string received = folder.file("received.kln");
+    pty = StartSim({"--save-received", received});
+    ASSERT_FALSE(pty.empty());
+    run = Cli({"write", "--port", pty, out, "--radio-version", "1"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const std::vector<std::string> two = Backups();
+    ASSERT_EQ(two.size(), 2u);
+    const auto written = std::find_if(two.begin(), two.end(), [](const std::string& path) {
+        return path.find("-write.kln") != std::string::npos;
+    });
+    ASSERT_NE(written, two.end());
+    clsZazEeprom got;
+    clsZazEeprom keptSent;
+    ASSERT_EQ(LoadCloneFile(received, got, radio, radio.eepInitial), 0);
+    ASSERT_EQ(LoadCloneFile(*written, keptSent, radio, radio.eepInitial), 0);
+    EXPECT_TRUE(keptSent.IsSameAs(got));
+
+    for (const char* verb : {"read", "write"}) {
+        run = std::string(verb) == "read"
+                  ? Cli({"read", "--port", pty, "-o", out, "--radio-version", "1", "--no-backup"})
+                  : Cli({"write", "--port", pty, out, "--radio-version", "1", "--no-backup"});
+        ASSERT_EQ(run.exitStatus, 0) << verb << run.err;
+    }
+    EXPECT_EQ(Backups().size(), 2u);
+}
+
+TEST_F(CloneE2ETest, ABackupThatCannotBeSavedDoesNotFailTheRead) {
+    std::filesystem::create_directories(folder.file("data"));
+    std::ofstream(folder.file("data/Tessarn")) << "a file where the folder should be";
+    const std::string pty = StartSim({"--image", FactoryFile("factory.kln")});
+    ASSERT_FALSE(pty.empty());
+    const std::string out = folder.file("read.kln");
+    const ProcessResult run = Cli({"read", "--port", pty, "-o", out, "--radio-version", "1"});
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::exists(out));
+    EXPECT_EQ(run.err.rfind("tessarn-cli: no backup: ", 0), 0u) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
+// How many of the backups hold what a failed verify read back.
+long VerifyBackups(const std::vector<std::string>& paths) {
+    return std::count_if(paths.begin(), paths.end(), [](const std::string& path) {
+        return path.find("-verify") != std::string::npos;
+    });
+}
+
+TEST_F(CloneE2ETest, WriteVerifyReadsBackAndNamesWhatTheRadioHoldsWrongly) {
+    const std::string input = folder.file("input.kln");
+    ASSERT_EQ(Cli({"new", "--radio-version", "1", "-o", folder.file("new.kln")}).exitStatus, 0);
+    ASSERT_EQ(Cli({"edit", folder.file("new.kln"), "-o", input, "--radio-version", "1",
+                   "edit mem-0 3 freq=145.5"})
+                  .exitStatus,
+              0);
+    const struct {
+        std::vector<std::string> simArgs;
+        int exitStatus;
+        std::string differences; // the lines after the verify failure's heading
+    } cases[] = {
+        {{}, 0, ""},
+        // Byte 0035 lies in memory channel 3's record: its offset field.
+        {{"--corrupt-stored", "0035"}, 5, "  mem-0 003 Offset Freq.: 0.000000 -> 1.275000\n"},
+        {{"--corrupt-stored", "2B90"}, 5, "  byte 2B90 differs\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string pty = StartSim(c.simArgs);
+        ASSERT_FALSE(pty.empty());
+        const std::vector<std::string> before = Backups();
+        const std::size_t backupsBefore = before.size();
+        const ProcessResult run =
+            Cli({"write", "--verify", "--port", pty, input, "--radio-version", "1"});
+        ASSERT_TRUE(sim.Stop(20s).has_value());
+        EXPECT_EQ(run.exitStatus, c.exitStatus) << run.err;
+        const std::string heading = "Verify failed: the radio holds something other than what "
+                                    "was written (written -> read back):\n";
+        if (c.exitStatus == 0) {
+            EXPECT_NE(run.out.find("Verified: the radio holds what was written.\n"),
+                      std::string::npos)
+                << run.out;
+            EXPECT_EQ(run.err, "");
+            EXPECT_EQ(Backups().size(), backupsBefore + 1); // the write's
+        } else {
+            EXPECT_EQ(run.err, heading + c.differences);
+            const std::vector<std::string> after = Backups();
+            ASSERT_EQ(after.size(), backupsBefore + 2); // the write's and what was read back
+            EXPECT_EQ(VerifyBackups(after), VerifyBackups(before) + 1);
+        }
+    }
 }
 
 TEST_F(CloneE2ETest, AFileThatDoesNotLoadIsNeverSent) {

@@ -67,7 +67,9 @@ TEST(SimOptionsTest, ReadsEveryKindOfValueInBothSpellings) {
                                  "--write-result",
                                  "0A",
                                  "--hang-up-after",
-                                 "12"});
+                                 "12",
+                                 "--corrupt-stored",
+                                 "2b90"});
     EXPECT_EQ(o.imagePath, "a.kln");
     EXPECT_EQ(o.identity.version, 14);
     EXPECT_EQ(o.band2, false);
@@ -91,6 +93,7 @@ TEST(SimOptionsTest, ReadsEveryKindOfValueInBothSpellings) {
     EXPECT_EQ(o.faults.skipPacket, 7);
     EXPECT_EQ(o.faults.writeResult, 0x0A);
     EXPECT_EQ(o.faults.hangUpAfterPackets, 12);
+    EXPECT_EQ(o.faults.corruptStoredByte, 0x2B90);
 }
 
 TEST(SimOptionsTest, RefusesBadArgumentsWithAReason) {
@@ -112,6 +115,8 @@ TEST(SimOptionsTest, RefusesBadArgumentsWithAReason) {
         {"--skip-packet", "-3"},
         {"--hang-up-after", ""},
         {"--write-result", "00"},
+        {"--corrupt-stored", "2D40"}, // past the image
+        {"--corrupt-stored", "12345"},
         {"--idle-timeout", "1.2345"},
         {"--idle-timeout", "1."},
         {"--idle-timeout", "-1"},

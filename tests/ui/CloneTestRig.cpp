@@ -54,6 +54,7 @@ CloneRig::CloneRig(std::int16_t version) {
     com = std::make_unique<frmCom>(master);
     com->setProfilePath(TempPath("Tesrna.ini"));
     commands = std::make_unique<CloneCommands>(document, *com, dialogs, window);
+    commands->setBackupFolder(TempPath("backups"));
     // The main window's task follows every poll tick.
     QObject::connect(&com->pump(), &ClonePump::ticked, commands.get(), &CloneCommands::task);
     com->enablePoll();

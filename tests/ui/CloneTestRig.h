@@ -42,6 +42,7 @@ public:
     void DispChList() override { ++dispChListCount; }
     void NoFileName() override { ++noFileNameCount; }
     void ResetRig() override { ++resetRigCount; }
+    void showStatus(const std::string& text) override { statusTexts.push_back(text); }
     QWidget* widget() override { return &window; }
 
     QWidget window;
@@ -51,6 +52,7 @@ public:
     int dispChListCount = 0;
     int noFileNameCount = 0;
     int resetRigCount = 0;
+    std::vector<std::string> statusTexts;
 };
 
 // dravian-sim on a pseudo-terminal, stopped (SIGTERM, bounded wait, SIGKILL) when this goes.

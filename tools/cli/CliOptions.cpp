@@ -176,6 +176,10 @@ CliOptions::Step CliOptions::ParseOption(const std::string& name,
         flag = &json_;
     } else if (accepted.settingsList && name == "--list") {
         flag = &listSettings_;
+    } else if (accepted.backup && name == "--no-backup") {
+        flag = &noBackup_;
+    } else if (accepted.verify && name == "--verify") {
+        flag = &verify_;
     } else {
         return Step::Unknown;
     }

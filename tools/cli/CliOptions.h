@@ -15,6 +15,8 @@ struct CliOptionSet {
     bool csvImport = false; // --at N, --append, --skip-bad
     bool sections = false;  // --sections LIST
     bool settingsList = false; // --list (no value)
+    bool backup = false;    // --no-backup
+    bool verify = false;    // --verify
 };
 
 // The arguments that follow the verb. Options may stand before, between or after the file
@@ -29,6 +31,10 @@ public:
     bool Help() const { return help_; }
     bool Json() const { return json_; }
     bool ListSettings() const { return listSettings_; }
+    // Whether the clone file read or sent is kept among the automatic backups (--no-backup).
+    bool Backup() const { return !noBackup_; }
+    // Whether a write is read back and compared (--verify).
+    bool Verify() const { return verify_; }
     const std::optional<std::string>& Output() const { return output_; }
     const std::optional<std::string>& Sections() const { return sections_; }
     const std::optional<std::string>& Profile() const { return profile_; }
@@ -61,6 +67,8 @@ private:
     bool help_ = false;
     bool json_ = false;
     bool listSettings_ = false;
+    bool noBackup_ = false;
+    bool verify_ = false;
     std::optional<std::string> output_;
     std::optional<std::string> sections_;
     std::optional<std::string> profile_;

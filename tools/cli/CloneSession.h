@@ -47,6 +47,8 @@ public:
     int ReportFailure(std::ostream& err) const;
     // The radio's model-information answer of the last operation.
     const ByteString& ansInfo() const { return sequence_.ansInfo(); }
+    // What the last write sent.
+    const clsZazEeprom& SentImage() const { return sequence_.SentImage(); }
 
 private:
     void MsgBoxCloneErr(clsZazKln3Sequence& sequence) override;

@@ -18,6 +18,12 @@ std::string PortOptionHelp() {
            "                      (/dev/ttyUSB*, then /dev/ttyACM*).\n";
 }
 
+std::string BackupOptionHelp() {
+    return "  --no-backup         keep no backup of the clone file (by default every image read\n"
+           "                      or sent is also saved in $XDG_DATA_HOME/Tessarn/backups,\n"
+           "                      the newest 100 kept)\n";
+}
+
 std::string Setup() {
     return "Usage: tessarn-cli setup [--port P] [options]\n\n"
            "The initial setup: asks the radio for its model information and stores its\n"
@@ -38,14 +44,16 @@ std::string Read() {
            "Reads the radio's memory image and saves it as a clone data file. A failed read\n"
            "writes nothing: an existing OUT stays as it was.\n\n"
            "  -o, --output FILE   the clone data file to write\n" +
-           PortOptionHelp() + CliOptions::CommonOptionsHelp();
+           BackupOptionHelp() + PortOptionHelp() + CliOptions::CommonOptionsHelp();
 }
 
 std::string Write() {
     return "Usage: tessarn-cli write [--port P] IN.kln [options]\n\n"
            "Loads a clone data file and writes it to the radio (prepared for the radio as the\n"
-           "program always does; IN itself is never changed).\n\n" +
-           PortOptionHelp() + CliOptions::CommonOptionsHelp();
+           "program always does; IN itself is never changed).\n\n"
+           "  --verify            read the radio back after the write and compare every byte\n"
+           "                      sent (exit status 5 when the radio holds something else)\n" +
+           BackupOptionHelp() + PortOptionHelp() + CliOptions::CommonOptionsHelp();
 }
 
 } // namespace CloneVerbHelp

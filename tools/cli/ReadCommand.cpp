@@ -1,10 +1,12 @@
 #include "ReadCommand.h"
 
+#include "CliBackup.h"
 #include "CliExit.h"
 #include "CliSession.h"
 #include "CloneSession.h"
 #include "CloneVerbArgs.h"
 #include "CloneVerbHelp.h"
+#include "clonefile/CloneBackups.h"
 #include "document/TessarnDocument.h"
 
 #include <unistd.h>
@@ -17,7 +19,8 @@ std::string ReadCommand::Usage() {
 
 int ReadCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     CloneVerbArgs verbArgs;
-    if (const auto done = verbArgs.Parse(args, {.output = true, .json = false}, Usage(), out, err);
+    if (const auto done = verbArgs.Parse(args, {.output = true, .json = false, .backup = true},
+                                         Usage(), out, err);
         done) {
         return *done;
     }
@@ -34,6 +37,11 @@ int ReadCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
     CloneSession clone(document.Master(), verbArgs.Port(), progress);
     document.BeginRead();
     const bool succeeded = clone.Run(CloneSession::Operation::Read);
+    if (succeeded) {
+        // The image as the radio sent it, before the document decodes and re-encodes it.
+        const clsZazRadio& radio = document.Master().Radio();
+        CliBackup::Save(verbArgs.Options(), radio, radio.eepImage, CloneBackups::kRead, err);
+    }
     document.ApplyRead(succeeded);
     if (!succeeded) {
         return clone.ReportFailure(err);

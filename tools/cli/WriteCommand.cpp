@@ -1,10 +1,13 @@
 #include "WriteCommand.h"
 
+#include "CliBackup.h"
 #include "CliExit.h"
 #include "CliSession.h"
 #include "CloneSession.h"
 #include "CloneVerbArgs.h"
 #include "CloneVerbHelp.h"
+#include "WriteVerify.h"
+#include "clonefile/CloneBackups.h"
 #include "document/TessarnDocument.h"
 
 #include <unistd.h>
@@ -17,7 +20,8 @@ std::string WriteCommand::Usage() {
 
 int WriteCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     CloneVerbArgs verbArgs;
-    if (const auto done = verbArgs.Parse(args, {}, Usage(), out, err); done) {
+    if (const auto done = verbArgs.Parse(args, {.backup = true, .verify = true}, Usage(), out, err);
+        done) {
         return *done;
     }
     if (verbArgs.Options().Positional().size() != 1) {
@@ -35,6 +39,11 @@ int WriteCommand::Run(const std::vector<std::string>& args, std::ostream& out, s
     CloneSession clone(document.Master(), verbArgs.Port(), progress);
     document.BeginWrite();
     const bool written = clone.Run(CloneSession::Operation::Write);
+    if (written) {
+        // The image as it was sent, with the preparation for the radio.
+        CliBackup::Save(verbArgs.Options(), document.Master().Radio(), clone.SentImage(),
+                        CloneBackups::kWrite, err);
+    }
     // The document comes back without the preparation made for the radio.
     document.EndWrite();
     if (!written) {
@@ -42,5 +51,9 @@ int WriteCommand::Run(const std::vector<std::string>& args, std::ostream& out, s
     }
     out << "Clone writing succeeded.\n\nTurn the transceiver power off and on to use\n"
            "the transceiver under its new conditions.\n";
+    if (verbArgs.Options().Verify()) {
+        return WriteVerify::Run(verbArgs.Options(), verbArgs.Port(), progress, clone.SentImage(),
+                                out, err);
+    }
     return CliExit::kOk;
 }

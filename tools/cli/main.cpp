@@ -4,10 +4,11 @@
 #include "CliVerb.h"
 #include "CloneVerbHelp.h"
 #include "CloneVerbLauncher.h"
+#include "DiffCommand.h"
 #include "DumpCommand.h"
+#include "EditCommand.h"
 #include "ExportCsvCommand.h"
 #include "ImportCsvCommand.h"
-#include "EditCommand.h"
 #include "NewCommand.h"
 #include "NormalizeCommand.h"
 #include "PrintCommand.h"
@@ -26,6 +27,8 @@ const std::array<CliVerb, 12> kVerbs{{
      &NewCommand::Run},
     {"dump", "print every channel list and setting of a clone data file", &DumpCommand::Usage,
      &DumpCommand::Run},
+    {"diff", "list what differs between two clone data files", &DiffCommand::Usage,
+     &DiffCommand::Run},
     {"normalize", "load a clone data file and save it again as the program writes it",
      &NormalizeCommand::Usage, &NormalizeCommand::Run},
     {"export-csv", "write the channels of one list as CSV", &ExportCsvCommand::Usage,

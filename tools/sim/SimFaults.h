@@ -15,6 +15,7 @@ struct SimFaults {
     bool version15 = false;              // ... reports version 15 (none known)
     std::uint8_t writeResult = 0;        // E6 code for a write; 0 = the honest result
     std::int32_t hangUpAfterPackets = 0; // go silent after this many data packets; 0 = never
+    std::int32_t corruptStoredByte = -1; // after a good write, hold this byte inverted; -1 = none
 
     // What the model-information answer reports, given the radio's own values.
     std::uint16_t ReportedModel(std::uint16_t model) const;

@@ -1,5 +1,7 @@
 #include "sim/SimOptions.h"
 
+#include "base/MemoryMap.h"
+
 #include <charconv>
 #include <functional>
 #include <limits>
@@ -206,6 +208,14 @@ const std::vector<OptionSpec>& Options() {
         {"--hang-up-after", "N",
          "go silent after N data packets, read or write (the cable echoes on)",
          PacketNumber(&SimFaults::hangUpAfterPackets)},
+        {"--corrupt-stored", "HHHH",
+         "accept a write but hold the byte at this address inverted, as a failing memory would",
+         [](std::string_view v, SimOptions& o) {
+             std::uint32_t address = 0;
+             const bool ok = ParseHex(v, 1, 4, address) && address < MemoryMap::kImageSize;
+             o.faults.corruptStoredByte = static_cast<std::int32_t>(address);
+             return ok;
+         }},
     };
     return options;
 }

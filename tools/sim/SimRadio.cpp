@@ -205,6 +205,11 @@ std::uint8_t SimRadio::WriteResult() {
         return kWriteFailed;
     }
     image_ = received_;
+    if (const std::int32_t address = faults_.corruptStoredByte; address >= 0) {
+        const auto stored = static_cast<std::uint8_t>(image_.ReadByte(address));
+        static_cast<void>(image_.WriteByte(address, static_cast<std::uint8_t>(~stored)));
+        Note("stored byte corrupted by request");
+    }
     ++writesAccepted_;
     Note("E5: write complete");
     return kWriteOk;

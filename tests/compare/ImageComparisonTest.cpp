@@ -1,0 +1,124 @@
+#include "compare/ImageComparison.h"
+
+#include "base/MemoryMap.h"
+#include "edit/EditScript.h"
+#include "model/clsRig_Master.h"
+#include "settings/clsRig_Common.h"
+#include "settings/clsRig_DTMF.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A master of version 1 holding its factory image, with memory channels 7 and 105 in use.
+std::unique_ptr<clsRig_Master> StartingMaster() {
+    auto master = std::make_unique<clsRig_Master>();
+    master->MatrixObj().setMtxVerNo(1);
+    master->Init_MakeInitial();
+    EditScript script;
+    for (const char* line : {"edit mem-0 7 freq=430.0", "edit mem-1 5 freq=145.5 name=club"}) {
+        EXPECT_EQ(script.Run(*master, line).outcome, EditScript::Outcome::Done) << line;
+    }
+    master->WriteToEep();
+    return master;
+}
+
+void Edit(clsRig_Master& master, const std::string& line) {
+    EditScript script;
+    const EditScript::Result result = script.Run(master, line);
+    ASSERT_EQ(result.outcome, EditScript::Outcome::Done) << line << ": " << result.message;
+    master.WriteToEep();
+}
+
+void Poke(clsRig_Master& master, std::int32_t address, std::uint8_t value) {
+    ASSERT_EQ(master.Radio().eepImage.WriteByte(address, value), 0);
+}
+
+std::vector<std::string> Texts(const std::vector<ImageDifference>& differences) {
+    std::vector<std::string> texts;
+    for (const ImageDifference& difference : differences) {
+        texts.push_back(difference.Text());
+    }
+    return texts;
+}
+
+struct Case {
+    const char* what;
+    std::function<void(clsRig_Master&)> change;
+    std::vector<std::string> expected;
+};
+
+class ImageComparisonTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ImageComparisonTest, ListsWhatTheChangeMade) {
+    auto oldMaster = StartingMaster();
+    auto newMaster = StartingMaster();
+    GetParam().change(*newMaster);
+    EXPECT_EQ(Texts(ImageComparison::Compare(*oldMaster, *newMaster)), GetParam().expected);
+}
+
+const Case kCases[] = {
+    {"nothing", [](clsRig_Master&) {}, {}},
+    {"a channel put in use shows each field it gained",
+     [](clsRig_Master& m) { Edit(m, "edit mem-4 99 freq=145.0 name=new"); },
+     {"mem-4 499 Frequency: (blank) -> 145.000000", "mem-4 499 Dup: (blank) -> OFF",
+      "mem-4 499 Offset Freq.: (blank) -> 0.000000", "mem-4 499 Name: (blank) -> NEW",
+      "mem-4 499 TS: (blank) -> 5k", "mem-4 499 Tone: (blank) -> OFF",
+      "mem-4 499 RPT: (blank) -> 88.5", "mem-4 499 CTCSS: (blank) -> 88.5",
+      "mem-4 499 DTCS: (blank) -> 023", "mem-4 499 Polarity: (blank) -> BOTH N",
+      "mem-4 499 Bank: (blank) -> OFF", "mem-4 499 Mode: (blank) -> FM"}},
+    {"one channel field",
+     [](clsRig_Master& m) { Edit(m, "edit mem-1 5 freq=146.0"); },
+     {"mem-1 105 Frequency: 145.500000 -> 146.000000"}},
+    {"two channels in two lists, in list order",
+     [](clsRig_Master& m) {
+         Edit(m, "edit mem-1 5 name=other");
+         Edit(m, "edit mem-0 7 freq=433.0");
+     },
+     {"mem-0 007 Frequency: 430.000000 -> 433.000000", "mem-1 105 Name: CLUB -> OTHER"}},
+    {"a setting",
+     [](clsRig_Master& m) { m.CommonObj().setValue(clsRig_Common::Item::KeyLock, 1); },
+     {"Key Lock: Normal -> No SQL"}},
+    {"a DTMF memory and the DTMF speed",
+     [](clsRig_Master& m) {
+         clsRig_DTMF& dtmf = m.DTMFObj();
+         static_cast<void>(dtmf.Eeprom_Access());
+         dtmf.setDTMF_MR(3, "1234");
+         dtmf.setSpeed(1);
+         dtmf.setEeprom_Access(1);
+     },
+     {"DTMF Speed: 100msec -> 200msec", "DTMF memory 3: (blank) -> 1234"}},
+    {"the comment",
+     [](clsRig_Master& m) { Poke(m, MemoryMap::kComment, 'X'); },
+     {"Comment: \"\" -> \"X\""}},
+    {"a byte of a channel record whose fields all read the same",
+     [](clsRig_Master& m) { Poke(m, MemoryMap::kMemoryRecords + 16 * 300 + 15, 0xFF); },
+     {"byte 12CF differs"}},
+    {"a byte outside every record",
+     [](clsRig_Master& m) { Poke(m, 0x2B90, 0x5A); },
+     {"byte 2B90 differs"}},
+    {"adjacent bytes make one range, a gap starts another",
+     [](clsRig_Master& m) {
+         Poke(m, 0x2B90, 0x01);
+         Poke(m, 0x2B91, 0x02);
+         Poke(m, 0x2C50, 0x03);
+     },
+     {"bytes 2B90-2B91 differ", "byte 2C50 differs"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, ImageComparisonTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             std::string name;
+                             for (const char c : std::string(info.param.what)) {
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             }
+                             return name;
+                         });
+
+} // namespace
