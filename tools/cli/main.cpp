@@ -22,7 +22,7 @@
 namespace {
 
 // Further verbs are added here, one line each.
-const std::array<CliVerb, 12> kVerbs{{
+const std::array<CliVerb, 13> kVerbs{{
     {"new", "make the factory image of a band plan and save it", &NewCommand::Usage,
      &NewCommand::Run},
     {"dump", "print every channel list and setting of a clone data file", &DumpCommand::Usage,
