@@ -81,19 +81,23 @@ std::string CloneCommands::InformationText(const ByteString& ansInfo) {
 }
 
 void CloneCommands::Read() {
-    if (running_)
+    if (running_) {
         return;
+    }
     BusyScope busy(window_);
-    if (document_.Edited() && !dialogs_.confirm(ReadConfirmText()))
+    if (document_.Edited() && !dialogs_.confirm(ReadConfirmText())) {
         return;
+    }
     document_.BeginRead();
     const bool succeeded =
         RunOperation(&clsZazKln3Sequence::easyCloneRead, window_.ComPortNo(), window_.widget());
-    if (succeeded) // the image as the radio sent it, before the document re-encodes it
+    if (succeeded) { // the image as the radio sent it, before the document re-encodes it
         SaveBackup(document_.Master().Radio().eepImage, CloneBackups::kRead);
+    }
     document_.ApplyRead(succeeded);
-    if (succeeded)
+    if (succeeded) {
         window_.NoFileName();
+    }
     window_.DispChList();
 }
 
@@ -107,8 +111,9 @@ void CloneCommands::WriteAndVerify() {
 
 void CloneCommands::Verify(const clsZazEeprom& sent) {
     // The read replaces the working image; EndWrite puts the document's back afterwards.
-    if (!RunOperation(&clsZazKln3Sequence::easyCloneRead, window_.ComPortNo(), window_.widget()))
+    if (!RunOperation(&clsZazKln3Sequence::easyCloneRead, window_.ComPortNo(), window_.widget())) {
         return;
+    }
     const clsZazEeprom& readBack = document_.Master().Radio().eepImage;
     const std::vector<ImageDifference> differences =
         ImageComparison::CompareImages(document_.Master(), sent, readBack);
@@ -119,17 +124,20 @@ void CloneCommands::Verify(const clsZazEeprom& sent) {
     SaveBackup(readBack, CloneBackups::kVerify);
     std::string text = "Verify failed: the radio holds something other than what was written "
                        "(written -> read back):";
-    for (const ImageDifference& difference : differences)
+    for (const ImageDifference& difference : differences) {
         text += kNewLine + difference.Text();
+    }
     dialogs_.showMessage(IUserDialogs::MsgKind::Warning, text);
 }
 
 void CloneCommands::RunWrite(bool verify) {
-    if (running_)
+    if (running_) {
         return;
+    }
     BusyScope busy(window_);
-    if (!dialogs_.confirm(WriteConfirmText()))
+    if (!dialogs_.confirm(WriteConfirmText())) {
         return;
+    }
     document_.BeginWrite();
     if (RunOperation(&clsZazKln3Sequence::easyCloneWrite, window_.ComPortNo(), window_.widget(),
                      Writes::Yes)) {
@@ -137,8 +145,9 @@ void CloneCommands::RunWrite(bool verify) {
         sent.CopyFrom(com_.sequence().SentImage());
         SaveBackup(sent, CloneBackups::kWrite);
         dialogs_.showInformation(kTitle, WriteSucceededText());
-        if (verify)
+        if (verify) {
             Verify(sent);
+        }
     }
     // The image goes back to what the user had: the write preparation stays on the radio.
     document_.EndWrite();
@@ -146,37 +155,44 @@ void CloneCommands::RunWrite(bool verify) {
 }
 
 void CloneCommands::SaveBackup(const clsZazEeprom& image, const char* kind) {
-    if (backupFolder_.empty())
+    if (backupFolder_.empty()) {
         return;
+    }
     const CloneBackups::Result result =
         CloneBackups(backupFolder_)
             .SaveImage(document_.Master().Radio(), image, kind, std::time(nullptr));
-    if (!result.saved)
+    if (!result.saved) {
         window_.showStatus("No backup: " + result.problem);
+    }
 }
 
 void CloneCommands::Information() {
-    if (running_)
+    if (running_) {
         return;
+    }
     BusyScope busy(window_);
-    if (RunOperation(&clsZazKln3Sequence::easyCloneInfo, window_.ComPortNo(), window_.widget()))
+    if (RunOperation(&clsZazKln3Sequence::easyCloneInfo, window_.ComPortNo(), window_.widget())) {
         dialogs_.showInformation(kInformationTitle, InformationText(com_.sequence().ansInfo()));
+    }
     window_.DispChList();
 }
 
 bool CloneCommands::InitInfo(std::int16_t port, QWidget* over) {
-    if (running_)
+    if (running_) {
         return false;
-    if (!RunOperation(&clsZazKln3Sequence::easyCloneInitInfo, port, over))
+    }
+    if (!RunOperation(&clsZazKln3Sequence::easyCloneInitInfo, port, over)) {
         return false;
+    }
     // The radio's version brought its factory image into the working image: a new document.
     document_.New();
     return true;
 }
 
 void CloneCommands::GoAdjustMode() {
-    if (running_ || !document_.Master().AdjustOn())
+    if (running_ || !document_.Master().AdjustOn()) {
         return;
+    }
     BusyScope busy(window_);
     // The service command sends the image as a write does, and the document comes back after.
     document_.BeginWrite();
@@ -202,8 +218,9 @@ bool CloneCommands::RunOperation(const std::function<void(clsZazKln3Sequence&)>&
     pendingError_.reset();
     failureReported_ = false;
     // The poll drives the whole clone; without it the progress dialog would never close.
-    if (!com_.pump().isActive())
+    if (!com_.pump().isActive()) {
         com_.pump().start();
+    }
 
     sequence.easyReset(port);
     start(sequence);
@@ -215,21 +232,25 @@ bool CloneCommands::RunOperation(const std::function<void(clsZazKln3Sequence&)>&
     const bool succeeded = !failureReported_ && !cancelled_ && !sequence.OpRunning();
     sequence.easyReset(port);
     running_ = false;
-    if (cancelled_ && writes_ == Writes::Yes)
+    if (cancelled_ && writes_ == Writes::Yes) {
         dialogs_.warning(CloneStopText::WriteStoppedText());
+    }
     ShowPendingError();
     return succeeded;
 }
 
 void CloneCommands::OnCancelRequested() {
     clsZazKln3Sequence& sequence = com_.sequence();
-    if (!running_ || cancelled_ || !sequence.OpRunning())
+    if (!running_ || cancelled_ || !sequence.OpRunning()) {
         return;
-    if (writes_ == Writes::Yes && !dialogs_.question(CloneStopText::StopWriteQuestion()))
+    }
+    if (writes_ == Writes::Yes && !dialogs_.question(CloneStopText::StopWriteQuestion())) {
         return;
+    }
     // The clone may have ended, or failed, while the question was open.
-    if (!running_ || failureReported_ || !sequence.OpRunning())
+    if (!running_ || failureReported_ || !sequence.OpRunning()) {
         return;
+    }
     cancelled_ = true;
     sequence.easyReset(activePort_); // closes the port; no failure is reported
     progress_->Terminate();
@@ -245,23 +266,27 @@ void CloneCommands::MsgBoxCloneErr(clsZazKln3Sequence& sequence) {
     const CloneFailure failure = sequence.Failure();
     std::string text = CloneErrorText(failure);
     const std::string why = com_.link().openProblem().Text();
-    if (failure.errCannotOpen && !why.empty())
+    if (failure.errCannotOpen && !why.empty()) {
         text += std::string(kNewLine) + kNewLine + why;
+    }
 
     failureReported_ = true;
     progress_->Terminate();
     sequence.easyReset(running_ ? activePort_ : window_.ComPortNo());
     // The port is closed and its error flags are cleared, so the same failure is not reported
     // again. During a command the message waits until the progress dialog has closed.
-    if (!pendingError_)
+    if (!pendingError_) {
         pendingError_ = text;
-    if (!running_)
+    }
+    if (!running_) {
         ShowPendingError();
+    }
 }
 
 void CloneCommands::ShowPendingError() {
-    if (!pendingError_)
+    if (!pendingError_) {
         return;
+    }
     const std::string text = *pendingError_;
     pendingError_.reset();
     dialogs_.error(text);

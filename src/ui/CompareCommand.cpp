@@ -15,8 +15,9 @@ CompareCommand::~CompareCommand() = default;
 
 void CompareCommand::Run(const std::string& folder) {
     const std::optional<IUserDialogs::FileChoice> choice = dialogs_.openFileName(folder);
-    if (!choice)
+    if (!choice) {
         return;
+    }
     std::int16_t code = 0;
     const std::vector<ImageDifference> differences =
         ImageComparison::CompareWithFile(document_.Master(), choice->path, code);
@@ -25,10 +26,12 @@ void CompareCommand::Run(const std::string& folder) {
         return;
     }
     std::vector<std::string> lines;
-    for (const ImageDifference& difference : differences)
+    for (const ImageDifference& difference : differences) {
         lines.push_back(difference.Text());
-    if (lines.empty())
+    }
+    if (lines.empty()) {
         lines.push_back(kSameText);
+    }
     shown_ = std::make_unique<frmCompare>(choice->title, lines, parent_);
     shown_->show();
 }

@@ -29,8 +29,9 @@ QAction* addEntry(QMenu* menu, const QString& arrayName, int index, const QStrin
                   const QKeySequence& shortcut = {}) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(MainMenus::entryName(arrayName, index));
-    if (!shortcut.isEmpty())
+    if (!shortcut.isEmpty()) {
         action->setShortcut(shortcut);
+    }
     return action;
 }
 
@@ -65,9 +66,10 @@ void buildFile(QMainWindow& window) {
                       {MainMenus::kCompareWith, "Compare &With...", kNone, ""},
                       {MainMenus::kOpenBackup, "Open &Backup...", kNone, ""},
                       {-1, "", kNone, ""}});
-    for (int i = 0; i < MainMenus::kRecentCount; ++i)
+    for (int i = 0; i < MainMenus::kRecentCount; ++i) {
         addEntry(menu, menu->objectName(), MainMenus::kRecentFirst + i,
                  QStringLiteral("Recent File"));
+    }
     addEntries(menu, {{-1, "", kNone, ""}, {12, "E&xit", kNone, ""}});
 }
 
@@ -100,8 +102,9 @@ void buildOptions(QMainWindow& window) {
     QMenu* menu = addMenu(window, "mnuOpt", "&Options");
     QMenu* preset = menu->addMenu(QStringLiteral("&Preset TV CH"));
     preset->setObjectName(QStringLiteral("mnuOptPresetTV"));
-    for (int i = 0; i < MainMenus::kPresetTvCount; ++i)
+    for (int i = 0; i < MainMenus::kPresetTvCount; ++i) {
         addEntry(preset, preset->objectName(), i, QString::fromLatin1(kPlans[i]));
+    }
 }
 
 void buildClone(QMainWindow& window) {
@@ -119,8 +122,9 @@ void buildClone(QMainWindow& window) {
 
 void buildCom(QMainWindow& window) {
     QMenu* menu = addMenu(window, "mnuCom", "COM &Port");
-    for (int n = SerialPortChoice::kFirstPort; n <= SerialPortChoice::kWindowPorts; ++n)
+    for (int n = SerialPortChoice::kFirstPort; n <= SerialPortChoice::kWindowPorts; ++n) {
         addEntry(menu, menu->objectName(), n, QStringLiteral("COM &%1").arg(n))->setCheckable(true);
+    }
 }
 
 void buildHelp(QMainWindow& window) {

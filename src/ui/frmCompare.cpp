@@ -16,8 +16,9 @@ frmCompare::frmCompare(const std::string& fileTitle, const std::vector<std::stri
     list_->setObjectName(QStringLiteral("lstDifferences"));
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (const std::string& line : lines)
+    for (const std::string& line : lines) {
         list_->addItem(QString::fromStdString(line));
+    }
     layout->addWidget(list_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -143,8 +143,9 @@ void frmMain::buildWidgets() {
     connect(trvChList_, &QTreeWidget::itemCollapsed, this, &ChannelTreeBuilder::MoveCurrentOutOf);
     connect(trvChList_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         const std::int16_t index = ChannelTreeBuilder::IndexOf(item);
-        if (index >= 0 && index != curTreeIndex_)
+        if (index >= 0 && index != curTreeIndex_) {
             SwitchToTreeIndex(index);
+        }
     });
 
     auto* gridArea = new QWidget(splitter_);
@@ -202,8 +203,9 @@ void frmMain::setGridFocusColours() {
                      palette.color(QPalette::Active, QPalette::Button));
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                      palette.color(QPalette::Active, QPalette::WindowText));
-    if (palette != mfgCh_->palette())
+    if (palette != mfgCh_->palette()) {
         mfgCh_->setPalette(palette);
+    }
 }
 
 int frmMain::pixelsOf(std::int32_t twips) const {
@@ -213,9 +215,10 @@ int frmMain::pixelsOf(std::int32_t twips) const {
 // ---- Menus and toolbar
 
 void frmMain::connectMenus() {
-    for (int index : {0, 1, 2, 3, 7, 8, 9, 10})
+    for (int index : {0, 1, 2, 3, 7, 8, 9, 10}) {
         connect(MainMenus::entry(*this, kFile, index), &QAction::triggered, this,
                 [this, index] { mnuFile_Click(index); });
+    }
     connect(MainMenus::entry(*this, kFile, 12), &QAction::triggered, this, &QWidget::close);
     connect(MainMenus::entry(*this, kFile, MainMenus::kExportCsv), &QAction::triggered, this,
             [this] { mnuFileCsv_Click(MainMenus::kExportCsv); });
@@ -244,17 +247,20 @@ void frmMain::connectMenus() {
         toolbar_->setVisible(toolbarShown_);
         adjustTaskMarks();
     });
-    for (int i = 0; i < MainMenus::kPresetTvCount; ++i)
+    for (int i = 0; i < MainMenus::kPresetTvCount; ++i) {
         connect(MainMenus::entry(*this, kPresetTv, i), &QAction::triggered, this,
                 [this, i] { mnuOptPresetTV_Click(i); });
-    for (int n = SerialPortChoice::kFirstPort; n <= SerialPortChoice::kWindowPorts; ++n)
+    }
+    for (int n = SerialPortChoice::kFirstPort; n <= SerialPortChoice::kWindowPorts; ++n) {
         connect(MainMenus::entry(*this, kCom, n), &QAction::triggered, this, [this, n] {
             setComPortNo(static_cast<std::int16_t>(n));
             task();
         });
-    for (int index : {0, 2})
+    }
+    for (int index : {0, 2}) {
         connect(MainMenus::entry(*this, kHelp, index), &QAction::triggered, this,
                 [this, index] { mnuHelp_Click(index); });
+    }
     // The Clone menu (mnuClone_0, _1, _3, _4, _5) is connected by the clone commands.
 }
 
@@ -278,9 +284,10 @@ void frmMain::connectCloneCommands() {
 
 void frmMain::connectToolbar() {
     for (QAction* button : toolbar_->actions()) {
-        if (button->objectName().startsWith(QLatin1String("Bar_")))
+        if (button->objectName().startsWith(QLatin1String("Bar_"))) {
             connect(button, &QAction::triggered, this,
                     [this, key = button->objectName()] { onToolbarButton(key); });
+        }
     }
 }
 
@@ -289,8 +296,9 @@ void frmMain::onToolbarButton(const QString& key) {
     if (!busy_ && button != nullptr) {
         QAction* entry =
             MainMenus::entry(*this, MainToolbar::menuOf(*button), MainToolbar::indexOf(*button));
-        if (entry != nullptr && entry->isEnabled())
+        if (entry != nullptr && entry->isEnabled()) {
             entry->trigger();
+        }
     }
     adjustTaskMarks(); // a port button must not keep the state the click alone gave it
 }
@@ -367,21 +375,25 @@ void frmMain::mnuHelp_Click(int index) {
         about->open();
         return;
     }
-    if (index != 0 || helpFile_.empty())
+    if (index != 0 || helpFile_.empty()) {
         return;
-    if (!QFileInfo::exists(QString::fromStdString(helpFile_)))
+    }
+    if (!QFileInfo::exists(QString::fromStdString(helpFile_))) {
         dialogs_.showMessage(IUserDialogs::MsgKind::Warning,
                              "Cannot find the help file.\r\n\r\n" + helpFile_);
-    else if (!openHelp_(helpFile_))
+    } else if (!openHelp_(helpFile_)) {
         dialogs_.showMessage(IUserDialogs::MsgKind::Warning,
                              "Cannot open the help file.\r\n\r\n" + helpFile_);
+    }
 }
 
 bool frmMain::showHelpWindow(const std::string& path) {
-    if (help_ == nullptr)
+    if (help_ == nullptr) {
         help_ = new frmHelp(this);
-    if (!help_->OpenFile(path))
+    }
+    if (!help_->OpenFile(path)) {
         return false;
+    }
     help_->show();
     help_->raise();
     help_->activateWindow();
@@ -391,15 +403,17 @@ bool frmMain::showHelpWindow(const std::string& path) {
 void frmMain::runEditEntry(int index) {
     timMainTick();
     QAction* entry = MainMenus::entry(*this, kEdit, index);
-    if (entry != nullptr && entry->isEnabled())
+    if (entry != nullptr && entry->isEnabled()) {
         entry->trigger();
+    }
 }
 
 void frmMain::setWaitCursor(bool wait) {
-    if (wait)
+    if (wait) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
+    } else {
         QApplication::restoreOverrideCursor();
+    }
 }
 
 // ---- Channel on show
@@ -432,8 +446,9 @@ std::int32_t frmMain::ItemWidth(int item) const {
 }
 
 void frmMain::setItemWidth(int item, std::int32_t twips) {
-    if (item >= 0 && item < kItemSlots)
+    if (item >= 0 && item < kItemSlots) {
         itemWidth_[static_cast<std::size_t>(item)] = twips;
+    }
 }
 
 // ---- Tree and grid
@@ -452,8 +467,9 @@ void frmMain::ResetRig() {
 }
 
 void frmMain::SwitchToTreeIndex(std::int16_t treeIndex) {
-    if (treeIndex < 0 || treeIndex >= kTreeSlots)
+    if (treeIndex < 0 || treeIndex >= kTreeSlots) {
         return;
+    }
     GetItemWidth();
     const auto old = static_cast<std::size_t>(curTreeIndex_);
     savedRow_[old] = CurChNo();
@@ -485,8 +501,9 @@ void frmMain::layOutGrid() {
         const QString caption = gridModel_->headerData(column, Qt::Horizontal).toString();
         mfgCh_->setColumnWidth(column, metrics.horizontalAdvance(caption) + kHeaderPadding);
         const std::int16_t item = gridModel_->itemAt(column);
-        if (item != GridItem::kFiller && ItemWidth(item) > 0)
+        if (item != GridItem::kFiller && ItemWidth(item) > 0) {
             mfgCh_->setColumnWidth(column, pixelsOf(ItemWidth(item)));
+        }
     }
     mfgCh_->show();
     showShieldIfNoGrid();
@@ -498,8 +515,9 @@ void frmMain::layOutGrid() {
 // A change, undo or redo may come from any command; the commands that replace the whole
 // document redraw by themselves.
 void frmMain::DocumentChanged(DocumentChange what) {
-    if (what == DocumentChange::Edited)
+    if (what == DocumentChange::Edited) {
         DispChList();
+    }
 }
 
 void frmMain::DispChList() {
@@ -508,28 +526,34 @@ void frmMain::DispChList() {
 }
 
 void frmMain::GetItemWidth() {
-    if (mfgCh_->isHidden())
+    if (mfgCh_->isHidden()) {
         return;
+    }
     for (int column = 0; column < gridModel_->columnCount(); ++column) {
         const std::int16_t item = gridModel_->itemAt(column);
-        if (item != GridItem::kFiller)
+        if (item != GridItem::kFiller) {
             setItemWidth(item, mfgCh_->columnWidth(column) * twipsPerPixelX_);
+        }
     }
 }
 
 void frmMain::grid_Heal() {
-    if (gridModel_->rowCount() == 0)
+    if (gridModel_->rowCount() == 0) {
         return;
+    }
     const QModelIndexList rows = mfgCh_->selectionModel()->selectedRows();
-    if (rows.size() != 1 || rows.front().row() != CurChNo())
+    if (rows.size() != 1 || rows.front().row() != CurChNo()) {
         grid_XHeal();
-    if (CurChNo() == gridModel_->rowCount() - 1)
+    }
+    if (CurChNo() == gridModel_->rowCount() - 1) {
         mfgCh_->scrollTo(gridModel_->index(CurChNo(), 0));
+    }
 }
 
 void frmMain::grid_XHeal() {
-    if (gridModel_->rowCount() == 0)
+    if (gridModel_->rowCount() == 0) {
         return;
+    }
     const QModelIndex current = gridModel_->index(CurChNo(), 0);
     mfgCh_->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect |
                                                            QItemSelectionModel::Rows);
@@ -542,18 +566,22 @@ void frmMain::showShieldIfNoGrid() {
 // No column may be narrowed so far that it cannot be found again.
 void frmMain::gridHousekeeping() {
     for (int column = 0; column < gridModel_->columnCount(); ++column) {
-        if (mfgCh_->columnWidth(column) < kMinColumnPixels)
+        if (mfgCh_->columnWidth(column) < kMinColumnPixels) {
             mfgCh_->setColumnWidth(column, kMinColumnPixels);
+        }
     }
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     const bool header = watched == mfgCh_->horizontalHeader()->viewport();
-    if (watched == mfgCh_ && event->type() == QEvent::KeyPress)
+    if (watched == mfgCh_ && event->type() == QEvent::KeyPress) {
         return onGridKey(static_cast<QKeyEvent*>(event));
+    }
     if ((watched == mfgCh_->viewport() || header) &&
-        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
+        (event->type() == QEvent::MouseButtonPress ||
+         event->type() == QEvent::MouseButtonDblClick)) {
         return onGridMouse(static_cast<QMouseEvent*>(event), header);
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -564,9 +592,10 @@ bool frmMain::onGridKey(QKeyEvent* key) {
     }
     if (key->key() == Qt::Key_Right) { // scroll one column; the selection stays
         const int first = std::max(0, mfgCh_->columnAt(0));
-        if (first + 1 < gridModel_->columnCount())
+        if (first + 1 < gridModel_->columnCount()) {
             mfgCh_->horizontalScrollBar()->setValue(
                 mfgCh_->horizontalHeader()->sectionPosition(first + 1));
+        }
         return true;
     }
     QTimer::singleShot(0, this, &frmMain::grid_Heal);
@@ -579,8 +608,9 @@ bool frmMain::onGridMouse(QMouseEvent* mouse, bool header) {
     const int rows = gridModel_->rowCount();
     const int row = header ? mfgCh_->rowAt(0) : mfgCh_->rowAt(mouse->position().toPoint().y());
     if (mouse->type() == QEvent::MouseButtonDblClick) {
-        if (!header && row >= 0 && row < rows)
+        if (!header && row >= 0 && row < rows) {
             runEditEntry(0);
+        }
         return true;
     }
     if (row >= 0 && row < rows && row != CurChNo()) {
@@ -599,20 +629,23 @@ bool frmMain::onGridMouse(QMouseEvent* mouse, bool header) {
 void frmMain::timMainTick() {
     grid_Heal();
     const std::int16_t selected = ChannelTreeBuilder::IndexOf(trvChList_->currentItem());
-    if (selected >= 0 && selected != curTreeIndex_)
+    if (selected >= 0 && selected != curTreeIndex_) {
         SwitchToTreeIndex(selected);
+    }
     showShieldIfNoGrid();
     updateTitle();
     gridHousekeeping();
-    if (edit_ != nullptr)
+    if (edit_ != nullptr) {
         edit_->AdjustMnuEdit();
+    }
 }
 
 void frmMain::updateTitle() {
     const QString title =
         QString::fromStdString(files_->FileTitle()) + QStringLiteral(" - Tessarn");
-    if (windowTitle() != title)
+    if (windowTitle() != title) {
         setWindowTitle(title);
+    }
 }
 
 void frmMain::task() {
@@ -641,8 +674,9 @@ void frmMain::closeEvent(QCloseEvent* event) {
         return;
     }
     GetItemWidth();
-    if (shutdown_)
+    if (shutdown_) {
         shutdown_();
+    }
     event->accept();
 }
 
@@ -676,12 +710,14 @@ void frmMain::loadData(clsZazProfileIO& profile, bool rebuildModel) {
     profile.setSection("STATUS");
     restorePlacement(profile);
     profile.loadData("TreeViewWidth", treeWidth_, kDefaultTreeWidth);
-    for (int item = 0; item < kStoredItems; ++item)
+    for (int item = 0; item < kStoredItems; ++item) {
         profile.loadData(cellWidthKey(item), itemWidth_[static_cast<std::size_t>(item)],
                          std::int32_t{-1});
+    }
     treeWidthApplied_ = false;
-    if (isVisible())
+    if (isVisible()) {
         applyTreeWidth();
+    }
 
     if (rebuildModel) {
         master_.loadData(profile);
@@ -707,8 +743,9 @@ void frmMain::restorePlacement(clsZazProfileIO& profile) {
     const auto placement = WindowPlacement::FromProfile(stored, size.width(), size.height());
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
     setGeometry(placement.left, placement.top, placement.width, placement.height);
-    if (placement.maximized)
+    if (placement.maximized) {
         setWindowState(windowState() | Qt::WindowMaximized);
+    }
 }
 
 bool frmMain::saveData(clsZazProfileIO& profile) {
@@ -720,13 +757,16 @@ bool frmMain::saveData(clsZazProfileIO& profile) {
         profile.saveData("ToolBar", static_cast<std::int16_t>(toolbarShown_ ? 1 : 0)) && written;
     profile.setSection("STATUS");
     savePlacement(profile);
-    if (isVisible() && !mfgCh_->isHidden())
+    if (isVisible() && !mfgCh_->isHidden()) {
         GetItemWidth();
-    if (isVisible())
+    }
+    if (isVisible()) {
         treeWidth_ = trvChList_->width() * twipsPerPixelX_;
+    }
     written = profile.saveData("TreeViewWidth", treeWidth_) && written;
-    for (int item = 0; item < kStoredItems; ++item)
+    for (int item = 0; item < kStoredItems; ++item) {
         written = profile.saveData(cellWidthKey(item), ItemWidth(item)) && written;
+    }
     written = master_.saveData(profile) && written;
     written = clone_->saveData(profile) && written;
     written = recent_->saveData(profile) && written;
