@@ -20,14 +20,8 @@ int WriteVerify::Run(const CliOptions& options, const ClonePortOption& port,
         return readBack.ReportFailure(err);
     }
     // Both images as they are, decoded for naming channels and settings but not re-encoded.
-    CliSession sentSession(options);
-    clsRig_Master& sentMaster = sentSession.Master();
-    sentMaster.Radio().eepImage.CopyFrom(sent);
-    sentMaster.ReadFromEep();
-    readMaster.ReadFromEep();
-
     const std::vector<ImageDifference> differences =
-        ImageComparison::Compare(sentMaster, readMaster);
+        ImageComparison::CompareImages(readMaster, sent, readMaster.Radio().eepImage);
     if (differences.empty()) {
         out << "Verified: the radio holds what was written.\n";
         return 0;
