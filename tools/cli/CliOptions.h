@@ -9,14 +9,14 @@
 // The options a verb accepts besides the band-plan options, --profile and --help, which every
 // verb takes.
 struct CliOptionSet {
-    bool output = false;    // -o FILE / --output FILE
-    bool json = false;      // --json
-    bool csvExport = false; // --list LIST, --with-banks
-    bool csvImport = false; // --at N, --append, --skip-bad
-    bool sections = false;  // --sections LIST
+    bool output = false;       // -o FILE / --output FILE
+    bool json = false;         // --json
+    bool csvExport = false;    // --list LIST, --with-banks
+    bool csvImport = false;    // --at N, --append, --skip-bad
+    bool sections = false;     // --sections LIST
     bool settingsList = false; // --list (no value)
-    bool backup = false;    // --no-backup
-    bool verify = false;    // --verify
+    bool backup = false;       // --no-backup
+    bool verify = false;       // --verify
 };
 
 // The arguments that follow the verb. Options may stand before, between or after the file

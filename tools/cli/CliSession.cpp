@@ -23,9 +23,20 @@ void CliSession::ReportFileError(std::ostream& err, std::int16_t code, const std
         << (reason.empty() ? "" : " " + reason) << "\n";
 }
 
-void CliSession::ReportSaveError(std::ostream& err, std::int16_t code,
-                                 const std::string& path) const {
-    ReportFileError(err, code, path, document_.SaveFailureReason());
+bool CliSession::LoadInput(const std::string& path, std::ostream& err) {
+    const std::int16_t code = document_.Load(path);
+    if (code != 0) {
+        ReportFileError(err, code, path);
+    }
+    return code == 0;
+}
+
+bool CliSession::SaveOutput(const std::string& path, std::ostream& err) {
+    const std::int16_t code = document_.Save(path);
+    if (code != 0) {
+        ReportFileError(err, code, path, document_.SaveFailureReason());
+    }
+    return code == 0;
 }
 
 std::string CliSession::DefaultProfilePath() {

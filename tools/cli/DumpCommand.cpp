@@ -30,9 +30,7 @@ int DumpCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
     }
     const std::string& input = options.Positional().front();
     CliSession session(options);
-    const std::int16_t code = session.Document().Load(input);
-    if (code != 0) {
-        CliSession::ReportFileError(err, code, input);
+    if (!session.LoadInput(input, err)) {
         return CliExit::kFileError;
     }
     out << (options.Json() ? JsonDumper::Dump(session.Master())

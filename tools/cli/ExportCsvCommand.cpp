@@ -50,9 +50,7 @@ int ExportCsvCommand::Run(const std::vector<std::string>& args, std::ostream& ou
     }
     const std::string& input = options.Positional().front();
     CliSession session(options);
-    const std::int16_t code = session.Document().Load(input);
-    if (code != 0) {
-        CliSession::ReportFileError(err, code, input);
+    if (!session.LoadInput(input, err)) {
         return CliExit::kFileError;
     }
     const ChannelCsvExport::Result result =

@@ -62,9 +62,7 @@ int ImportCsvCommand::Run(const std::vector<std::string>& args, std::ostream& ou
     const std::string& input = options.Positional()[0];
     const std::string& csvPath = options.Positional()[1];
     CliSession session(options);
-    std::int16_t code = session.Document().Load(input);
-    if (code != 0) {
-        CliSession::ReportFileError(err, code, input);
+    if (!session.LoadInput(input, err)) {
         return CliExit::kFileError;
     }
     std::string csv;
@@ -85,9 +83,7 @@ int ImportCsvCommand::Run(const std::vector<std::string>& args, std::ostream& ou
             return true;
         });
     }
-    code = session.Document().Save(*options.Output());
-    if (code != 0) {
-        session.ReportSaveError(err, code, *options.Output());
+    if (!session.SaveOutput(*options.Output(), err)) {
         return CliExit::kFileError;
     }
     return CliExit::kOk;

@@ -31,9 +31,7 @@ int NewCommand::Run(const std::vector<std::string>& args, std::ostream& out, std
     }
     CliSession session(options);
     session.Document().New();
-    const std::int16_t code = session.Document().Save(*options.Output());
-    if (code != 0) {
-        session.ReportSaveError(err, code, *options.Output());
+    if (!session.SaveOutput(*options.Output(), err)) {
         return CliExit::kFileError;
     }
     return CliExit::kOk;

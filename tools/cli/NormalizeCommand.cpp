@@ -33,14 +33,10 @@ int NormalizeCommand::Run(const std::vector<std::string>& args, std::ostream& ou
     }
     const std::string& input = options.Positional().front();
     CliSession session(options);
-    std::int16_t code = session.Document().Load(input);
-    if (code != 0) {
-        CliSession::ReportFileError(err, code, input);
+    if (!session.LoadInput(input, err)) {
         return CliExit::kFileError;
     }
-    code = session.Document().Save(*options.Output());
-    if (code != 0) {
-        session.ReportSaveError(err, code, *options.Output());
+    if (!session.SaveOutput(*options.Output(), err)) {
         return CliExit::kFileError;
     }
     return CliExit::kOk;

@@ -97,9 +97,7 @@ std::optional<PrintCommand::Job> PrintCommand::Prepare(const std::vector<std::st
     }
     const std::string& input = options.Positional().front();
     CliSession session(options);
-    const std::int16_t code = session.Document().Load(input);
-    if (code != 0) {
-        CliSession::ReportFileError(err, code, input);
+    if (!session.LoadInput(input, err)) {
         status = CliExit::kFileError;
         return std::nullopt;
     }

@@ -47,8 +47,7 @@ int ReadCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
         return clone.ReportFailure(err);
     }
     const std::string& path = *verbArgs.Options().Output();
-    if (const std::int16_t code = document.Save(path); code != 0) {
-        session.ReportSaveError(err, code, path);
+    if (!session.SaveOutput(path, err)) {
         return CliExit::kFileError;
     }
     return CliExit::kOk;

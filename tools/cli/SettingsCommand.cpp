@@ -63,9 +63,7 @@ int SettingsCommand::Run(const std::vector<std::string>& args, std::ostream& out
     }
     const std::string& input = options.Positional().front();
     CliSession session(options);
-    std::int16_t code = session.Document().Load(input);
-    if (code != 0) {
-        CliSession::ReportFileError(err, code, input);
+    if (!session.LoadInput(input, err)) {
         return CliExit::kFileError;
     }
     clsRig_Master& master = session.Master();
@@ -93,9 +91,7 @@ int SettingsCommand::Run(const std::vector<std::string>& args, std::ostream& out
         }
         return true;
     }));
-    code = session.Document().Save(*options.Output());
-    if (code != 0) {
-        session.ReportSaveError(err, code, *options.Output());
+    if (!session.SaveOutput(*options.Output(), err)) {
         return CliExit::kFileError;
     }
     return CliExit::kOk;

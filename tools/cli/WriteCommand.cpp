@@ -30,8 +30,7 @@ int WriteCommand::Run(const std::vector<std::string>& args, std::ostream& out, s
     verbArgs.TakeStoredPort();
     const std::string& input = verbArgs.Options().Positional().front();
     CliSession session(verbArgs.Options());
-    if (const std::int16_t code = session.Document().Load(input); code != 0) {
-        CliSession::ReportFileError(err, code, input);
+    if (!session.LoadInput(input, err)) {
         return CliExit::kFileError;
     }
     TessarnDocument& document = session.Document();
