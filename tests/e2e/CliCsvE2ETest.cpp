@@ -1,4 +1,5 @@
 // tessarn-cli export-csv and import-csv run as processes in a temporary folder.
+#include "CliFolderTest.h"
 #include "support/ChildProcess.h"
 #include "support/TempFolder.h"
 
@@ -12,24 +13,10 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-class CliCsvE2E : public ::testing::Test {
+class CliCsvE2E : public CliFolderTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder_.ok());
-        std::filesystem::create_directory(folder_.file("capture"));
-    }
-
     // Runs the tool on band-plan version 1 (the demo image's) with the test's own profile.
-    ProcessResult Cli(Args args) {
-        for (const char* option : {"--radio-version", "1", "--profile"}) {
-            args.emplace_back(option);
-        }
-        args.push_back(folder_.file("Tesrna.ini"));
-        ProcessResult result = RunProcess(TESSARN_CLI_PATH, args, folder_.file("capture"));
-        EXPECT_TRUE(result.started);
-        EXPECT_FALSE(result.timedOut);
-        return result;
-    }
+    ProcessResult Cli(Args args) { return RunCli(std::move(args), {"--radio-version", "1"}); }
 
     std::string NewFile(const std::string& name) {
         const ProcessResult result = Cli({"new", "-o", folder_.file(name)});
@@ -47,8 +34,6 @@ protected:
         EXPECT_NE(last, std::string::npos);
         return result.out.substr(first, last - first);
     }
-
-    TempFolder folder_;
 };
 
 TEST_F(CliCsvE2E, ExportThenImportIntoAFactoryImageGivesTheSameMemoryChannels) {

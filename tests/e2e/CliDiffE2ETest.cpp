@@ -1,4 +1,5 @@
 // tessarn-cli diff run as a process on clone files of a temporary folder.
+#include "CliFolderTest.h"
 #include "support/ChildProcess.h"
 #include "support/TempFolder.h"
 
@@ -13,28 +14,20 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-class CliDiffE2E : public ::testing::Test {
+class CliDiffE2E : public CliFolderTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folder_.ok());
-        std::filesystem::create_directory(folder_.file("capture"));
+        CliFolderTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         ASSERT_EQ(Cli({"new", "-o", Path("a.kln")}).exitStatus, 0);
         ASSERT_EQ(Cli({"edit", Path("a.kln"), "-o", Path("base.kln"), "edit mem-0 3 freq=145.5"})
                       .exitStatus,
                   0);
     }
 
-    std::string Path(const std::string& name) const { return folder_.file(name); }
-
-    ProcessResult Cli(Args args) {
-        for (const char* option : {"--profile", "", "--radio-version", "1"})
-            args.push_back(option);
-        args[args.size() - 3] = folder_.file("Tesrna.ini");
-        ProcessResult result = RunProcess(TESSARN_CLI_PATH, args, folder_.file("capture"));
-        EXPECT_TRUE(result.started);
-        EXPECT_FALSE(result.timedOut);
-        return result;
-    }
+    ProcessResult Cli(Args args) { return RunCli(std::move(args), {"--radio-version", "1"}); }
 
     // A copy of base.kln with data lines appended; a later line overrides the bytes it gives.
     std::string Patched(const std::string& name, const std::string& dataLines) {
@@ -42,8 +35,6 @@ protected:
         std::ofstream(Path(name), std::ios::binary | std::ios::app) << dataLines;
         return Path(name);
     }
-
-    TempFolder folder_;
 };
 
 TEST_F(CliDiffE2E, ListsEachKindOfDifferenceAndExitsOneWhenTheFilesDiffer) {

@@ -1,4 +1,5 @@
 // tessarn-cli edit run as a process on files of a temporary folder.
+#include "CliFolderTest.h"
 #include "CliJson.h"
 #include "support/ChildProcess.h"
 #include "support/TempFolder.h"
@@ -13,25 +14,17 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-class CliEditE2E : public ::testing::Test {
+class CliEditE2E : public CliFolderTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folder_.ok());
-        std::filesystem::create_directory(folder_.file("capture"));
+        CliFolderTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         ASSERT_EQ(Cli({"new", "-o", Path("new.kln")}).exitStatus, 0);
     }
 
-    std::string Path(const std::string& name) const { return folder_.file(name); }
-
-    ProcessResult Cli(Args args) {
-        for (const char* option : {"--profile", "", "--radio-version", "1"})
-            args.push_back(option);
-        args[args.size() - 3] = folder_.file("Tesrna.ini");
-        ProcessResult result = RunProcess(TESSARN_CLI_PATH, args, folder_.file("capture"));
-        EXPECT_TRUE(result.started);
-        EXPECT_FALSE(result.timedOut);
-        return result;
-    }
+    ProcessResult Cli(Args args) { return RunCli(std::move(args), {"--radio-version", "1"}); }
 
     ProcessResult Edit(const std::string& in, const std::string& out, const Args& ops) {
         Args args{"edit", Path(in), "-o", Path(out)};
@@ -48,8 +41,6 @@ protected:
         EXPECT_EQ(result.exitStatus, 0) << result.err;
         return JsonReader::Parse(result.out).value_or(JsonValue{});
     }
-
-    TempFolder folder_;
 };
 
 TEST_F(CliEditE2E, AScriptOfSeveralOperationsIsSaved) {

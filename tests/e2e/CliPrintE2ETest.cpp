@@ -1,4 +1,5 @@
 // "tessarn-cli print" run as a process in all three formats.
+#include "CliFolderTest.h"
 #include "support/ChildProcess.h"
 #include "support/TempFolder.h"
 
@@ -16,24 +17,18 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-class CliPrintE2E : public ::testing::Test {
+class CliPrintE2E : public CliFolderTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folder_.ok());
-        std::filesystem::create_directory(folder_.file("capture"));
+        CliFolderTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         ProcessResult made = Cli({"new", "-o", input_, "--radio-version", "5"});
         ASSERT_EQ(made.exitStatus, 0) << made.err;
     }
 
-    ProcessResult Cli(Args args) {
-        args.push_back("--profile");
-        args.push_back(folder_.file("Tesrna.ini"));
-        ProcessResult result =
-            RunProcess(TESSARN_CLI_PATH, args, folder_.file("capture"), std::chrono::seconds(60));
-        EXPECT_TRUE(result.started);
-        EXPECT_FALSE(result.timedOut);
-        return result;
-    }
+    ProcessResult Cli(Args args) { return RunCli(std::move(args), {}, std::chrono::seconds(60)); }
 
     static std::vector<std::string> Lines(const std::string& text) {
         std::vector<std::string> lines;
@@ -54,7 +49,6 @@ protected:
         return titles;
     }
 
-    TempFolder folder_;
     std::string input_ = folder_.file("in.kln");
 };
 

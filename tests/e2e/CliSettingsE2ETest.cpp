@@ -1,4 +1,5 @@
 // "tessarn-cli settings" run as a process on files made by "tessarn-cli new".
+#include "CliFolderTest.h"
 #include "support/ChildProcess.h"
 #include "support/TempFolder.h"
 
@@ -13,20 +14,9 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-class CliSettingsE2E : public ::testing::Test {
+class CliSettingsE2E : public CliFolderTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder_.ok());
-        std::filesystem::create_directory(folder_.file("capture"));
-    }
-
-    ProcessResult Cli(Args args) {
-        args.insert(args.end(), {"--profile", folder_.file("Tesrna.ini")});
-        ProcessResult result = RunProcess(TESSARN_CLI_PATH, args, folder_.file("capture"));
-        EXPECT_TRUE(result.started);
-        EXPECT_FALSE(result.timedOut);
-        return result;
-    }
+    ProcessResult Cli(Args args) { return RunCli(std::move(args)); }
 
     // A factory image of the version, written by "new".
     std::string NewFile(const std::string& name, const std::string& version) {
@@ -56,8 +46,6 @@ protected:
     static bool Has(const std::vector<std::string>& lines, const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
-
-    TempFolder folder_;
 };
 
 TEST_F(CliSettingsE2E, SetsLabelledValuesAndLeavesTheInputAlone) {
