@@ -123,10 +123,21 @@ std::optional<DataPacket> DecodeDataPacket(const ByteString& frame) {
     return decoded;
 }
 
+std::optional<std::size_t> DataFrameLength(const ByteString& partialFrame) {
+    if (partialFrame.size() < kPacketDataIndex || partialFrame[kCommandIndex] != kCmdData) {
+        return std::nullopt;
+    }
+    const auto count = HexPairValue(partialFrame, kPacketCountIndex);
+    if (!count) {
+        return std::nullopt;
+    }
+    return kPacketOverhead + 2 * static_cast<std::size_t>(*count);
+}
+
 ByteString EndFrameData() {
     // The command byte, then the text without its terminating NUL. (Filled by copy rather than
     // insert: GCC 12 warns falsely about an insert into a one-byte vector at -O2.)
-    ByteString frameData(std::size(kEndText), kCmdEnd);
+    ByteString frameData(kEndFrameDataLength, kCmdEnd);
     std::copy(std::begin(kEndText), std::end(kEndText) - 1, frameData.begin() + 1);
     return frameData;
 }

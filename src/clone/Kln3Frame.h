@@ -35,6 +35,8 @@ constexpr std::uint8_t kCmdWriteResult = 0xE6;
 constexpr std::uint8_t kCmdService = 0xE8;
 
 constexpr char kEndText[] = "Velk Inc.";
+// The command byte and the text (without its NUL).
+constexpr std::size_t kEndFrameDataLength = sizeof(kEndText);
 
 // Frame indexes.
 constexpr std::size_t kCommandIndex = 2;
@@ -44,6 +46,10 @@ constexpr std::size_t kPacketCountIndex = 7;   // 2 hex characters
 constexpr std::size_t kPacketDataIndex = 9;
 // Address pair, command, address (4), count (2), checksum (2).
 constexpr std::size_t kPacketOverhead = 11;
+// Preamble (2), address pair and terminator around the frame data on the wire.
+constexpr std::size_t kWireOverhead = 5;
+// The shortest frame on the wire: preamble, address pair, command, terminator.
+constexpr std::size_t kShortestWireFrame = kWireOverhead + 1;
 constexpr std::size_t kServiceCheckIndex = 7; // in an E8 answer: the echoed token byte
 
 // A whole frame for the wire: preamble, the address pair, the data, terminator.
@@ -67,6 +73,10 @@ ByteString DataPacketFrameData(std::int32_t address, const ByteString& data);
 // The packet of an E4 frame from either end; nothing when length, hex text, count or
 // checksum is wrong. The address pair is not looked at.
 std::optional<DataPacket> DecodeDataPacket(const ByteString& frame);
+
+// The whole length of an E4 frame (as DecodeDataPacket takes it) from its first bytes: known
+// once the count has arrived, if those bytes are an E4 frame's with a readable count.
+std::optional<std::size_t> DataFrameLength(const ByteString& partialFrame);
 
 // E5 frame data: the command and "Velk Inc.".
 ByteString EndFrameData();

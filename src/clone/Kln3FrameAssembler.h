@@ -17,6 +17,11 @@ public:
     // nothing when pending ran out first (a partial frame is kept for the next call).
     std::optional<ByteString> Take(ByteString& pending);
 
+    // Whether a frame has started (an FE came) and not yet ended; Body holds what came after
+    // its last FE so far.
+    bool InFrame() const { return !hunting_; }
+    const ByteString& Body() const { return body_; }
+
     // Forget any partial frame and drop bytes until the next frame start.
     void Clear();
 

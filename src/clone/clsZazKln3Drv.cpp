@@ -96,6 +96,35 @@ void clsZazKln3Drv::read(const ByteString& received) {
     }
 }
 
+std::size_t clsZazKln3Drv::BytesAwaited() const {
+    switch (phase_) {
+    case Phase::AwaitEcho:
+        // The echo may already have begun in the window.
+        return txFrame_.size() - std::min(echoWindow_.size(), txFrame_.size() - 1);
+    case Phase::AwaitAnswer:
+        return AnswerBytesAwaited();
+    case Phase::Idle:
+        break;
+    }
+    return 1;
+}
+
+std::size_t clsZazKln3Drv::AnswerBytesAwaited() const {
+    // A clone read awaits a data packet or the end frame; the end frame is the shorter.
+    const std::size_t shortest = workMode_ == kModeRead
+                                     ? Kln3Frame::kEndFrameDataLength + Kln3Frame::kWireOverhead
+                                     : Kln3Frame::kShortestWireFrame;
+    if (!assembler_.InFrame()) {
+        return shortest;
+    }
+    const ByteString& body = assembler_.Body();
+    if (const auto length = Kln3Frame::DataFrameLength(body); length && *length > body.size()) {
+        return *length - body.size() + 1; // and the terminator
+    }
+    const std::size_t seen = body.size() + 2; // at most the preamble and the body
+    return seen < shortest ? shortest - seen : 1;
+}
+
 void clsZazKln3Drv::task() {
     if (phase_ == Phase::AwaitEcho && phaseTimer_.counter() == 0) {
         setnowError(kErrNoEcho);

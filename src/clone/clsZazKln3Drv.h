@@ -77,6 +77,11 @@ public:
     [[nodiscard]] std::int16_t RetrySend();
     [[nodiscard]] std::int16_t RealSend(const ByteString& frameData);
 
+    // The fewest further received bytes that can move the transaction on: the rest of the
+    // echo, of the data packet under way, or of the shortest answer awaited; 1 when nothing is
+    // awaited. The port need not wake the owner before that many have come.
+    std::size_t BytesAwaited() const;
+
     void read(const ByteString& received);
     void task();
     void Reset();
@@ -89,6 +94,7 @@ private:
     enum class Phase { Idle, AwaitEcho, AwaitAnswer };
 
     void EndTransaction();
+    std::size_t AnswerBytesAwaited() const;
     ByteString HuntEcho(const ByteString& received);
     void OnEcho();
     void SendNextWriteFrame();

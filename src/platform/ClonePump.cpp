@@ -6,7 +6,7 @@
 
 ClonePump::ClonePump(QtSerialLink& link, ClonePort& port, clsZazKln3Sequence& sequence,
                      QObject* parent)
-    : QObject(parent), port_(port), sequence_(sequence) {
+    : QObject(parent), link_(link), port_(port), sequence_(sequence) {
     timer_.setInterval(kIntervalMs);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &ClonePump::Tick);
@@ -39,6 +39,7 @@ void ClonePump::Tick() {
     if (port_.totalError() && port_.comOpen()) {
         port_.setcomOpen(false);
     }
+    link_.WakeAfter(port_.driver().BytesAwaited());
     inTick_ = false;
 }
 

@@ -13,6 +13,9 @@ class clsZazKln3Sequence;
 // no sequence step has reported yet is reported once through the error report, and the port
 // is closed.
 //
+// After each tick the port learns how many bytes the driver awaits, so that a frame coming in
+// byte by byte does not wake the loop once a byte.
+//
 // Everything runs on the thread of the event loop; nothing here blocks. The window and the
 // command-line clone verbs both drive their clone operations with it.
 class ClonePump : public QObject {
@@ -43,6 +46,7 @@ signals:
 private:
     void OnLineError();
 
+    QtSerialLink& link_;
     ClonePort& port_;
     clsZazKln3Sequence& sequence_;
     ICloneErrorReport* report_ = nullptr;

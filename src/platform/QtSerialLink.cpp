@@ -1,27 +1,28 @@
 #include "platform/QtSerialLink.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 
 namespace {
 
 // The line counters cost a system call; once per poll tick is often enough.
 constexpr std::chrono::milliseconds kLineCounterInterval(50);
+// Bytes of an awaited run watched for one by one at its end, so that a late timer never delays
+// the reader: the wake-up timer has millisecond steps and some scheduling slack.
+constexpr std::size_t kWatchedTail = 4;
+// Start, 8 data and stop bits.
+constexpr std::int64_t kBitsPerByte = 10;
 
 } // namespace
 
 QtSerialLink::QtSerialLink(QObject* parent) : QObject(parent) {
-    connect(&port_, &QSerialPort::readyRead, this, &QtSerialLink::readyRead);
-    connect(&port_, &QSerialPort::errorOccurred, this, &QtSerialLink::OnPortError);
+    wakeTimer_.setSingleShot(true);
+    wakeTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&wakeTimer_, &QTimer::timeout, this, &QtSerialLink::UpdateWatch);
 }
 
 QtSerialLink::~QtSerialLink() {
     // Closing here is silent: nobody listens to a link that is going away.
-    port_.disconnect(this);
-    port_.close();
+    Close();
 }
 
 std::int16_t QtSerialLink::OpenPort(std::int16_t portNumber, std::int32_t baud) {
@@ -41,82 +42,144 @@ std::int16_t QtSerialLink::OpenDevice(const std::string& devicePath, std::int32_
         return 0;
     }
     devicePath_ = devicePath;
-    port_.setPortName(QString::fromStdString(devicePath));
-    port_.setReadBufferSize(kReceiveBufferSize);
-    const bool settingsTaken = port_.setBaudRate(baud) && port_.setDataBits(QSerialPort::Data8) &&
-                               port_.setParity(QSerialPort::NoParity) &&
-                               port_.setStopBits(QSerialPort::OneStop) &&
-                               port_.setFlowControl(QSerialPort::NoFlowControl);
-    if (!settingsTaken) {
-        FailOpen(SerialOpenProblem(SerialOpenProblem::Kind::BadSettings, devicePath,
-                                   std::to_string(baud) + ",N,8,1"));
+    const SerialOpenProblem problem = device_.Open(devicePath, baud);
+    if (problem.kind() != SerialOpenProblem::Kind::None) {
+        FailOpen(problem);
         return 1;
     }
-    if (!port_.open(QIODevice::ReadWrite)) {
-        FailOpen(ProblemOf(port_, devicePath));
-        port_.clearError();
-        return 1;
-    }
-    // The cable draws its power from these lines. A pseudo-terminal has neither and refuses
-    // them without harm, so the results are not checked.
-    port_.setDataTerminalReady(true);
-    port_.setRequestToSend(true);
-    port_.clearError();
     openProblem_ = SerialOpenProblem();
-    lineCounters_ = SerialLineCounters::Read(port_.handle());
+    readNotifier_ = Watch(QSocketNotifier::Read, &QtSerialLink::OnReadable);
+    writeNotifier_ = Watch(QSocketNotifier::Write, &QtSerialLink::OnWritable);
+    writeNotifier_->setEnabled(false);
+    lineCounters_ = SerialLineCounters::Read(device_.fd());
     lineCountersRead_ = std::chrono::steady_clock::now();
     return 0;
 }
 
 void QtSerialLink::Close() {
-    if (port_.isOpen()) {
-        port_.close();
-    }
+    // The notifiers stop before the descriptor they watch is closed.
+    LetGo(readNotifier_);
+    LetGo(writeNotifier_);
+    wakeTimer_.stop();
+    device_.Close();
+    received_.clear();
+    pending_.clear();
     lineCounters_.reset();
-    port_.clearError();
 }
 
 bool QtSerialLink::IsOpen() const {
-    return port_.isOpen();
+    return device_.IsOpen();
+}
+
+QSocketNotifier* QtSerialLink::Watch(QSocketNotifier::Type type, void (QtSerialLink::*handler)()) {
+    auto* notifier = new QSocketNotifier(device_.fd(), type, this);
+    connect(notifier, &QSocketNotifier::activated, this, handler);
+    return notifier;
+}
+
+void QtSerialLink::LetGo(QSocketNotifier*& notifier) {
+    if (notifier != nullptr) {
+        notifier->setEnabled(false);
+        notifier->deleteLater();
+        notifier = nullptr;
+    }
 }
 
 void QtSerialLink::Write(const ByteString& bytes) {
-    if (!port_.isOpen() || bytes.empty()) {
+    if (!IsOpen() || bytes.empty()) {
         return;
     }
-    port_.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    pending_.insert(pending_.end(), bytes.begin(), bytes.end());
     // Hand the bytes to the device now rather than on the next turn of the event loop.
-    port_.flush();
+    SendPending();
 }
 
 std::int32_t QtSerialLink::BytesFreeToSend() const {
-    if (!port_.isOpen()) {
+    if (!IsOpen()) {
         return 0;
     }
-    const qint64 waiting = port_.bytesToWrite();
+    const auto waiting = static_cast<std::int64_t>(pending_.size());
     return static_cast<std::int32_t>(
-        std::clamp<qint64>(kTransmitBufferSize - waiting, 0, kTransmitBufferSize));
+        std::clamp<std::int64_t>(kTransmitBufferSize - waiting, 0, kTransmitBufferSize));
 }
 
 void QtSerialLink::DiscardOutput() {
-    if (port_.isOpen()) {
-        port_.clear(QSerialPort::Output);
+    pending_.clear();
+    if (writeNotifier_ != nullptr) {
+        writeNotifier_->setEnabled(false);
     }
+    device_.DiscardOutput();
 }
 
 ByteString QtSerialLink::ReadAll() {
-    if (!port_.isOpen()) {
+    if (!IsOpen()) {
         return {};
     }
     CheckLineCounters();
-    if (!port_.isOpen()) {
-        return {}; // bytes were lost: what is waiting cannot be trusted
+    TakeReceived();
+    if (!IsOpen()) {
+        return {}; // bytes were lost or the device failed: what is waiting cannot be trusted
     }
-    ByteString data(static_cast<std::size_t>(port_.bytesAvailable()));
-    const qint64 taken =
-        port_.read(reinterpret_cast<char*>(data.data()), static_cast<qint64>(data.size()));
-    data.resize(static_cast<std::size_t>(std::max<qint64>(taken, 0)));
+    ByteString data;
+    data.swap(received_);
+    UpdateWatch();
     return data;
+}
+
+void QtSerialLink::WakeAfter(std::size_t bytes) {
+    if (!IsOpen() || bytes <= kWatchedTail) {
+        wakeTimer_.stop();
+    } else {
+        const auto sleepBytes = static_cast<std::int64_t>(bytes - kWatchedTail);
+        const std::int64_t ms = sleepBytes * kBitsPerByte * 1000 / std::max(device_.baud(), 1);
+        wakeTimer_.start(static_cast<int>(std::min<std::int64_t>(ms, 60000)));
+    }
+    UpdateWatch();
+}
+
+void QtSerialLink::UpdateWatch() {
+    if (readNotifier_ != nullptr) {
+        const bool room = received_.size() < static_cast<std::size_t>(kReceiveBufferSize);
+        readNotifier_->setEnabled(room && !wakeTimer_.isActive());
+    }
+}
+
+void QtSerialLink::OnReadable() {
+    const std::size_t before = received_.size();
+    TakeReceived();
+    if (IsOpen()) {
+        UpdateWatch();
+    }
+    if (received_.size() > before) {
+        emit readyRead();
+    }
+}
+
+void QtSerialLink::TakeReceived() {
+    const auto capacity = static_cast<std::size_t>(kReceiveBufferSize);
+    const std::size_t room = capacity - std::min(received_.size(), capacity);
+    if (room > 0 && device_.Read(received_, room) == PosixSerialDevice::Result::Failed) {
+        FailLine();
+    }
+}
+
+void QtSerialLink::OnWritable() {
+    SendPending();
+}
+
+void QtSerialLink::SendPending() {
+    std::size_t written = 0;
+    if (device_.Write(pending_, written) == PosixSerialDevice::Result::Failed) {
+        FailLine();
+        return;
+    }
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(written));
+    writeNotifier_->setEnabled(!pending_.empty());
+}
+
+void QtSerialLink::FailLine() {
+    Close();
+    emit lineError();
 }
 
 void QtSerialLink::CheckLineCounters() {
@@ -128,7 +191,7 @@ void QtSerialLink::CheckLineCounters() {
         return;
     }
     lineCountersRead_ = now;
-    const std::optional<SerialLineCounters> counters = SerialLineCounters::Read(port_.handle());
+    const std::optional<SerialLineCounters> counters = SerialLineCounters::Read(device_.fd());
     if (!counters) {
         return;
     }
@@ -153,55 +216,11 @@ std::string QtSerialLink::devicePath() const {
 }
 
 std::int32_t QtSerialLink::baudRate() const {
-    return port_.baudRate();
+    return device_.baud();
 }
 
 void QtSerialLink::FailOpen(const SerialOpenProblem& problem) {
     openProblem_ = problem;
     errCannotOpen_ = true;
     Close();
-}
-
-SerialOpenProblem QtSerialLink::ProblemOf(const QSerialPort& port, const std::string& path) {
-    using Kind = SerialOpenProblem::Kind;
-    // Qt folds "no such device", "no permission" and "busy" into few codes; ask the file
-    // system first so the user learns which it is.
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        return SerialOpenProblem(Kind::NotFound, path);
-    }
-    if (::access(path.c_str(), R_OK | W_OK) != 0 && errno == EACCES) {
-        return SerialOpenProblem(Kind::NoPermission, path);
-    }
-    switch (port.error()) {
-    case QSerialPort::DeviceNotFoundError:
-        return SerialOpenProblem(Kind::NotFound, path);
-    case QSerialPort::PermissionError: // also a device locked or held exclusively by another
-    case QSerialPort::OpenError:
-        return SerialOpenProblem(Kind::InUse, path);
-    default:
-        return SerialOpenProblem(Kind::Other, path, port.errorString().toStdString());
-    }
-}
-
-void QtSerialLink::OnPortError(QSerialPort::SerialPortError error) {
-    if (!port_.isOpen()) {
-        return; // open failures are handled where the open is tried
-    }
-    switch (error) {
-    case QSerialPort::ResourceError:
-    case QSerialPort::ReadError:
-    case QSerialPort::WriteError:
-        // The device failed or went away (cable unplugged, far end hung up). It stays in that
-        // state and would report the same error on every turn of the event loop, so the port
-        // is closed; the transaction under way then ends with the driver's time-out.
-        port_.close();
-        emit lineError();
-        break;
-    case QSerialPort::UnknownError:
-        emit lineError();
-        break;
-    default:
-        break; // refused DTR/RTS on a pseudo-terminal and the like are harmless
-    }
 }

@@ -1,23 +1,31 @@
 #pragma once
 #include "clone/ISerialLink.h"
+#include "platform/PosixSerialDevice.h"
 #include "platform/SerialLineCounters.h"
 #include "platform/SerialOpenProblem.h"
 #include "platform/SerialPortMap.h"
 
 #include <QObject>
-#include <QSerialPort>
+#include <QSocketNotifier>
+#include <QTimer>
 
 #include <chrono>
 #include <optional>
 
-// The cloning cable's serial port over QSerialPort: 8N1 at the baud given, no handshake,
+// The cloning cable's serial port on the event loop: 8N1 at the baud given, no handshake,
 // DTR and RTS on, a 16384-byte receive buffer and a 1024-byte transmit budget. A port number
 // is turned into a device path by the port map; any device path may also be opened directly.
+//
+// Received bytes are taken from the device as they come (readyRead tells) or when ReadAll
+// asks. A reader that knows it needs a number of bytes before it can act says so (WakeAfter):
+// the link then stops watching the device for about the time those bytes take on the wire, so
+// that a frame arriving byte by byte costs a few wake-ups instead of one a byte.
 //
 // Sticky errors: a failed open sets errCannotOpen (openProblem says why); received bytes lost
 // for want of buffer room set errOverflow and close the port. Both stay set until ClearErrors.
 // Losses and damaged bytes are learnt from the driver's line counters where it keeps them
-// (real serial ports and most USB adapters; a pseudo-terminal loses nothing).
+// (real serial ports and most USB adapters; a pseudo-terminal loses nothing). A device that
+// fails or goes away is closed, with lineError.
 class QtSerialLink : public QObject, public ISerialLink {
     Q_OBJECT
 
@@ -47,6 +55,10 @@ public:
     bool errOverflow() const override { return errOverflow_; }
     void ClearErrors() override;
 
+    // The reader cannot act before this many more bytes have come: arrivals before about the
+    // time the first of them take on the wire need not wake it. 1 or less watches at once.
+    void WakeAfter(std::size_t bytes);
+
     // Why the last open failed; kind None after a successful open or ClearErrors.
     const SerialOpenProblem& openProblem() const { return openProblem_; }
     // The device path of the open port, or of the last one tried.
@@ -60,13 +72,30 @@ signals:
     void lineError();
 
 private:
-    void OnPortError(QSerialPort::SerialPortError error);
+    void OnReadable();
+    void OnWritable();
+    void TakeReceived();
+    void SendPending();
+    // Watches the device for arrivals unless the buffer is full or the reader sleeps.
+    void UpdateWatch();
+    QSocketNotifier* Watch(QSocketNotifier::Type type, void (QtSerialLink::*handler)());
+    // Stops a notifier and lets it go once the event loop is done with it: it may be the one
+    // whose activation is being handled.
+    static void LetGo(QSocketNotifier*& notifier);
     void FailOpen(const SerialOpenProblem& problem);
-    static SerialOpenProblem ProblemOf(const QSerialPort& port, const std::string& path);
+    // The device failed or went away: it would report the same on every turn of the event
+    // loop, so it is closed; the transaction under way then ends with the driver's time-out.
+    void FailLine();
     // Compares the line counters with the last reading, at most once per check interval.
     void CheckLineCounters();
 
-    QSerialPort port_;
+    PosixSerialDevice device_;
+    // Children of the link, made at each open and let go at each close.
+    QSocketNotifier* readNotifier_ = nullptr;
+    QSocketNotifier* writeNotifier_ = nullptr;
+    QTimer wakeTimer_;
+    ByteString received_;
+    ByteString pending_; // written by the program, not yet taken by the device
     SerialPortMap portMap_;
     SerialOpenProblem openProblem_;
     std::string devicePath_;

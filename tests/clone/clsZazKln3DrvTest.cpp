@@ -434,4 +434,80 @@ TEST_F(DriverTest, ErrorCodesResetAndRxClear) {
     EXPECT_TRUE(drv.ansInfo().empty());
 }
 
+// The port lets the driver sleep until the bytes it says it awaits have come. Handing it its
+// bytes in runs of exactly that size must complete every kind of transaction, and no run may
+// reach past the end of the next frame (the driver would then act later than it could).
+struct AwaitedRunsCase {
+    const char* name;
+    bool write;
+    bool info;
+    friend void PrintTo(const AwaitedRunsCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class DriverAwaitedRunsTest : public DriverTest,
+                              public ::testing::WithParamInterface<AwaitedRunsCase> {
+protected:
+    // Returns how many runs it took.
+    std::size_t DeliverInAwaitedRuns() {
+        std::size_t runs = 0;
+        while (!link.inbox.empty() && drv.Running()) {
+            const std::size_t awaited = drv.BytesAwaited();
+            const auto frameEnd =
+                std::find(link.inbox.begin(), link.inbox.end(), Kln3Frame::kTerminator);
+            const auto untilFrameEnd = static_cast<std::size_t>(frameEnd - link.inbox.begin()) + 1;
+            EXPECT_GE(awaited, 1u);
+            EXPECT_LE(awaited, untilFrameEnd) << "at run " << runs;
+            const auto take = static_cast<std::ptrdiff_t>(std::min(awaited, link.inbox.size()));
+            const ByteString run(link.inbox.begin(), link.inbox.begin() + take);
+            link.inbox.erase(link.inbox.begin(), link.inbox.begin() + take);
+            drv.read(run);
+            ++runs;
+        }
+        return runs;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Transactions, DriverAwaitedRunsTest,
+                         ::testing::Values(AwaitedRunsCase{"Information", false, true},
+                                           AwaitedRunsCase{"Read", false, false},
+                                           AwaitedRunsCase{"Write", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(DriverAwaitedRunsTest, BytesAwaitedNeverReachPastTheNextFrameEnd) {
+    clsZazEeprom source = RadioFrames::PatternImage();
+    std::size_t wireBytes = 0;
+    link.responder = [&](const ByteString& wire) {
+        wireBytes += wire.size();
+        ByteString answer;
+        if (CommandOf(wire) == 0xE0) {
+            answer = RadioFrames::Wire(RadioFrames::InfoAnswerFrame());
+        } else if (CommandOf(wire) == 0xE2) {
+            answer = RadioFrames::ReadStream(source);
+        } else if (CommandOf(wire) == 0xE5) {
+            answer = Kln3Frame::RadioWireFrame({0xE6, 0x00});
+        }
+        wireBytes += answer.size();
+        return answer;
+    };
+    if (GetParam().info) {
+        StartInfo();
+    } else if (GetParam().write) {
+        StartWrite(source, "0000-2D3F,");
+    } else {
+        StartRead();
+    }
+    const std::size_t runs = DeliverInAwaitedRuns();
+
+    ExpectSuccess();
+    if (GetParam().info) {
+        EXPECT_EQ(drv.ansInfo(), RadioFrames::InfoAnswerFrame());
+    } else {
+        // A clone takes a few runs a frame, not one a byte.
+        EXPECT_LT(runs * 20, wireBytes);
+    }
+    if (!GetParam().info && !GetParam().write) {
+        EXPECT_TRUE(image.IsSameAs(source));
+    }
+}
+
 } // namespace

@@ -56,8 +56,8 @@ TEST_F(QtSerialLinkTest, CarriesBytesBothWaysAndKeepsTheTransmitBudget) {
     }
     QSignalSpy arrived(&link, &QtSerialLink::readyRead);
     ASSERT_EQ(pty.Send(all), all.size());
+    EXPECT_TRUE(ProcessEventsUntil([&] { return arrived.count() >= 1; }));
     EXPECT_EQ(ReceiveAtLink(link, all.size()), all);
-    EXPECT_GE(arrived.count(), 1);
     EXPECT_FALSE(link.errCannotOpen());
     EXPECT_FALSE(link.errOverflow());
 }
@@ -152,6 +152,25 @@ TEST_F(QtSerialLinkTest, ABurstLargerThanTheReceiveBufferArrivesWhole) {
     EXPECT_EQ(got, burst);
     EXPECT_FALSE(link.errOverflow());
     EXPECT_TRUE(link.IsOpen());
+}
+
+// While the reader waits for a long frame the link does not watch the device, but bytes are
+// never left behind: ReadAll takes them at once, and the wait ends by itself.
+TEST_F(QtSerialLinkTest, BytesArrivingWhileTheReaderWaitsAreNotLeftBehind) {
+    QtSerialLink link;
+    ASSERT_EQ(link.OpenDevice(pty.slavePath(), 9600), 0);
+    QSignalSpy arrived(&link, &QtSerialLink::readyRead);
+
+    link.WakeAfter(200); // about 0.2 s of bytes at 9600 baud
+    const ByteString first{0xFE, 0xFE, 0xEF};
+    ASSERT_EQ(pty.Send(first), first.size());
+    EXPECT_EQ(ReceiveAtLink(link, first.size()), first);
+
+    link.WakeAfter(200);
+    const ByteString shortFrame{0xEE, 0xE6, 0x00, 0xFD};
+    ASSERT_EQ(pty.Send(shortFrame), shortFrame.size());
+    EXPECT_TRUE(ProcessEventsUntil([&] { return arrived.count() >= 1; }));
+    EXPECT_EQ(link.ReadAll(), shortFrame);
 }
 
 TEST_F(QtSerialLinkTest, AVanishedDeviceClosesThePortAndReportsALineError) {

@@ -1,0 +1,42 @@
+#pragma once
+#include "base/ByteString.h"
+#include "platform/SerialOpenProblem.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// A serial device opened through the terminal interface: raw 8 data bits, no parity, 1 stop bit,
+// no handshake, the receiver on and modem-control lines ignored, DTR and RTS raised, held
+// exclusively, non-blocking. Reads and writes never wait; a device that failed or went away
+// reports Failed, after which the owner closes it.
+class PosixSerialDevice {
+public:
+    enum class Result { Done, Failed };
+
+    PosixSerialDevice() = default;
+    ~PosixSerialDevice() { Close(); }
+    PosixSerialDevice(const PosixSerialDevice&) = delete;
+    PosixSerialDevice& operator=(const PosixSerialDevice&) = delete;
+
+    // Opens and sets up the device; on failure the device stays closed and the problem says why.
+    SerialOpenProblem Open(const std::string& path, std::int32_t baud);
+    void Close();
+    bool IsOpen() const { return fd_ >= 0; }
+    int fd() const { return fd_; }
+    std::int32_t baud() const { return baud_; }
+
+    // Appends up to limit received bytes to out.
+    Result Read(ByteString& out, std::size_t limit);
+    // Writes what the device takes now; written says how many from the front of bytes.
+    Result Write(const ByteString& bytes, std::size_t& written);
+    // Drops bytes given to the device and not yet sent.
+    void DiscardOutput();
+
+private:
+    SerialOpenProblem Configure(const std::string& path, std::int32_t baud);
+    void RaiseControlLines();
+
+    int fd_ = -1;
+    std::int32_t baud_ = 0;
+};
