@@ -34,8 +34,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double kWireBytesPerSecond = 960.0;
-constexpr double kRatioTarget = 1.03;
-constexpr double kCpuShareTarget = 0.02;
+constexpr double kRatioTarget = 1.01;
+constexpr double kCpuShareTarget = 0.01;
 constexpr std::int32_t kImageSize = MemoryMap::kImageSize;
 constexpr std::int32_t kPacketSize = 32;
 
@@ -172,10 +172,10 @@ void Report(const char* what, const std::vector<RunFigures>& runs, std::size_t w
     const double wall = walls[walls.size() / 2];
     const double share = shares[shares.size() / 2];
     std::printf("%-6s wire %zu bytes = %.2f s limit | wall median %.2f s (min %.2f, max %.2f) "
-                "| ratio %.4f (target <= %.2f) %s | CPU %.2f %% of wall (target < %.0f %%) %s\n",
+                "| ratio %.4f (target <= %.2f) %s | CPU %.2f %% of wall (target <= %.0f %%) %s\n",
                 what, wireBytes, limit, wall, walls.front(), walls.back(), wall / limit,
                 kRatioTarget, wall / limit <= kRatioTarget ? "ok" : "MISSED", share * 100,
-                kCpuShareTarget * 100, share < kCpuShareTarget ? "ok" : "MISSED");
+                kCpuShareTarget * 100, share <= kCpuShareTarget ? "ok" : "MISSED");
 }
 
 } // namespace

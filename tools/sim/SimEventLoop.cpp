@@ -15,11 +15,8 @@ namespace {
 
 constexpr std::int64_t kNanosPerMilli = 1'000'000;
 // How often the watched parent is looked for while nothing else happens.
-constexpr int kParentCheckMs = 200;
-
-int CeilMillis(std::int64_t nanos) {
-    return static_cast<int>((nanos + kNanosPerMilli - 1) / kNanosPerMilli);
-}
+constexpr std::int64_t kParentCheckNanos = 200 * kNanosPerMilli;
+constexpr std::int64_t kNanosPerSecond = 1'000'000'000;
 
 } // namespace
 
@@ -40,7 +37,11 @@ std::int16_t SimEventLoop::Run() {
         fds[0].events = static_cast<short>(POLLIN | (lineFull_ ? POLLOUT : 0));
         fds[1].fd = signalFd_;
         fds[1].events = POLLIN;
-        const int ready = poll(fds.data(), fds.size(), PollTimeoutMs(now));
+        // To the nanosecond: a paced byte handed out a millisecond late would slow every frame.
+        const std::optional<Nanos> wait = PollTimeout(now);
+        const timespec timeout{static_cast<time_t>(wait.value_or(0) / kNanosPerSecond),
+                               static_cast<long>(wait.value_or(0) % kNanosPerSecond)};
+        const int ready = ppoll(fds.data(), fds.size(), wait ? &timeout : nullptr, nullptr);
         if (ready < 0 && errno != EINTR) {
             errorText_ = std::string("poll: ") + std::strerror(errno);
             return kFailed;
@@ -73,20 +74,22 @@ SimEventLoop::Nanos SimEventLoop::Now() {
         .count();
 }
 
-int SimEventLoop::PollTimeoutMs(Nanos now) const {
-    int timeout = -1;
-    const auto take = [&timeout](int ms) { timeout = timeout < 0 ? ms : std::min(timeout, ms); };
+std::optional<SimEventLoop::Nanos> SimEventLoop::PollTimeout(Nanos now) const {
+    std::optional<Nanos> timeout;
+    const auto take = [&timeout](Nanos wait) {
+        wait = std::max<Nanos>(wait, 0);
+        timeout = std::min(timeout.value_or(wait), wait);
+    };
     if (!lineFull_) {
         if (const auto next = output_.UntilNext(now)) {
-            take(CeilMillis(*next));
+            take(*next);
         }
     }
     if (settings_.parentPid > 0) {
-        take(kParentCheckMs);
+        take(kParentCheckNanos);
     }
     if (settings_.idleTimeoutMs > 0) {
-        const Nanos idleEnd = lastTraffic_ + settings_.idleTimeoutMs * kNanosPerMilli;
-        take(CeilMillis(std::max<Nanos>(idleEnd - now, 0)));
+        take(lastTraffic_ + settings_.idleTimeoutMs * kNanosPerMilli - now);
     }
     return timeout;
 }

@@ -4,6 +4,7 @@
 #include "sim/SimRadio.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The simulator's main loop: bytes from the pseudo-terminal go to the radio, its output goes
@@ -36,7 +37,8 @@ private:
     using Nanos = PacedOutput::Nanos;
 
     static Nanos Now();
-    int PollTimeoutMs(Nanos now) const;
+    // How long the loop may wait for input; nothing = until input comes.
+    std::optional<Nanos> PollTimeout(Nanos now) const;
     bool ShouldStop(Nanos now);
     [[nodiscard]] std::int16_t TakeInput(Nanos now);
     [[nodiscard]] std::int16_t FlushDue(Nanos now);
