@@ -1,0 +1,87 @@
+#include "WindowTestSupport.h"
+#include "ui/MainToolbar.h"
+#include "ui/ToolbarIcons.h"
+
+#include <QColor>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QToolBar>
+
+#include <iterator>
+
+namespace {
+
+// The mean opacity of a picture and the mean saturation of its visible pixels, both 0..1.
+struct Tone {
+    double alpha = 0;
+    double saturation = 0;
+};
+
+Tone toneOf(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    double alpha = 0;
+    double saturation = 0;
+    double weight = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = QColor::fromRgba(image.pixel(x, y));
+            alpha += pixel.alphaF();
+            saturation += pixel.hsvSaturationF() * pixel.alphaF();
+            weight += pixel.alphaF();
+        }
+    }
+    const double pixels = static_cast<double>(image.width()) * image.height();
+    return {alpha / pixels, weight > 0 ? saturation / weight : 0};
+}
+
+QImage pictureOf(const QIcon& icon, QIcon::Mode mode, QIcon::State state = QIcon::Off) {
+    return icon.pixmap(QSize(20, 20), mode, state).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+TEST_F(WindowTest, ToolbarButtonsShowTheirOwnDrawingsAndGreyOutWhenDisabled) {
+    writeKnownVersionProfile();
+    frmMain& w = run();
+    const struct {
+        const char* key;
+        const char* drawing;
+    } cases[] = {
+        {"Bar_File_New", "new"},     {"Bar_File_Open", "open"},     {"Bar_File_Save", "save"},
+        {"Bar_Edit_Ch", "edit"},     {"Bar_Edit_Copy", "copy"},     {"Bar_Edit_Paste", "paste"},
+        {"Bar_Edit_Clear", "clear"}, {"Bar_View_DTMF", "dtmf"},     {"Bar_View_Common", "common"},
+        {"Bar_Port_Com1", "com1"},   {"Bar_Port_Com2", "com2"},     {"Bar_Port_Com3", "com3"},
+        {"Bar_Port_Com4", "com4"},   {"Bar_Clone_Read", "read"},    {"Bar_Clone_Write", "write"},
+        {"Bar_Clone_Info", "info"},  {"Bar_Help_Contents", "help"},
+    };
+    int buttons = 0;
+    for (const QAction* action : w.findChild<QToolBar*>(QStringLiteral("tbrMain"))->actions()) {
+        buttons += action->isSeparator() ? 0 : 1;
+    }
+    EXPECT_EQ(buttons, static_cast<int>(std::size(cases)));
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const QAction* button = MainToolbar::button(w, QString::fromLatin1(c.key));
+        ASSERT_NE(button, nullptr);
+        const QString drawing = QString::fromLatin1(c.drawing);
+        EXPECT_TRUE(QFile::exists(ToolbarIcons::resourcePath(drawing)));
+        ASSERT_FALSE(button->icon().isNull());
+        const QImage normal = pictureOf(button->icon(), QIcon::Normal);
+        EXPECT_EQ(normal, pictureOf(ToolbarIcons::icon(drawing, false), QIcon::Normal));
+
+        const Tone shown = toneOf(normal);
+        const Tone disabled = toneOf(pictureOf(button->icon(), QIcon::Disabled));
+        EXPECT_GT(shown.alpha, 0.15);
+        EXPECT_LT(disabled.alpha, shown.alpha * 0.6);
+        EXPECT_LT(disabled.saturation, 0.02);
+
+        // A checked port button is framed; the others look the same either way.
+        const QImage checked = pictureOf(button->icon(), QIcon::Normal, QIcon::On);
+        EXPECT_EQ(checked != normal, button->isCheckable());
+        if (button->isCheckable()) {
+            EXPECT_GT(toneOf(checked).alpha, shown.alpha + 0.2);
+        }
+    }
+}
+
+} // namespace
