@@ -1,4 +1,5 @@
 #include "WindowTestSupport.h"
+#include "ui/GridFocusColours.h"
 #include "ui/MainToolbar.h"
 #include "ui/ToolbarIcons.h"
 
@@ -8,6 +9,7 @@
 #include <QImage>
 #include <QToolBar>
 
+#include <cstdlib>
 #include <iterator>
 
 namespace {
@@ -82,6 +84,59 @@ TEST_F(WindowTest, ToolbarButtonsShowTheirOwnDrawingsAndGreyOutWhenDisabled) {
             EXPECT_GT(toneOf(checked).alpha, shown.alpha + 0.2);
         }
     }
+}
+
+// How far apart two colours are: the sum of their channels' differences, 0..765.
+int distance(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+           std::abs(a.blue() - b.blue());
+}
+
+// The unfocused current row stands out from both row colours, from the focused row, and its
+// text from its own background.
+void expectCalmButVisible(const QPalette& palette) {
+    constexpr int kClear = 60;
+    const QColor unfocused = palette.color(QPalette::Inactive, QPalette::Highlight);
+    EXPECT_GE(distance(unfocused, palette.color(QPalette::Active, QPalette::Base)), kClear);
+    EXPECT_GE(distance(unfocused, palette.color(QPalette::Active, QPalette::AlternateBase)),
+              kClear);
+    EXPECT_GE(distance(unfocused, palette.color(QPalette::Active, QPalette::Highlight)), kClear);
+    EXPECT_GE(distance(unfocused, palette.color(QPalette::Inactive, QPalette::HighlightedText)),
+              3 * kClear);
+}
+
+TEST(GridFocusColours, UnfocusedRowIsACalmTintThatStaysVisible) {
+    EnsureQtApplication();
+    const struct {
+        const char* what;
+        QColor base, alternate, highlight, text;
+    } cases[] = {
+        {"light", QColor(255, 255, 255), QColor(247, 247, 247), QColor(48, 140, 198),
+         QColor(0, 0, 0)},
+        {"dark", QColor(42, 42, 42), QColor(66, 66, 66), QColor(42, 130, 218),
+         QColor(220, 220, 220)},
+        {"strong", QColor(255, 255, 240), QColor(240, 240, 224), QColor(0, 0, 128),
+         QColor(0, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QPalette palette;
+        palette.setColor(QPalette::Base, c.base);
+        palette.setColor(QPalette::AlternateBase, c.alternate);
+        palette.setColor(QPalette::Highlight, c.highlight);
+        palette.setColor(QPalette::Text, c.text);
+        const QPalette applied = GridFocusColours::applied(palette);
+        expectCalmButVisible(applied);
+        EXPECT_EQ(applied.color(QPalette::Active, QPalette::Highlight), c.highlight);
+        EXPECT_EQ(applied.color(QPalette::Inactive, QPalette::HighlightedText), c.text);
+    }
+}
+
+TEST_F(WindowTest, GridCurrentRowStaysVisibleWithoutTheFocus) {
+    writeKnownVersionProfile();
+    run();
+    SCOPED_TRACE("the window's grid");
+    expectCalmButVisible(grid()->palette());
 }
 
 } // namespace
