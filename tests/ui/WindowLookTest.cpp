@@ -1,13 +1,18 @@
 #include "WindowTestSupport.h"
+#include "ui/FileDialogSize.h"
 #include "ui/GridFocusColours.h"
 #include "ui/MainToolbar.h"
 #include "ui/ToolbarIcons.h"
 
 #include <QColor>
 #include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QIcon>
 #include <QImage>
+#include <QScreen>
 #include <QToolBar>
+#include <QTreeView>
 
 #include <cstdlib>
 #include <iterator>
@@ -137,6 +142,33 @@ TEST_F(WindowTest, GridCurrentRowStaysVisibleWithoutTheFocus) {
     run();
     SCOPED_TRACE("the window's grid");
     expectCalmButVisible(grid()->palette());
+}
+
+TEST(FileDialogSize, OpensWithAllFourColumnsInView) {
+    EnsureQtApplication();
+    QTemporaryDir folder;
+    QFileDialog dialog(nullptr, QString(), folder.path());
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    FileDialogSize::fitColumns(dialog);
+    dialog.show();
+    const auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->isVisible());
+    const QHeaderView* header = view->header();
+    ASSERT_EQ(header->count(), 4);
+    for (int column = 0; column < header->count(); ++column) {
+        SCOPED_TRACE(header->model()->headerData(column, Qt::Horizontal).toString().toStdString());
+        EXPECT_FALSE(header->isSectionHidden(column));
+        EXPECT_GE(header->sectionViewportPosition(column), 0);
+        EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column),
+                  view->viewport()->width());
+    }
+    EXPECT_GE(header->sectionSize(0),
+              view->fontMetrics().averageCharWidth() * FileDialogSize::kNameCharacters);
+    const QRect screen = dialog.screen()->availableGeometry();
+    EXPECT_LE(dialog.width(), screen.width());
+    EXPECT_LE(dialog.height(), screen.height());
+    dialog.hide();
 }
 
 } // namespace
