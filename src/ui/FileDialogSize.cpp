@@ -65,17 +65,24 @@ bool FileDialogSize::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-// The layout has placed the list: grow the dialog by the width its columns lack.
+// The layout has placed the list: grow the dialog by the width its columns lack; where the
+// screen is too narrow for that, narrow the Name column to what is left.
 void FileDialogSize::growToColumns() {
-    const QTreeView* view = detailViewOf(dialog_);
+    QTreeView* view = detailViewOf(dialog_);
     const QScreen* screen = dialog_.screen();
     if (view == nullptr || screen == nullptr) {
         return;
     }
     const QRect area = screen->availableGeometry();
+    QHeaderView* header = view->header();
     const int scrollBar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
-    const int lacking = view->header()->length() + scrollBar - view->viewport()->width();
+    const int lacking = header->length() + scrollBar - view->viewport()->width();
     const int width = std::min(area.width(), dialog_.width() + std::max(0, lacking));
+    const int stillLacking = lacking - (width - dialog_.width());
+    if (stillLacking > 0) {
+        const int smallest = view->fontMetrics().averageCharWidth() * kSmallestNameCharacters;
+        header->resizeSection(0, std::max(smallest, header->sectionSize(0) - stillLacking));
+    }
     const int height = std::min(area.height(), std::max(dialog_.height(), kMinimumHeight));
     if (width != dialog_.width() || height != dialog_.height()) {
         dialog_.resize(width, height);

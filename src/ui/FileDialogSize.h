@@ -9,8 +9,10 @@ class QFileDialog;
 class FileDialogSize : public QObject {
     Q_OBJECT
 public:
-    // The Name column's width in average characters.
+    // The Name column's width in average characters, and the least it is narrowed to on a
+    // small screen.
     static constexpr int kNameCharacters = 36;
+    static constexpr int kSmallestNameCharacters = 20;
 
     // Switches the dialog to its detail view, widens the columns and grows the dialog to them
     // when it is shown.

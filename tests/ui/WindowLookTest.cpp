@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFile>
 #include <QFileDialog>
+#include <QFont>
 #include <QHeaderView>
 #include <QIcon>
 #include <QImage>
@@ -144,31 +145,39 @@ TEST_F(WindowTest, GridCurrentRowStaysVisibleWithoutTheFocus) {
     expectCalmButVisible(grid()->palette());
 }
 
+// Checked at the usual font and at a larger one, where the offscreen screen is too narrow for
+// the full Name column.
 TEST(FileDialogSize, OpensWithAllFourColumnsInView) {
     EnsureQtApplication();
     QTemporaryDir folder;
-    QFileDialog dialog(nullptr, QString(), folder.path());
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    FileDialogSize::fitColumns(dialog);
-    dialog.show();
-    const auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-    ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(view->isVisible());
-    const QHeaderView* header = view->header();
-    ASSERT_EQ(header->count(), 4);
-    for (int column = 0; column < header->count(); ++column) {
-        SCOPED_TRACE(header->model()->headerData(column, Qt::Horizontal).toString().toStdString());
-        EXPECT_FALSE(header->isSectionHidden(column));
-        EXPECT_GE(header->sectionViewportPosition(column), 0);
-        EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column),
-                  view->viewport()->width());
+    for (const double scale : {1.0, 1.3}) {
+        SCOPED_TRACE(scale);
+        QFileDialog dialog(nullptr, QString(), folder.path());
+        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        QFont font = dialog.font();
+        font.setPointSizeF(font.pointSizeF() * scale);
+        dialog.setFont(font);
+        FileDialogSize::fitColumns(dialog);
+        dialog.show();
+        const auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(view->isVisible());
+        const QHeaderView* header = view->header();
+        ASSERT_EQ(header->count(), 4);
+        for (int column = 0; column < header->count(); ++column) {
+            SCOPED_TRACE(column);
+            EXPECT_FALSE(header->isSectionHidden(column));
+            EXPECT_GE(header->sectionViewportPosition(column), 0);
+            EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column),
+                      view->viewport()->width());
+        }
+        EXPECT_GE(header->sectionSize(0),
+                  view->fontMetrics().averageCharWidth() * FileDialogSize::kSmallestNameCharacters);
+        const QRect screen = dialog.screen()->availableGeometry();
+        EXPECT_LE(dialog.width(), screen.width());
+        EXPECT_LE(dialog.height(), screen.height());
+        dialog.hide();
     }
-    EXPECT_GE(header->sectionSize(0),
-              view->fontMetrics().averageCharWidth() * FileDialogSize::kNameCharacters);
-    const QRect screen = dialog.screen()->availableGeometry();
-    EXPECT_LE(dialog.width(), screen.width());
-    EXPECT_LE(dialog.height(), screen.height());
-    dialog.hide();
 }
 
 } // namespace
