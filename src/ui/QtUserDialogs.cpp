@@ -1,5 +1,7 @@
 #include "ui/QtUserDialogs.h"
 
+#include "ui/FileDialogSize.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -29,6 +31,7 @@ void prepare(QFileDialog& dialog, const std::string& folder, const char* filter 
     dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
     dialog.setDefaultSuffix(QString::fromLatin1(suffix));
     dialog.setWindowModality(Qt::ApplicationModal);
+    FileDialogSize::fitColumns(dialog);
 }
 
 const char* const kCsvFilter = "CSV Files (*.csv *.CSV)";

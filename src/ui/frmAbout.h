@@ -1,8 +1,8 @@
 #pragma once
 #include <QDialog>
 
-// The About box: "About Tessarn" with the application icon, the program's name and revision
-// and an OK button.
+// The About box: "About Tessarn" with the application icon beside the program's name and
+// revision (in bold) and what the program is for, and an OK button. Its size is fixed.
 class frmAbout : public QDialog {
     Q_OBJECT
 public:

@@ -17,6 +17,7 @@
 #include "ui/CloneCommands.h"
 #include "ui/ComPortMenu.h"
 #include "ui/EditCommandsUi.h"
+#include "ui/GridFocusColours.h"
 #include "ui/IUserDialogs.h"
 #include "ui/MainCloneWindow.h"
 #include "ui/MainMenus.h"
@@ -196,13 +197,9 @@ void frmMain::buildGrid(QWidget* area) {
     mfgCh_->hide();
 }
 
-// The selected row keeps the highlight colours with the focus and turns button face without.
+// The selected row keeps the highlight colours with the focus and turns a calmer tint without.
 void frmMain::setGridFocusColours() {
-    QPalette palette = mfgCh_->palette();
-    palette.setColor(QPalette::Inactive, QPalette::Highlight,
-                     palette.color(QPalette::Active, QPalette::Button));
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                     palette.color(QPalette::Active, QPalette::WindowText));
+    const QPalette palette = GridFocusColours::applied(mfgCh_->palette());
     if (palette != mfgCh_->palette()) {
         mfgCh_->setPalette(palette);
     }

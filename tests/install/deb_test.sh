@@ -53,7 +53,7 @@ echo "package: $(basename "$package")"
 # The dependencies come from dpkg-shlibdeps: the Qt libraries the programs link.
 depends="$(dpkg-deb -f "$package" Depends)"
 echo "Depends: $depends"
-for library in libc6 libqt6core6 libqt6widgets6 libqt6serialport6; do
+for library in libc6 libqt6core6 libqt6widgets6 libqt6serialport6 libqt6svg6; do
   grep -q "$library" <<<"$depends" || problem "Depends lacks $library"
 done
 

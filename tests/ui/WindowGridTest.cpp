@@ -308,7 +308,11 @@ TEST_F(GridTest, AboutBoxShowsIconNameAndRevision) {
     EXPECT_EQ(about->windowTitle(), QStringLiteral("About Tessarn"));
     auto* text = about->findChild<QLabel*>(QStringLiteral("lblAbout"));
     ASSERT_NE(text, nullptr);
-    EXPECT_TRUE(text->text().startsWith(QStringLiteral("Tessarn Rev.1.0\n")));
+    EXPECT_EQ(text->text().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Tessarn Rev.1.0"));
+    EXPECT_TRUE(text->font().bold());
+    // A fixed size that holds the whole text inside the margins.
+    EXPECT_EQ(about->minimumSize(), about->maximumSize());
+    EXPECT_TRUE(about->rect().contains(text->geometry().adjusted(-8, -8, 8, 8)));
     // The application icon, the same one the window carries (from its smallest to its largest
     // size), drawn at the box's size.
     const QList<QSize> sizes = window().windowIcon().availableSizes();

@@ -1,17 +1,27 @@
 // tessarn-screenshot: starts the main window with a clone file loaded and a tree node chosen,
-// and saves a picture of it, or of the Setting dialog opened over it when the last argument
-// is "setting". Used to make doc/screenshot.png and doc/setting.png (run it under Xvfb):
-//   tessarn-screenshot OUT.png FILE.kln [RADIO_VERSION] [NODE] [setting]
+// and saves a picture of one scene (run it under Xvfb; scripts/make-screenshots.sh makes the
+// pictures in doc/):
+//   tessarn-screenshot OUT.png FILE.kln [RADIO_VERSION] [NODE] [SCENE [OTHER.kln]]
+// SCENE is "window" (the default), "setting" (the Setting dialog), "about" (the About box),
+// "progress" (the clone progress dialog waiting for the radio to confirm a write) or "compare"
+// (File > Compare With... against OTHER.kln). Dialogs are drawn over the window.
+#include "clone/clsZazKln3Drv.h"
+#include "ui/CompareCommand.h"
 #include "ui/FileCommands.h"
 #include "ui/MainMenus.h"
 #include "ui/QtUserDialogs.h"
 #include "ui/WindowStartup.h"
+#include "ui/frmAbout.h"
+#include "ui/frmCloneProgress.h"
+#include "ui/frmCompare.h"
 #include "ui/frmEditCommon.h"
 #include "ui/frmMain.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QFont>
+#include <QPainter>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QThread>
@@ -19,11 +29,120 @@
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
+
+namespace {
+
+// The real dialogs, except that the open dialog answers with a given file at once.
+class AnsweringDialogs : public QtUserDialogs {
+public:
+    std::optional<FileChoice> openFileName(const std::string& folder) override {
+        if (answer_.empty()) {
+            return QtUserDialogs::openFileName(folder);
+        }
+        return FileChoice{answer_,
+                          QFileInfo(QString::fromStdString(answer_)).fileName().toStdString()};
+    }
+    void answerOpen(const std::string& path) { answer_ = path; }
+
+private:
+    std::string answer_;
+};
+
+// Lets the window system map and paint what is shown, with the window's poll tick running.
+void settle(frmMain& window) {
+    for (int i = 0; i < 20; ++i) {
+        window.timMainTick();
+        QApplication::processEvents();
+        QThread::msleep(25);
+    }
+}
+
+// The window's picture with a dialog drawn over it where it stands, under a plain title bar
+// with its caption, framed and shadowed (the X server of the pictures has no window manager to
+// draw frames).
+QPixmap dialogOverWindow(frmMain& window, QWidget& dialog) {
+    constexpr int kTitleHeight = 24;
+    settle(window);
+    QPixmap picture = window.grab();
+    QPainter painter(&picture);
+    const QRect body(dialog.geometry().topLeft() - window.geometry().topLeft(), dialog.size());
+    const QRect title(body.left(), body.top() - kTitleHeight, body.width(), kTitleHeight);
+    const QRect whole = title.united(body);
+    painter.fillRect(whole.translated(4, 4), QColor(0, 0, 0, 50));
+    painter.fillRect(title, QColor(0xdd, 0xe3, 0xe8));
+    QFont font = painter.font();
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QColor(0x26, 0x32, 0x38));
+    painter.drawText(title.adjusted(10, 0, -10, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                     dialog.windowTitle());
+    painter.drawPixmap(body.topLeft(), dialog.grab());
+    painter.setPen(QColor(0x60, 0x60, 0x60));
+    painter.drawRect(whole.adjusted(-1, -1, 0, 0));
+    return picture;
+}
+
+void centreOver(QWidget& dialog, const frmMain& window) {
+    const QRect over = window.geometry();
+    dialog.move(over.center().x() - dialog.width() / 2, over.center().y() - dialog.height() / 2);
+}
+
+QPixmap windowScene(frmMain& window) {
+    settle(window);
+    return window.grab();
+}
+
+QPixmap settingScene(frmMain& window) {
+    MainMenus::entry(window, QStringLiteral("mnuView"), 1)->trigger();
+    auto* setting = window.findChild<frmEditCommon*>(QStringLiteral("frmEditCommon"));
+    if (setting == nullptr) {
+        return {};
+    }
+    settle(window);
+    return setting->grab();
+}
+
+QPixmap aboutScene(frmMain& window) {
+    frmAbout about(&window);
+    about.setModal(false);
+    about.show();
+    centreOver(about, window);
+    return dialogOverWindow(window, about);
+}
+
+// The progress dialog as a write shows it once every block is sent: the bar full, waiting
+// for the radio's answer.
+QPixmap progressScene(frmMain& window) {
+    frmCloneProgress progress(&window);
+    progress.setModal(false);
+    progress.show();
+    progress.CentreOver(&window);
+    progress.Update(true, clsZazKln3Drv::kModeWriteEnd, frmCloneProgress::kImageSize);
+    return dialogOverWindow(window, progress);
+}
+
+QPixmap compareScene(frmMain& window, AnsweringDialogs& dialogs, const std::string& other) {
+    if (other.empty()) {
+        return {};
+    }
+    dialogs.answerOpen(QFileInfo(QString::fromStdString(other)).absoluteFilePath().toStdString());
+    window.compareCommand().Run({});
+    frmCompare* compare = window.compareCommand().shown();
+    if (compare == nullptr) {
+        return {};
+    }
+    centreOver(*compare, window);
+    return dialogOverWindow(window, *compare);
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc < 3) {
-        std::fputs("usage: tessarn-screenshot OUT.png FILE.kln [RADIO_VERSION] [NODE] [setting]\n",
+        std::fputs("usage: tessarn-screenshot OUT.png FILE.kln [RADIO_VERSION] [NODE] "
+                   "[window|setting|about|progress|compare [OTHER.kln]]\n",
                    stderr);
         return 2;
     }
@@ -31,43 +150,55 @@ int main(int argc, char* argv[]) {
     const QString file = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
     const std::string version = argc > 3 ? argv[3] : "1";
     const QString node = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QStringLiteral("  0- 99");
-    const bool setting = argc > 5 && QString::fromLocal8Bit(argv[5]) == QLatin1String("setting");
+    const QString scene = argc > 5 ? QString::fromLocal8Bit(argv[5]) : QStringLiteral("window");
+    const std::string other = argc > 6 ? argv[6] : "";
 
     QTemporaryDir temp;
     const std::string profile = temp.filePath(QStringLiteral("Tesrna.ini")).toStdString();
     std::ofstream(profile) << "[M_Property]\nM_Property_V=" << version << "\n";
     WindowStartup::Options options;
     options.profilePath = profile;
-    QtUserDialogs dialogs;
+    AnsweringDialogs dialogs;
     WindowStartup startup(dialogs, options, QApplication::applicationDirPath().toStdString(),
                           temp.filePath(QStringLiteral("run")).toStdString());
-    if (!startup.Run())
+    if (!startup.Run()) {
         return 1;
+    }
     frmMain& window = startup.window();
     dialogs.setParent(&window);
     if (!window.fileCommands().FileLoad(file.toStdString(),
-                                        QFileInfo(file).fileName().toStdString()))
+                                        QFileInfo(file).fileName().toStdString())) {
         return 1;
+    }
     window.AdjustRecentFile();
     auto* tree = window.findChild<QTreeWidget*>(QStringLiteral("trvChList"));
     const auto found = tree->findItems(node, Qt::MatchExactly | Qt::MatchRecursive);
-    if (!found.isEmpty())
+    if (!found.isEmpty()) {
         tree->setCurrentItem(found.front());
+    }
     window.resize(1180, 600);
     window.activateWindow();
-    if (auto* grid = window.findChild<QWidget*>(QStringLiteral("mfgCh")))
+    if (auto* grid = window.findChild<QWidget*>(QStringLiteral("mfgCh"))) {
         grid->setFocus();
-    QWidget* shown = &window;
-    if (setting) {
-        MainMenus::entry(window, QStringLiteral("mnuView"), 1)->trigger();
-        shown = window.findChild<frmEditCommon*>(QStringLiteral("frmEditCommon"));
     }
-    for (int i = 0; i < 20; ++i) { // let the window system map and paint the window
-        window.timMainTick();
-        QApplication::processEvents();
-        QThread::msleep(25);
+    settle(window);
+
+    QPixmap picture;
+    if (scene == QLatin1String("window")) {
+        picture = windowScene(window);
+    } else if (scene == QLatin1String("setting")) {
+        picture = settingScene(window);
+    } else if (scene == QLatin1String("about")) {
+        picture = aboutScene(window);
+    } else if (scene == QLatin1String("progress")) {
+        picture = progressScene(window);
+    } else if (scene == QLatin1String("compare")) {
+        picture = compareScene(window, dialogs, other);
     }
-    const bool saved = shown != nullptr && shown->grab().save(out);
+    const bool saved = !picture.isNull() && picture.save(out);
+    if (!saved) {
+        std::fprintf(stderr, "tessarn-screenshot: no picture of \"%s\"\n", qPrintable(scene));
+    }
     window.fileCommands().NoFileName(); // nothing was edited; close without questions
     return saved ? 0 : 1;
 }

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Makes README's pictures in doc/ from the demo image: the main window, the clone progress
+# dialog waiting for the radio to confirm a write, and the Compare list against an edited copy.
+# Needs a build (tessarn-screenshot and tessarn-cli in BUILD_DIR/bin, default build/) and
+# xvfb-run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bin=${BUILD_DIR:-build}/bin
+temp=$(mktemp -d)
+trap 'rm -rf "$temp"' EXIT
+
+shot() {
+  xvfb-run -a -s "-screen 0 1280x800x24" "$bin/tessarn-screenshot" "$@"
+}
+
+# The edited copy: a renamed and retuned channel, a cleared one, new tone settings.
+"$bin/tessarn-cli" edit doc/demo/demo.kln -o "$temp/demo-edited.kln" \
+  "edit mem-0 1 name=HOME freq=145.6375" "clear mem-0 5" \
+  "edit mem-0 10 tone=TSQL ctcss=100.0" "edit mem-0 14 name=LINK2"
+
+shot doc/screenshot.png doc/demo/demo.kln 1
+shot doc/progress.png doc/demo/demo.kln 1 "  0- 99" progress
+shot doc/compare.png doc/demo/demo.kln 1 "  0- 99" compare "$temp/demo-edited.kln"

@@ -1,0 +1,21 @@
+#include "ui/GridFocusColours.h"
+
+#include <cmath>
+
+QPalette GridFocusColours::applied(const QPalette& palette) {
+    QPalette result = palette;
+    result.setColor(QPalette::Inactive, QPalette::Highlight,
+                    blend(palette.color(QPalette::Active, QPalette::Highlight),
+                          palette.color(QPalette::Active, QPalette::Base), kUnfocusedShare));
+    result.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                    palette.color(QPalette::Active, QPalette::Text));
+    return result;
+}
+
+QColor GridFocusColours::blend(const QColor& over, const QColor& under, double share) {
+    const auto mix = [share](int a, int b) {
+        return static_cast<int>(std::lround(a * share + b * (1.0 - share)));
+    };
+    return QColor(mix(over.red(), under.red()), mix(over.green(), under.green()),
+                  mix(over.blue(), under.blue()));
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include <QIcon>
+#include <QImage>
+#include <QString>
+
+// The toolbar's own icon set: flat 24x24 SVG drawings built into the program
+// (":/toolbar/<name>.svg"), drawn at the sizes a toolbar asks for. Every icon carries an
+// explicit greyed, faint form for a disabled button, so the state does not depend on the style;
+// a checkable icon also carries a framed form for its checked state.
+class ToolbarIcons {
+public:
+    // The resource that holds the drawing of that name.
+    static QString resourcePath(const QString& name);
+    // The icon of that name in all its forms; a null icon when the drawing is missing.
+    static QIcon icon(const QString& name, bool checkable);
+    // The disabled form of a drawn picture: grey and faint.
+    static QImage greyed(const QImage& image);
+    // The checked form of a drawn picture: the picture on a framed, tinted square.
+    static QImage framed(const QImage& image);
+};

@@ -1,0 +1,183 @@
+#include "WindowTestSupport.h"
+#include "ui/FileDialogSize.h"
+#include "ui/GridFocusColours.h"
+#include "ui/MainToolbar.h"
+#include "ui/ToolbarIcons.h"
+
+#include <QColor>
+#include <QFile>
+#include <QFileDialog>
+#include <QFont>
+#include <QHeaderView>
+#include <QIcon>
+#include <QImage>
+#include <QScreen>
+#include <QToolBar>
+#include <QTreeView>
+
+#include <cstdlib>
+#include <iterator>
+
+namespace {
+
+// The mean opacity of a picture and the mean saturation of its visible pixels, both 0..1.
+struct Tone {
+    double alpha = 0;
+    double saturation = 0;
+};
+
+Tone toneOf(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    double alpha = 0;
+    double saturation = 0;
+    double weight = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = QColor::fromRgba(image.pixel(x, y));
+            alpha += pixel.alphaF();
+            saturation += pixel.hsvSaturationF() * pixel.alphaF();
+            weight += pixel.alphaF();
+        }
+    }
+    const double pixels = static_cast<double>(image.width()) * image.height();
+    return {alpha / pixels, weight > 0 ? saturation / weight : 0};
+}
+
+QImage pictureOf(const QIcon& icon, QIcon::Mode mode, QIcon::State state = QIcon::Off) {
+    return icon.pixmap(QSize(20, 20), mode, state).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+TEST_F(WindowTest, ToolbarButtonsShowTheirOwnDrawingsAndGreyOutWhenDisabled) {
+    writeKnownVersionProfile();
+    frmMain& w = run();
+    const struct {
+        const char* key;
+        const char* drawing;
+    } cases[] = {
+        {"Bar_File_New", "new"},     {"Bar_File_Open", "open"},     {"Bar_File_Save", "save"},
+        {"Bar_Edit_Ch", "edit"},     {"Bar_Edit_Copy", "copy"},     {"Bar_Edit_Paste", "paste"},
+        {"Bar_Edit_Clear", "clear"}, {"Bar_View_DTMF", "dtmf"},     {"Bar_View_Common", "common"},
+        {"Bar_Port_Com1", "com1"},   {"Bar_Port_Com2", "com2"},     {"Bar_Port_Com3", "com3"},
+        {"Bar_Port_Com4", "com4"},   {"Bar_Clone_Read", "read"},    {"Bar_Clone_Write", "write"},
+        {"Bar_Clone_Info", "info"},  {"Bar_Help_Contents", "help"},
+    };
+    int buttons = 0;
+    for (const QAction* action : w.findChild<QToolBar*>(QStringLiteral("tbrMain"))->actions()) {
+        buttons += action->isSeparator() ? 0 : 1;
+    }
+    EXPECT_EQ(buttons, static_cast<int>(std::size(cases)));
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const QAction* button = MainToolbar::button(w, QString::fromLatin1(c.key));
+        ASSERT_NE(button, nullptr);
+        const QString drawing = QString::fromLatin1(c.drawing);
+        EXPECT_TRUE(QFile::exists(ToolbarIcons::resourcePath(drawing)));
+        ASSERT_FALSE(button->icon().isNull());
+        const QImage normal = pictureOf(button->icon(), QIcon::Normal);
+        EXPECT_EQ(normal, pictureOf(ToolbarIcons::icon(drawing, false), QIcon::Normal));
+
+        const Tone shown = toneOf(normal);
+        const Tone disabled = toneOf(pictureOf(button->icon(), QIcon::Disabled));
+        EXPECT_GT(shown.alpha, 0.15);
+        EXPECT_LT(disabled.alpha, shown.alpha * 0.6);
+        EXPECT_LT(disabled.saturation, 0.02);
+
+        // A checked port button is framed; the others look the same either way.
+        const QImage checked = pictureOf(button->icon(), QIcon::Normal, QIcon::On);
+        EXPECT_EQ(checked != normal, button->isCheckable());
+        if (button->isCheckable()) {
+            EXPECT_GT(toneOf(checked).alpha, shown.alpha + 0.2);
+        }
+    }
+}
+
+// How far apart two colours are: the sum of their channels' differences, 0..765.
+int distance(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+           std::abs(a.blue() - b.blue());
+}
+
+// The unfocused current row stands out from both row colours, from the focused row, and its
+// text from its own background.
+void expectCalmButVisible(const QPalette& palette) {
+    constexpr int kClear = 60;
+    const QColor unfocused = palette.color(QPalette::Inactive, QPalette::Highlight);
+    EXPECT_GE(distance(unfocused, palette.color(QPalette::Active, QPalette::Base)), kClear);
+    EXPECT_GE(distance(unfocused, palette.color(QPalette::Active, QPalette::AlternateBase)),
+              kClear);
+    EXPECT_GE(distance(unfocused, palette.color(QPalette::Active, QPalette::Highlight)), kClear);
+    EXPECT_GE(distance(unfocused, palette.color(QPalette::Inactive, QPalette::HighlightedText)),
+              3 * kClear);
+}
+
+TEST(GridFocusColours, UnfocusedRowIsACalmTintThatStaysVisible) {
+    EnsureQtApplication();
+    const struct {
+        const char* what;
+        QColor base, alternate, highlight, text;
+    } cases[] = {
+        {"light", QColor(255, 255, 255), QColor(247, 247, 247), QColor(48, 140, 198),
+         QColor(0, 0, 0)},
+        {"dark", QColor(42, 42, 42), QColor(66, 66, 66), QColor(42, 130, 218),
+         QColor(220, 220, 220)},
+        {"strong", QColor(255, 255, 240), QColor(240, 240, 224), QColor(0, 0, 128),
+         QColor(0, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QPalette palette;
+        palette.setColor(QPalette::Base, c.base);
+        palette.setColor(QPalette::AlternateBase, c.alternate);
+        palette.setColor(QPalette::Highlight, c.highlight);
+        palette.setColor(QPalette::Text, c.text);
+        const QPalette applied = GridFocusColours::applied(palette);
+        expectCalmButVisible(applied);
+        EXPECT_EQ(applied.color(QPalette::Active, QPalette::Highlight), c.highlight);
+        EXPECT_EQ(applied.color(QPalette::Inactive, QPalette::HighlightedText), c.text);
+    }
+}
+
+TEST_F(WindowTest, GridCurrentRowStaysVisibleWithoutTheFocus) {
+    writeKnownVersionProfile();
+    run();
+    SCOPED_TRACE("the window's grid");
+    expectCalmButVisible(grid()->palette());
+}
+
+// Checked at the usual font and at a larger one, where the offscreen screen is too narrow for
+// the full Name column.
+TEST(FileDialogSize, OpensWithAllFourColumnsInView) {
+    EnsureQtApplication();
+    QTemporaryDir folder;
+    for (const double scale : {1.0, 1.3}) {
+        SCOPED_TRACE(scale);
+        QFileDialog dialog(nullptr, QString(), folder.path());
+        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        QFont font = dialog.font();
+        font.setPointSizeF(font.pointSizeF() * scale);
+        dialog.setFont(font);
+        FileDialogSize::fitColumns(dialog);
+        dialog.show();
+        const auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(view->isVisible());
+        const QHeaderView* header = view->header();
+        ASSERT_EQ(header->count(), 4);
+        for (int column = 0; column < header->count(); ++column) {
+            SCOPED_TRACE(column);
+            EXPECT_FALSE(header->isSectionHidden(column));
+            EXPECT_GE(header->sectionViewportPosition(column), 0);
+            EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column),
+                      view->viewport()->width());
+        }
+        EXPECT_GE(header->sectionSize(0),
+                  view->fontMetrics().averageCharWidth() * FileDialogSize::kSmallestNameCharacters);
+        const QRect screen = dialog.screen()->availableGeometry();
+        EXPECT_LE(dialog.width(), screen.width());
+        EXPECT_LE(dialog.height(), screen.height());
+        dialog.hide();
+    }
+}
+
+} // namespace
