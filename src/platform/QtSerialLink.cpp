@@ -7,8 +7,9 @@ namespace {
 // The line counters cost a system call; once per poll tick is often enough.
 constexpr std::chrono::milliseconds kLineCounterInterval(50);
 // Bytes of an awaited run watched for one by one at its end, so that a late timer never delays
-// the reader: the wake-up timer has millisecond steps and some scheduling slack.
-constexpr std::size_t kWatchedTail = 4;
+// the reader: the wake-up timer has millisecond steps and some scheduling slack (2 bytes are
+// 2 ms at 9600 baud). Each byte watched costs a wake-up.
+constexpr std::size_t kWatchedTail = 2;
 // Start, 8 data and stop bits.
 constexpr std::int64_t kBitsPerByte = 10;
 
@@ -116,7 +117,9 @@ ByteString QtSerialLink::ReadAll() {
         return {};
     }
     CheckLineCounters();
-    TakeReceived();
+    if (!takenJustNow_) {
+        TakeReceived();
+    }
     if (!IsOpen()) {
         return {}; // bytes were lost or the device failed: what is waiting cannot be trusted
     }
@@ -151,7 +154,10 @@ void QtSerialLink::OnReadable() {
         UpdateWatch();
     }
     if (received_.size() > before) {
+        // A reader called from here finds the device emptied a moment ago.
+        takenJustNow_ = true;
         emit readyRead();
+        takenJustNow_ = false;
     }
 }
 

@@ -101,6 +101,7 @@ private:
     std::string devicePath_;
     bool errCannotOpen_ = false;
     bool errOverflow_ = false;
+    bool takenJustNow_ = false; // while readyRead is emitted
     std::optional<SerialLineCounters> lineCounters_;
     std::chrono::steady_clock::time_point lineCountersRead_;
 };
