@@ -6,19 +6,13 @@ namespace {
 
 // The line counters cost a system call; once per poll tick is often enough.
 constexpr std::chrono::milliseconds kLineCounterInterval(50);
-// Bytes of an awaited run watched for one by one at its end, so that a late timer never delays
-// the reader: the wake-up timer has millisecond steps and some scheduling slack (2 bytes are
-// 2 ms at 9600 baud). Each byte watched costs a wake-up.
-constexpr std::size_t kWatchedTail = 2;
-// Start, 8 data and stop bits.
-constexpr std::int64_t kBitsPerByte = 10;
 
 } // namespace
 
 QtSerialLink::QtSerialLink(QObject* parent) : QObject(parent) {
     wakeTimer_.setSingleShot(true);
     wakeTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&wakeTimer_, &QTimer::timeout, this, &QtSerialLink::UpdateWatch);
+    connect(&wakeTimer_, &QTimer::timeout, this, &QtSerialLink::OnWakeTimer);
 }
 
 QtSerialLink::~QtSerialLink() {
@@ -49,6 +43,7 @@ std::int16_t QtSerialLink::OpenDevice(const std::string& devicePath, std::int32_
         return 1;
     }
     openProblem_ = SerialOpenProblem();
+    pacing_ = ReceivePacing(baud);
     readNotifier_ = Watch(QSocketNotifier::Read, &QtSerialLink::OnReadable);
     writeNotifier_ = Watch(QSocketNotifier::Write, &QtSerialLink::OnWritable);
     writeNotifier_->setEnabled(false);
@@ -130,14 +125,17 @@ ByteString QtSerialLink::ReadAll() {
 }
 
 void QtSerialLink::WakeAfter(std::size_t bytes) {
-    if (!IsOpen() || bytes <= kWatchedTail) {
-        wakeTimer_.stop();
+    const int ms = IsOpen() ? pacing_.Begin(bytes) : 0;
+    if (ms > 0) {
+        wakeTimer_.start(ms);
     } else {
-        const auto sleepBytes = static_cast<std::int64_t>(bytes - kWatchedTail);
-        const std::int64_t ms = sleepBytes * kBitsPerByte * 1000 / std::max(device_.baud(), 1);
-        wakeTimer_.start(static_cast<int>(std::min<std::int64_t>(ms, 60000)));
+        wakeTimer_.stop();
     }
     UpdateWatch();
+}
+
+bool QtSerialLink::IsSleeping() const {
+    return wakeTimer_.isActive();
 }
 
 void QtSerialLink::UpdateWatch() {
@@ -150,10 +148,21 @@ void QtSerialLink::UpdateWatch() {
 void QtSerialLink::OnReadable() {
     const std::size_t before = received_.size();
     TakeReceived();
+    Announce(before);
+}
+
+void QtSerialLink::OnWakeTimer() {
+    const std::size_t before = received_.size();
+    TakeReceived();
+    pacing_.Expired(received_.size() - before);
+    Announce(before);
+}
+
+void QtSerialLink::Announce(std::size_t sizeBefore) {
     if (IsOpen()) {
         UpdateWatch();
     }
-    if (received_.size() > before) {
+    if (received_.size() > sizeBefore) {
         // A reader called from here finds the device emptied a moment ago.
         takenJustNow_ = true;
         emit readyRead();
@@ -164,8 +173,13 @@ void QtSerialLink::OnReadable() {
 void QtSerialLink::TakeReceived() {
     const auto capacity = static_cast<std::size_t>(kReceiveBufferSize);
     const std::size_t room = capacity - std::min(received_.size(), capacity);
+    const std::size_t before = received_.size();
     if (room > 0 && device_.Read(received_, room) == PosixSerialDevice::Result::Failed) {
         FailLine();
+        return;
+    }
+    if (wakeTimer_.isActive() && pacing_.Took(received_.size() - before)) {
+        wakeTimer_.stop(); // the whole run came before its time: the line is faster
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "clone/ISerialLink.h"
 #include "platform/PosixSerialDevice.h"
+#include "platform/ReceivePacing.h"
 #include "platform/SerialLineCounters.h"
 #include "platform/SerialOpenProblem.h"
 #include "platform/SerialPortMap.h"
@@ -18,8 +19,9 @@
 //
 // Received bytes are taken from the device as they come (readyRead tells) or when ReadAll
 // asks. A reader that knows it needs a number of bytes before it can act says so (WakeAfter):
-// the link then stops watching the device for about the time those bytes take on the wire, so
-// that a frame arriving byte by byte costs a few wake-ups instead of one a byte.
+// the link then stops watching the device for about the time those bytes take on the wire
+// (ReceivePacing), so that a frame arriving byte by byte costs a few wake-ups instead of one
+// a byte.
 //
 // Sticky errors: a failed open sets errCannotOpen (openProblem says why); received bytes lost
 // for want of buffer room set errOverflow and close the port. Both stay set until ClearErrors.
@@ -58,6 +60,8 @@ public:
     // The reader cannot act before this many more bytes have come: arrivals before about the
     // time the first of them take on the wire need not wake it. 1 or less watches at once.
     void WakeAfter(std::size_t bytes);
+    // Whether the link is not watching the device for now.
+    bool IsSleeping() const;
 
     // Why the last open failed; kind None after a successful open or ClearErrors.
     const SerialOpenProblem& openProblem() const { return openProblem_; }
@@ -73,6 +77,9 @@ signals:
 
 private:
     void OnReadable();
+    void OnWakeTimer();
+    // Watches again as it should and tells the reader when the buffer grew past sizeBefore.
+    void Announce(std::size_t sizeBefore);
     void OnWritable();
     void TakeReceived();
     void SendPending();
@@ -94,6 +101,7 @@ private:
     QSocketNotifier* readNotifier_ = nullptr;
     QSocketNotifier* writeNotifier_ = nullptr;
     QTimer wakeTimer_;
+    ReceivePacing pacing_;
     ByteString received_;
     ByteString pending_; // written by the program, not yet taken by the device
     SerialPortMap portMap_;

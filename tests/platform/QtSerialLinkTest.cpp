@@ -173,6 +173,19 @@ TEST_F(QtSerialLinkTest, BytesArrivingWhileTheReaderWaitsAreNotLeftBehind) {
     EXPECT_EQ(link.ReadAll(), shortFrame);
 }
 
+// A line that hands over whole frames at once (here a pseudo-terminal) soon stops the link
+// from sleeping through the nominal wire time of each frame.
+TEST_F(QtSerialLinkTest, ALineFasterThanItsBaudRateIsNotWaitedFor) {
+    QtSerialLink link;
+    ASSERT_EQ(link.OpenDevice(pty.slavePath(), 9600), 0);
+    const ByteString frame(78, 0x30);
+    for (int run = 0; run < 16 && (link.WakeAfter(frame.size()), link.IsSleeping()); ++run) {
+        ASSERT_EQ(pty.Send(frame), frame.size());
+        EXPECT_EQ(ReceiveAtLink(link, frame.size()), frame) << "run " << run;
+    }
+    EXPECT_FALSE(link.IsSleeping());
+}
+
 TEST_F(QtSerialLinkTest, AVanishedDeviceClosesThePortAndReportsALineError) {
     QtSerialLink link;
     ASSERT_EQ(link.OpenDevice(pty.slavePath(), 9600), 0);
