@@ -13,8 +13,8 @@
 // sleeps settle just below its real rate rather than swinging around it.
 class ReceivePacing {
 public:
-    // Bytes watched one by one at the end of a run (2 ms at 9600 baud). Each costs a wake-up.
-    static constexpr std::size_t kWatchedTail = 2;
+    // Bytes watched one by one at the end of a run (4 ms at 9600 baud). Each costs a wake-up.
+    static constexpr std::size_t kWatchedTail = 4;
 
     explicit ReceivePacing(std::int32_t baud = 9600) : baud_(baud > 0 ? baud : 1) {}
 

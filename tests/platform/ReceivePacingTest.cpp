@@ -10,7 +10,7 @@ constexpr std::size_t kFrame = 78; // a data packet of 32 bytes on the wire
 
 TEST(ReceivePacingTest, SleepsThroughTheWireTimeOfTheRunLessItsLastBytes) {
     ReceivePacing pacing(9600);
-    EXPECT_EQ(pacing.Begin(kFrame), 79); // 76 bytes of 1.04 ms
+    EXPECT_EQ(pacing.Begin(kFrame), 77); // 74 bytes of 1.04 ms
     EXPECT_EQ(pacing.Begin(ReceivePacing::kWatchedTail), 0);
     EXPECT_EQ(pacing.Begin(1), 0);
     EXPECT_EQ(ReceivePacing(38400).Begin(kFrame), 19);
@@ -25,7 +25,7 @@ TEST(ReceivePacingTest, AFasterLineHalvesTheSleepsDownToNoneAndASlowOneRestoresT
         sleeps.push_back(pacing.Begin(kFrame));
         EXPECT_TRUE(pacing.Took(kFrame)); // the whole run came before the sleep ended
     }
-    EXPECT_EQ(sleeps.front(), 79);
+    EXPECT_EQ(sleeps.front(), 77);
     for (std::size_t i = 1; i < sleeps.size(); ++i) {
         EXPECT_LE(sleeps[i], sleeps[i - 1] / 2 + 1) << "run " << i;
     }
@@ -33,30 +33,30 @@ TEST(ReceivePacingTest, AFasterLineHalvesTheSleepsDownToNoneAndASlowOneRestoresT
 
     // Runs that are still incomplete when the sleep ends: the line is as slow as it says.
     int sleep = 0;
-    for (int run = 0; run < 60 && sleep < 79; ++run) {
+    for (int run = 0; run < 60 && sleep < 77; ++run) {
         const int next = pacing.Begin(kFrame);
         EXPECT_GE(next, sleep) << "run " << run;
         sleep = next;
         EXPECT_FALSE(pacing.Took(kFrame / 2));
         pacing.Expired(kFrame / 4);
     }
-    EXPECT_EQ(sleep, 79);
+    EXPECT_EQ(sleep, 77);
     pacing.Expired(0);
-    EXPECT_EQ(pacing.Begin(kFrame), 79); // never longer than the wire time
+    EXPECT_EQ(pacing.Begin(kFrame), 77); // never longer than the wire time
 }
 
 TEST(ReceivePacingTest, ALateTimerShortensTheNextSleepAndTimelyOnesLengthenThemBack) {
     ReceivePacing pacing(9600);
-    ASSERT_EQ(pacing.Begin(kFrame), 79);
+    ASSERT_EQ(pacing.Begin(kFrame), 77);
     pacing.Expired(kFrame); // woke after the whole run had come
-    EXPECT_EQ(pacing.Begin(kFrame), 39);
+    EXPECT_EQ(pacing.Begin(kFrame), 38);
     pacing.Expired(kFrame - ReceivePacing::kWatchedTail); // on time
-    EXPECT_EQ(pacing.Begin(kFrame), 49);
+    EXPECT_EQ(pacing.Begin(kFrame), 48);
     for (int run = 0; run < 4; ++run) {
         pacing.Expired(0);
         pacing.Begin(kFrame);
     }
-    EXPECT_EQ(pacing.Begin(kFrame), 79);
+    EXPECT_EQ(pacing.Begin(kFrame), 77);
 }
 
 } // namespace
