@@ -45,7 +45,7 @@ std::int16_t QtSerialLink::OpenDevice(const std::string& devicePath, std::int32_
     openProblem_ = SerialOpenProblem();
     pacing_ = ReceivePacing(baud);
     readNotifier_ = Watch(QSocketNotifier::Read, &QtSerialLink::OnReadable);
-    writeNotifier_ = Watch(QSocketNotifier::Write, &QtSerialLink::OnWritable);
+    writeNotifier_ = Watch(QSocketNotifier::Write, &QtSerialLink::SendPending);
     writeNotifier_->setEnabled(false);
     lineCounters_ = SerialLineCounters::Read(device_.fd());
     lineCountersRead_ = std::chrono::steady_clock::now();
@@ -181,10 +181,6 @@ void QtSerialLink::TakeReceived() {
     if (wakeTimer_.isActive() && pacing_.Took(received_.size() - before)) {
         wakeTimer_.stop(); // the whole run came before its time: the line is faster
     }
-}
-
-void QtSerialLink::OnWritable() {
-    SendPending();
 }
 
 void QtSerialLink::SendPending() {

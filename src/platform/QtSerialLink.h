@@ -80,7 +80,6 @@ private:
     void OnWakeTimer();
     // Watches again as it should and tells the reader when the buffer grew past sizeBefore.
     void Announce(std::size_t sizeBefore);
-    void OnWritable();
     void TakeReceived();
     void SendPending();
     // Watches the device for arrivals unless the buffer is full or the reader sleeps.

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <ostream>
 
 namespace {
 
@@ -220,4 +221,17 @@ bool CliOptions::Parse(const std::vector<std::string>& args, const CliOptionSet&
         }
     }
     return true;
+}
+
+std::optional<int> CliOptions::ParseForVerb(const std::vector<std::string>& args,
+                                            const CliOptionSet& accepted, const std::string& usage,
+                                            std::ostream& out, std::ostream& err, int helpStatus) {
+    if (!Parse(args, accepted)) {
+        return CliExit::UsageError(err, error_, usage);
+    }
+    if (help_) {
+        out << usage;
+        return helpStatus;
+    }
+    return std::nullopt;
 }

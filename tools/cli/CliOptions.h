@@ -1,7 +1,9 @@
 #pragma once
+#include "CliExit.h"
 #include "app/BandPlanOptions.h"
 
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +29,14 @@ public:
     // option the verb does not accept.
     [[nodiscard]] bool Parse(const std::vector<std::string>& args, const CliOptionSet& accepted);
     const std::string& error() const { return error_; }
+
+    // The start every verb shares: parses, and answers bad arguments (usage on err) and --help
+    // (usage on out, then helpStatus). Returns the exit status when the run ends there, nothing
+    // when the verb goes on.
+    [[nodiscard]] std::optional<int> ParseForVerb(const std::vector<std::string>& args,
+                                                  const CliOptionSet& accepted,
+                                                  const std::string& usage, std::ostream& out,
+                                                  std::ostream& err, int helpStatus = CliExit::kOk);
 
     bool Help() const { return help_; }
     bool Json() const { return json_; }

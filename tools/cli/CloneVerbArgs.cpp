@@ -14,14 +14,7 @@ std::optional<int> CloneVerbArgs::Parse(std::vector<std::string> args, const Cli
     if (!port_.Extract(args)) {
         return CliExit::UsageError(err, port_.error(), usage);
     }
-    if (!options_.Parse(args, accepted)) {
-        return CliExit::UsageError(err, options_.error(), usage);
-    }
-    if (options_.Help()) {
-        out << usage;
-        return CliExit::kOk;
-    }
-    return std::nullopt;
+    return options_.ParseForVerb(args, accepted, usage, out, err);
 }
 
 std::string CloneVerbArgs::ProfilePath() const {

@@ -19,12 +19,8 @@ std::string DiffCommand::Usage() {
 
 int DiffCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     CliOptions options;
-    if (!options.Parse(args, {})) {
-        return CliExit::UsageError(err, options.error(), Usage());
-    }
-    if (options.Help()) {
-        out << Usage();
-        return kSame;
+    if (const auto ended = options.ParseForVerb(args, {}, Usage(), out, err, kSame)) {
+        return *ended;
     }
     if (options.Positional().size() != 2) {
         return CliExit::UsageError(err, "diff needs exactly two files to compare", Usage());

@@ -18,12 +18,9 @@ std::string DumpCommand::Usage() {
 
 int DumpCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     CliOptions options;
-    if (!options.Parse(args, {.output = false, .json = true})) {
-        return CliExit::UsageError(err, options.error(), Usage());
-    }
-    if (options.Help()) {
-        out << Usage();
-        return CliExit::kOk;
+    if (const auto ended =
+            options.ParseForVerb(args, {.output = false, .json = true}, Usage(), out, err)) {
+        return *ended;
     }
     if (options.Positional().size() != 1) {
         return CliExit::UsageError(err, "dump needs exactly one file to read", Usage());

@@ -34,12 +34,9 @@ std::string EditCommand::Usage() {
 
 int EditCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     CliOptions options;
-    if (!options.Parse(args, {.output = true, .json = false})) {
-        return CliExit::UsageError(err, options.error(), Usage());
-    }
-    if (options.Help()) {
-        out << Usage();
-        return CliExit::kOk;
+    if (const auto ended =
+            options.ParseForVerb(args, {.output = true, .json = false}, Usage(), out, err)) {
+        return *ended;
     }
     if (options.Positional().size() < 2) {
         return CliExit::UsageError(err, "edit needs the file to read and at least one OP", Usage());

@@ -29,12 +29,9 @@ std::string ExportCsvCommand::Usage() {
 int ExportCsvCommand::Run(const std::vector<std::string>& args, std::ostream& out,
                           std::ostream& err) {
     CliOptions options;
-    if (!options.Parse(args, {.output = true, .json = false, .csvExport = true})) {
-        return CliExit::UsageError(err, options.error(), Usage());
-    }
-    if (options.Help()) {
-        out << Usage();
-        return CliExit::kOk;
+    if (const auto ended = options.ParseForVerb(
+            args, {.output = true, .json = false, .csvExport = true}, Usage(), out, err)) {
+        return *ended;
     }
     if (options.Positional().size() != 1) {
         return CliExit::UsageError(err, "export-csv needs exactly one clone data file to read",

@@ -42,12 +42,9 @@ std::string ImportCsvCommand::Usage() {
 int ImportCsvCommand::Run(const std::vector<std::string>& args, std::ostream& out,
                           std::ostream& err) {
     CliOptions options;
-    if (!options.Parse(args, {.output = true, .json = false, .csvImport = true})) {
-        return CliExit::UsageError(err, options.error(), Usage());
-    }
-    if (options.Help()) {
-        out << Usage();
-        return CliExit::kOk;
+    if (const auto ended = options.ParseForVerb(
+            args, {.output = true, .json = false, .csvImport = true}, Usage(), out, err)) {
+        return *ended;
     }
     if (options.Positional().size() != 2) {
         return CliExit::UsageError(

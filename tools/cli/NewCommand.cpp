@@ -15,12 +15,9 @@ std::string NewCommand::Usage() {
 
 int NewCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     CliOptions options;
-    if (!options.Parse(args, {.output = true, .json = false})) {
-        return CliExit::UsageError(err, options.error(), Usage());
-    }
-    if (options.Help()) {
-        out << Usage();
-        return CliExit::kOk;
+    if (const auto ended =
+            options.ParseForVerb(args, {.output = true, .json = false}, Usage(), out, err)) {
+        return *ended;
     }
     if (!options.Positional().empty()) {
         return CliExit::UsageError(err, "new reads no file: " + options.Positional().front(),

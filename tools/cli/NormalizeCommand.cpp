@@ -18,12 +18,9 @@ std::string NormalizeCommand::Usage() {
 int NormalizeCommand::Run(const std::vector<std::string>& args, std::ostream& out,
                           std::ostream& err) {
     CliOptions options;
-    if (!options.Parse(args, {.output = true, .json = false})) {
-        return CliExit::UsageError(err, options.error(), Usage());
-    }
-    if (options.Help()) {
-        out << Usage();
-        return CliExit::kOk;
+    if (const auto ended =
+            options.ParseForVerb(args, {.output = true, .json = false}, Usage(), out, err)) {
+        return *ended;
     }
     if (options.Positional().size() != 1) {
         return CliExit::UsageError(err, "normalize needs exactly one file to read", Usage());

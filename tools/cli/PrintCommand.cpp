@@ -64,13 +64,9 @@ std::optional<PrintCommand::Job> PrintCommand::Prepare(const std::vector<std::st
                                                        std::ostream& out, std::ostream& err,
                                                        int& status) {
     CliOptions options;
-    if (!options.Parse(args, {.output = true, .json = false, .sections = true})) {
-        status = CliExit::UsageError(err, options.error(), Usage());
-        return std::nullopt;
-    }
-    if (options.Help()) {
-        out << Usage();
-        status = CliExit::kOk;
+    if (const auto ended = options.ParseForVerb(
+            args, {.output = true, .json = false, .sections = true}, Usage(), out, err)) {
+        status = *ended;
         return std::nullopt;
     }
     if (options.Positional().size() != 1) {

@@ -43,12 +43,9 @@ std::string SettingsCommand::Usage() {
 int SettingsCommand::Run(const std::vector<std::string>& args, std::ostream& out,
                          std::ostream& err) {
     CliOptions options;
-    if (!options.Parse(args, {.output = true, .json = false, .settingsList = true})) {
-        return CliExit::UsageError(err, options.error(), Usage());
-    }
-    if (options.Help()) {
-        out << Usage();
-        return CliExit::kOk;
+    if (const auto ended = options.ParseForVerb(
+            args, {.output = true, .json = false, .settingsList = true}, Usage(), out, err)) {
+        return *ended;
     }
     if (options.Positional().empty()) {
         return CliExit::UsageError(err, "settings needs the file to read", Usage());
