@@ -227,27 +227,13 @@ std::vector<ImageDifference> ImageComparison::Compare(clsRig_Master& oldMaster,
     return differences;
 }
 
-namespace {
-
-void TakePlan(const clsRig_Master& from, clsRig_Master& to) {
-    const clsRig_Matrix& plan = from.MatrixObj();
-    to.MatrixObj().setMtxVerNo(plan.MtxVerNo());
-    to.MatrixObj().setMtxExpOn(plan.MtxExpOn());
-    to.MatrixObj().setMtxCellularNg(plan.MtxCellularNg());
-    to.MatrixObj().setMtxTxInh50(plan.MtxTxInh50());
-    to.MatrixObj().setMtxTxInh220(plan.MtxTxInh220());
-    to.Init_MakeInitial();
-}
-
-} // namespace
-
 std::vector<ImageDifference> ImageComparison::CompareImages(const clsRig_Master& planFrom,
                                                             const clsZazEeprom& oldImage,
                                                             const clsZazEeprom& newImage) {
     clsRig_Master oldMaster;
     clsRig_Master newMaster;
-    TakePlan(planFrom, oldMaster);
-    TakePlan(planFrom, newMaster);
+    oldMaster.TakePlanOf(planFrom);
+    newMaster.TakePlanOf(planFrom);
     oldMaster.Radio().eepImage.CopyFrom(oldImage);
     newMaster.Radio().eepImage.CopyFrom(newImage);
     oldMaster.ReadFromEep();
@@ -259,7 +245,7 @@ std::vector<ImageDifference> ImageComparison::CompareWithFile(clsRig_Master& mas
                                                               const std::string& path,
                                                               std::int16_t& loadCode) {
     clsRig_Master other;
-    TakePlan(master, other);
+    other.TakePlanOf(master);
     loadCode = other.FileLoad(path);
     if (loadCode != 0) {
         return {};
