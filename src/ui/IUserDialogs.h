@@ -26,6 +26,11 @@ public:
     // Shows a message box of the kind with the text as given (line breaks already in place).
     // Returns true for OK (Warning, Error, Confirm) or Yes (Question); false for Cancel or No.
     virtual bool showMessage(MsgKind kind, const std::string& text) = 0;
+    // A question with an exclamation icon whose two buttons say what they do ("Write anyway",
+    // "Cancel"); the text may be a long list. The reject button is the default and answers
+    // Escape. True only for the accept button.
+    virtual bool askProceed(const std::string& text, const std::string& accept,
+                            const std::string& reject) = 0;
     // The Yes/No/Cancel question with an exclamation icon, asked before unsaved edits are lost.
     virtual SaveAnswer askSave(const std::string& text) = 0;
     // A notice with the information icon and an OK button under its own title (the clone

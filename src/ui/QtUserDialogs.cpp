@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -36,6 +37,10 @@ void prepare(QFileDialog& dialog, const std::string& folder, const char* filter 
 
 const char* const kCsvFilter = "CSV Files (*.csv *.CSV)";
 
+// A list longer than this shows its first lines and the rest under Show Details, so the box
+// stays within the screen.
+constexpr qsizetype kLinesShown = 24;
+
 } // namespace
 
 const char* QtUserDialogs::fileFilter() {
@@ -61,6 +66,31 @@ bool QtUserDialogs::showMessage(MsgKind kind, const std::string& text) {
     }
     const int answer = box.exec();
     return answer == QMessageBox::Ok || answer == QMessageBox::Yes;
+}
+
+bool QtUserDialogs::askProceed(const std::string& text, const std::string& accept,
+                               const std::string& reject) {
+    QMessageBox box(parent_);
+    box.setWindowTitle(QString::fromLatin1(kTitle));
+    box.setIcon(QMessageBox::Warning);
+    const QString full = displayText(text);
+    const QStringList lines = full.split(QLatin1Char('\n'));
+    if (lines.size() > kLinesShown) {
+        box.setText(
+            lines.first(kLinesShown).join(QLatin1Char('\n')) +
+            QStringLiteral("\n… and %1 more (Show Details…)").arg(lines.size() - kLinesShown));
+        box.setDetailedText(full);
+    } else {
+        box.setText(full);
+    }
+    QPushButton* acceptButton =
+        box.addButton(QString::fromStdString(accept), QMessageBox::AcceptRole);
+    QPushButton* rejectButton =
+        box.addButton(QString::fromStdString(reject), QMessageBox::RejectRole);
+    box.setDefaultButton(rejectButton);
+    box.setEscapeButton(rejectButton);
+    box.exec();
+    return box.clickedButton() == acceptButton;
 }
 
 void QtUserDialogs::showInformation(const std::string& title, const std::string& text) {

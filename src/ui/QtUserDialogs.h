@@ -11,6 +11,8 @@ public:
     void setParent(QWidget* parent) { parent_ = parent; }
 
     bool showMessage(MsgKind kind, const std::string& text) override;
+    bool askProceed(const std::string& text, const std::string& accept,
+                    const std::string& reject) override;
     SaveAnswer askSave(const std::string& text) override;
     void showInformation(const std::string& title, const std::string& text) override;
     std::optional<FileChoice> openFileName(const std::string& folder) override;

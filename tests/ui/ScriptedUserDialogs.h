@@ -12,7 +12,8 @@
 class ScriptedUserDialogs : public IUserDialogs {
 public:
     struct Shown {
-        std::string what;      // "warning", "error", "confirm", "question", "information", "save",
+        std::string what;      // "warning", "error", "confirm", "question", "proceed",
+                               // "information", "save",
                                // "open", "saveAs", "openCsv", "saveCsv"
         std::string text;      // message text, or the folder a file dialog started in
         std::string suggested; // the save dialog's proposed name; an information box's title
@@ -29,13 +30,14 @@ public:
         shown.push_back({kindName(kind), text, {}});
         if (kind == MsgKind::Warning || kind == MsgKind::Error)
             return true;
-        if (messageAnswers.empty()) {
-            ++unscripted;
-            return false;
-        }
-        const bool answer = messageAnswers.front();
-        messageAnswers.pop_front();
-        return answer;
+        return showMessageAnswer();
+    }
+
+    // Recorded as "proceed" with the text; answered from messageAnswers (true = accept).
+    bool askProceed(const std::string& text, const std::string& accept,
+                    const std::string&) override {
+        shown.push_back({"proceed", text, accept});
+        return showMessageAnswer();
     }
 
     // Recorded as "information" with the text; the title goes into `suggested`.
@@ -100,6 +102,16 @@ public:
     }
 
 private:
+    bool showMessageAnswer() {
+        if (messageAnswers.empty()) {
+            ++unscripted;
+            return false;
+        }
+        const bool answer = messageAnswers.front();
+        messageAnswers.pop_front();
+        return answer;
+    }
+
     std::optional<FileChoice> nextFile() {
         if (fileAnswers.empty()) {
             ++unscripted;

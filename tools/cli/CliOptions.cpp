@@ -181,6 +181,8 @@ CliOptions::Step CliOptions::ParseOption(const std::string& name,
         flag = &noBackup_;
     } else if (accepted.verify && name == "--verify") {
         flag = &verify_;
+    } else if (accepted.allowDropped && name == "--allow-dropped") {
+        flag = &allowDropped_;
     } else {
         return Step::Unknown;
     }

@@ -19,6 +19,7 @@ struct CliOptionSet {
     bool settingsList = false; // --list (no value)
     bool backup = false;       // --no-backup
     bool verify = false;       // --verify
+    bool allowDropped = false; // --allow-dropped
 };
 
 // The arguments that follow the verb. Options may stand before, between or after the file
@@ -45,6 +46,8 @@ public:
     bool Backup() const { return !noBackup_; }
     // Whether a write is read back and compared (--verify).
     bool Verify() const { return verify_; }
+    // Whether a write goes ahead although it leaves out channels the radio cannot use.
+    bool AllowDropped() const { return allowDropped_; }
     const std::optional<std::string>& Output() const { return output_; }
     const std::optional<std::string>& Sections() const { return sections_; }
     const std::optional<std::string>& Profile() const { return profile_; }
@@ -79,6 +82,7 @@ private:
     bool listSettings_ = false;
     bool noBackup_ = false;
     bool verify_ = false;
+    bool allowDropped_ = false;
     std::optional<std::string> output_;
     std::optional<std::string> sections_;
     std::optional<std::string> profile_;

@@ -50,9 +50,13 @@ std::string Read() {
 std::string Write() {
     return "Usage: tessarn-cli write [--port P] IN.kln [options]\n\n"
            "Loads a clone data file and writes it to the radio (prepared for the radio as the\n"
-           "program always does; IN itself is never changed).\n\n"
+           "program always does; IN itself is never changed). Channels the radio cannot use\n"
+           "(outside its bands) would be left out: they are listed and nothing is sent (exit\n"
+           "status 4) unless --allow-dropped is given.\n\n"
            "  --verify            read the radio back after the write and compare every byte\n"
-           "                      sent (exit status 5 when the radio holds something else)\n" +
+           "                      sent (exit status 5 when the radio holds something else,\n"
+           "                      6 when it could not be read back)\n"
+           "  --allow-dropped     write although channels are left out (they are still listed)\n" +
            BackupOptionHelp() + PortOptionHelp() + CliOptions::CommonOptionsHelp();
 }
 
