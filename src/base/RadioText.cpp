@@ -52,13 +52,13 @@ int FollowingBytes(std::uint8_t lead, ContinuationRange& first) {
         return 1;
     }
     if (lead >= 0xE0 && lead <= 0xEF) {
-        first = lead == 0xE0 ? ContinuationRange{0xA0, 0xBF}
+        first = lead == 0xE0   ? ContinuationRange{0xA0, 0xBF}
                 : lead == 0xED ? ContinuationRange{0x80, 0x9F}
                                : first;
         return 2;
     }
     if (lead >= 0xF0 && lead <= 0xF4) {
-        first = lead == 0xF0 ? ContinuationRange{0x90, 0xBF}
+        first = lead == 0xF0   ? ContinuationRange{0x90, 0xBF}
                 : lead == 0xF4 ? ContinuationRange{0x80, 0x8F}
                                : first;
         return 3;
