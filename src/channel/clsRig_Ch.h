@@ -1,5 +1,6 @@
 #pragma once
 #include "channel/ChannelContext.h"
+#include "channel/FreqText.h"
 
 #include <cstdint>
 #include <string>
@@ -30,7 +31,9 @@ public:
     explicit clsRig_Ch(const ChannelContext* context = nullptr);
 
     std::string Conv_Freq_LongToStr(std::int32_t frequency) const;
-    std::int32_t Conv_Freq_StrToLong(const std::string& text, std::int16_t kind) const;
+    // A typed frequency text (FreqText::ReadTyped) snapped to the raster of its band, or why
+    // it is refused.
+    FreqText::Reading Conv_Freq_StrToLong(const std::string& text, std::int16_t kind) const;
     std::int32_t AdjustFreq(std::int32_t frequency, std::int16_t kind) const;
 
     bool CopyEnabledFrom(const clsRig_Ch* source) const;
