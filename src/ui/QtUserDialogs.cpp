@@ -68,29 +68,35 @@ bool QtUserDialogs::showMessage(MsgKind kind, const std::string& text) {
     return answer == QMessageBox::Ok || answer == QMessageBox::Yes;
 }
 
-bool QtUserDialogs::askProceed(const std::string& text, const std::string& accept,
-                               const std::string& reject) {
-    QMessageBox box(parent_);
-    box.setWindowTitle(QString::fromLatin1(kTitle));
-    box.setIcon(QMessageBox::Warning);
+std::unique_ptr<QMessageBox> QtUserDialogs::proceedBox(QWidget* parent, const std::string& text,
+                                                       const std::string& accept,
+                                                       const std::string& reject) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(QString::fromLatin1(kTitle));
+    box->setIcon(QMessageBox::Warning);
     const QString full = displayText(text);
     const QStringList lines = full.split(QLatin1Char('\n'));
     if (lines.size() > kLinesShown) {
-        box.setText(
+        box->setText(
             lines.first(kLinesShown).join(QLatin1Char('\n')) +
             QStringLiteral("\n… and %1 more (Show Details…)").arg(lines.size() - kLinesShown));
-        box.setDetailedText(full);
+        box->setDetailedText(full);
     } else {
-        box.setText(full);
+        box->setText(full);
     }
-    QPushButton* acceptButton =
-        box.addButton(QString::fromStdString(accept), QMessageBox::AcceptRole);
+    box->addButton(QString::fromStdString(accept), QMessageBox::AcceptRole);
     QPushButton* rejectButton =
-        box.addButton(QString::fromStdString(reject), QMessageBox::RejectRole);
-    box.setDefaultButton(rejectButton);
-    box.setEscapeButton(rejectButton);
-    box.exec();
-    return box.clickedButton() == acceptButton;
+        box->addButton(QString::fromStdString(reject), QMessageBox::RejectRole);
+    box->setDefaultButton(rejectButton);
+    box->setEscapeButton(rejectButton);
+    return box;
+}
+
+bool QtUserDialogs::askProceed(const std::string& text, const std::string& accept,
+                               const std::string& reject) {
+    const std::unique_ptr<QMessageBox> box = proceedBox(parent_, text, accept, reject);
+    box->exec();
+    return box->buttonRole(box->clickedButton()) == QMessageBox::AcceptRole;
 }
 
 void QtUserDialogs::showInformation(const std::string& title, const std::string& text) {

@@ -1,8 +1,11 @@
 #pragma once
 #include "ui/IUserDialogs.h"
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
+
+#include <memory>
 
 // The real message boxes and file dialogs, shown modally over the parent window.
 class QtUserDialogs : public IUserDialogs {
@@ -21,6 +24,12 @@ public:
     std::optional<FileChoice> openCsvFileName(const std::string& folder) override;
     std::optional<FileChoice> saveCsvFileName(const std::string& folder,
                                               const std::string& suggestedName) override;
+
+    // The box askProceed shows: the reject button is the default and answers Escape; a long
+    // list shows its first lines and the whole text under Show Details.
+    static std::unique_ptr<QMessageBox> proceedBox(QWidget* parent, const std::string& text,
+                                                   const std::string& accept,
+                                                   const std::string& reject);
 
     // The file dialogs' filter: "Data Files (*.KLN)", matching ".kln" in any letter case.
     static const char* fileFilter();

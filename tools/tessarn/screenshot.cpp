@@ -4,7 +4,8 @@
 //   tessarn-screenshot OUT.png FILE.kln [RADIO_VERSION] [NODE] [SCENE [OTHER.kln]]
 // SCENE is "window" (the default), "setting" (the Setting dialog), "about" (the About box),
 // "progress" (the clone progress dialog waiting for the radio to confirm a write) or "compare"
-// (File > Compare With... against OTHER.kln). Dialogs are drawn over the window.
+// (File > Compare With... against OTHER.kln) or "prewrite" (Clone > Write asking about channels
+// the radio cannot use; answered Cancel, nothing is sent). Dialogs are drawn over the window.
 #include "clone/clsZazKln3Drv.h"
 #include "ui/CompareCommand.h"
 #include "ui/FileCommands.h"
@@ -33,9 +34,31 @@
 
 namespace {
 
-// The real dialogs, except that the open dialog answers with a given file at once.
+QPixmap dialogOverWindow(frmMain& window, QWidget& dialog);
+void centreOver(QWidget& dialog, const frmMain& window);
+
+// The real dialogs, except that the open dialog answers with a given file at once, and the
+// question before a write is pictured and answered Cancel.
 class AnsweringDialogs : public QtUserDialogs {
 public:
+    bool askProceed(const std::string& text, const std::string& accept,
+                    const std::string& reject) override {
+        if (window_ == nullptr) {
+            return false;
+        }
+        const std::unique_ptr<QMessageBox> box = proceedBox(window_, text, accept, reject);
+        box->setModal(false);
+        box->show();
+        centreOver(*box, *window_);
+        proceedPicture = dialogOverWindow(*window_, *box);
+        return false;
+    }
+    void setWindow(frmMain* window) {
+        window_ = window;
+        setParent(window);
+    }
+    QPixmap proceedPicture;
+
     std::optional<FileChoice> openFileName(const std::string& folder) override {
         if (answer_.empty()) {
             return QtUserDialogs::openFileName(folder);
@@ -47,6 +70,7 @@ public:
 
 private:
     std::string answer_;
+    frmMain* window_ = nullptr;
 };
 
 // Lets the window system map and paint what is shown, with the window's poll tick running.
@@ -136,13 +160,19 @@ QPixmap compareScene(frmMain& window, AnsweringDialogs& dialogs, const std::stri
     return dialogOverWindow(window, *compare);
 }
 
+// Clone > Write as the user chooses it: the check finds the channels, the question lists them.
+QPixmap prewriteScene(frmMain& window, AnsweringDialogs& dialogs) {
+    MainMenus::entry(window, QStringLiteral("mnuClone"), 1)->trigger();
+    return dialogs.proceedPicture;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc < 3) {
         std::fputs("usage: tessarn-screenshot OUT.png FILE.kln [RADIO_VERSION] [NODE] "
-                   "[window|setting|about|progress|compare [OTHER.kln]]\n",
+                   "[window|setting|about|progress|prewrite|compare [OTHER.kln]]\n",
                    stderr);
         return 2;
     }
@@ -165,7 +195,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     frmMain& window = startup.window();
-    dialogs.setParent(&window);
+    dialogs.setWindow(&window);
     if (!window.fileCommands().FileLoad(file.toStdString(),
                                         QFileInfo(file).fileName().toStdString())) {
         return 1;
@@ -194,6 +224,8 @@ int main(int argc, char* argv[]) {
         picture = progressScene(window);
     } else if (scene == QLatin1String("compare")) {
         picture = compareScene(window, dialogs, other);
+    } else if (scene == QLatin1String("prewrite")) {
+        picture = prewriteScene(window, dialogs);
     }
     const bool saved = !picture.isNull() && picture.save(out);
     if (!saved) {
