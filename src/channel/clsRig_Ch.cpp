@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr std::int32_t kMaxFreq = 99999000;    // 999.990 MHz
-constexpr std::int32_t kMaxTvFreq = 99997500;  // highest 25 kHz point below kMaxFreq
-constexpr std::int32_t kMaxDupFreq = 15999500; // 159.995 MHz
-constexpr std::int32_t kTvRaster = 2500;       // 25 kHz
+constexpr std::int32_t kMaxFreq = clsRig_Ch::kHighestFreq;
+constexpr std::int32_t kMaxTvFreq = 99997500; // highest 25 kHz point below kMaxFreq
+constexpr std::int32_t kMaxDupFreq = clsRig_Ch::kHighestDupFreq;
+constexpr std::int32_t kTvRaster = 2500; // 25 kHz
 
 constexpr std::int16_t kLastVfoBand = 9;
 constexpr std::int16_t kMediumWaveBand = 0;

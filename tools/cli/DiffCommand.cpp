@@ -19,7 +19,7 @@ std::string DiffCommand::Usage() {
 
 int DiffCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     CliOptions options;
-    if (const auto ended = options.ParseForVerb(args, {}, Usage(), out, err, kSame)) {
+    if (const auto ended = options.ParseForVerb(args, {}, Usage(), out, err, kSame, kTrouble)) {
         return *ended;
     }
     if (options.Positional().size() != 2) {
