@@ -76,11 +76,11 @@ protected:
     }
 
     // Starts the simulator (stopped with this test process, or when idle) and returns the path
-    // of its pseudo-terminal.
-    std::string StartSim(std::vector<std::string> args) {
+    // of its pseudo-terminal. Its stderr goes to stderrPath when one is given.
+    std::string StartSim(std::vector<std::string> args, const std::string& stderrPath = "") {
         args.insert(args.end(),
                     {"--parent-pid", std::to_string(::getpid()), "--idle-timeout", "60"});
-        if (!sim.Start(kSim, args)) {
+        if (!sim.Start(kSim, args, stderrPath)) {
             return {};
         }
         return sim.ReadLine(10s).value_or("");
@@ -193,6 +193,34 @@ TEST_F(CloneE2ETest, ReadSavesTheRadiosImageAsTheProgramWouldShowIt) {
     const ProcessResult run = Cli({"read", "--port", pty, "-o", out, "--radio-version", "1"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(ReadWholeFile(out), ReadWholeFile(expected));
+}
+
+// An output the read cannot save to is refused before the port is opened, with the message of
+// a failed save: the radio hears nothing (its log of requests stays empty) and no backup is made.
+TEST_F(CloneE2ETest, ReadRefusesAnOutputItCannotSaveBeforeTheRadioIsAsked) {
+    const std::string log = folder.file("sim.log");
+    const std::string pty = StartSim({"--verbose"}, log);
+    ASSERT_FALSE(pty.empty());
+    const struct {
+        std::string out;
+        std::string reason;
+    } cases[] = {
+        {folder.file("missing/read.kln"), "No such file or directory."},
+        {folder.path().string(), "The path is a folder, not a regular file."},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult run = Cli({"read", "--port", pty, "-o", c.out, "--radio-version", "1"});
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_EQ(run.err, "tessarn-cli: " + c.out + ": Cannot save file. " + c.reason + "\n");
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_EQ(ReadWholeFile(log), "") << "the radio was asked";
+    EXPECT_TRUE(Backups().empty());
+    // The log does show a read that is let through.
+    const ProcessResult read =
+        Cli({"read", "--port", pty, "-o", folder.file("read.kln"), "--radio-version", "1"});
+    EXPECT_EQ(read.exitStatus, 0) << read.err;
+    EXPECT_NE(ReadWholeFile(log).find("E2: sending"), std::string::npos) << ReadWholeFile(log);
 }
 
 // True once process pid holds the device open (a link in /proc/PID/fd points at it).
