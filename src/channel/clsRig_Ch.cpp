@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr std::int32_t kMaxFreq = FreqText::kMaxOperating;
+constexpr std::int32_t kMaxFreq = clsRig_Ch::kHighestFreq;
 constexpr std::int32_t kMaxTvFreq = 99997500; // highest 25 kHz point below kMaxFreq
-constexpr std::int32_t kMaxDupFreq = FreqText::kMaxOffset;
+constexpr std::int32_t kMaxDupFreq = clsRig_Ch::kHighestDupFreq;
 constexpr std::int32_t kTvRaster = 2500; // 25 kHz
 
 constexpr std::int16_t kLastVfoBand = 9;

@@ -28,6 +28,10 @@ public:
     static constexpr std::int16_t kNoBank = 18;
     static constexpr std::int16_t kFreeBankSlot = 500;
 
+    // The highest operating frequency and duplex offset a record holds, in 10 Hz units.
+    static constexpr std::int32_t kHighestFreq = FreqText::kMaxOperating;    // 999.990 MHz
+    static constexpr std::int32_t kHighestDupFreq = FreqText::kMaxOffset;    // 159.995 MHz
+
     explicit clsRig_Ch(const ChannelContext* context = nullptr);
 
     std::string Conv_Freq_LongToStr(std::int32_t frequency) const;

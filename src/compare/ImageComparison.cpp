@@ -211,8 +211,8 @@ std::string ImageDifference::Text() const {
     case Kind::Dtmf:
         return "DTMF memory " + number + ": " + change;
     case Kind::Bytes:
-        return first == last ? "byte " + Hex4(first) + " differs"
-                             : "bytes " + Hex4(first) + "-" + Hex4(last) + " differ";
+        return "bytes " + Hex4(first) + (first == last ? "" : "-" + Hex4(last)) +
+               " differ; no visible field changes";
     }
     return {};
 }
@@ -250,8 +250,17 @@ std::vector<ImageDifference> ImageComparison::CompareWithFile(clsRig_Master& mas
     if (loadCode != 0) {
         return {};
     }
-    // As a document loads a file: decoded, then encoded again.
     other.ReadFromEep();
-    other.WriteToEep();
     return Compare(master, other);
+}
+
+std::int16_t ImageComparison::LoadFileImage(const clsRig_Master& planFrom, const std::string& path,
+                                            clsZazEeprom& image) {
+    clsRig_Master reader;
+    TakePlan(planFrom, reader);
+    const std::int16_t code = reader.FileLoad(path);
+    if (code == 0) {
+        image.CopyFrom(reader.Radio().eepImage);
+    }
+    return code;
 }

@@ -89,12 +89,21 @@ std::string Mhz(std::int32_t frequency) {
     return CsvNumber::Format(std::int64_t{frequency} * 10, kMhzDecimals);
 }
 
-std::optional<std::int32_t> FromMhz(const std::string& text) {
+// MHz text into a field of 10 Hz units, checked against the field's highest value before it is
+// narrowed. Empty when taken, otherwise the reason.
+std::string ReadMhz(const char* column, const std::string& text, std::int32_t highest,
+                    std::int32_t& field) {
     const std::optional<std::int64_t> hertz = CsvNumber::Parse(text, kMhzDecimals);
     if (!hertz) {
-        return std::nullopt;
+        return Quoted(column, text) + " is not a number";
     }
-    return static_cast<std::int32_t>((*hertz + 5) / 10);
+    const std::int64_t tens = (*hertz + 5) / 10;
+    if (tens > highest) {
+        return Quoted(column, text) + " is above " + Mhz(highest) +
+               " MHz, the highest this radio holds";
+    }
+    field = static_cast<std::int32_t>(tens);
+    return {};
 }
 
 std::string StepText(std::int16_t step) {
@@ -135,8 +144,12 @@ std::string WriteFrequency(const clsRig_Ch& ch, const Context&) {
     return Mhz(ch.FreqOp_Pure());
 }
 std::string ReadFrequency(const std::string& text, Values& values) {
-    values.freqOp = FromMhz(text);
-    return values.freqOp ? std::string() : Quoted("Frequency", text) + " is not a number";
+    std::int32_t frequency = 0;
+    std::string reason = ReadMhz("Frequency", text, clsRig_Ch::kHighestFreq, frequency);
+    if (reason.empty()) {
+        values.freqOp = frequency;
+    }
+    return reason;
 }
 
 std::string WriteDuplex(const clsRig_Ch& ch, const Context&) {
@@ -164,12 +177,7 @@ std::string ReadOffset(const std::string& text, Values& values) {
     if (Trimmed(text).empty()) {
         return {};
     }
-    const std::optional<std::int32_t> offset = FromMhz(text);
-    if (!offset) {
-        return Quoted("Offset", text) + " is not a number";
-    }
-    values.freqDup = *offset;
-    return {};
+    return ReadMhz("Offset", text, clsRig_Ch::kHighestDupFreq, values.freqDup);
 }
 
 std::string WriteTone(const clsRig_Ch& ch, const Context&) {

@@ -253,7 +253,7 @@ std::string ChannelCsvIssue::Text() const {
     return line > 0 ? "line " + std::to_string(line) + ": " + reason : reason;
 }
 
-std::string ChannelCsvImportPlan::Summary() const {
+std::string ChannelCsvImportPlan::Summary(std::size_t shown) const {
     std::string text = std::to_string(rows.size()) + " rows to import, " +
                        std::to_string(warnings.size()) + " warnings, " +
                        std::to_string(errors.size()) + " errors, " +
@@ -266,11 +266,16 @@ std::string ChannelCsvImportPlan::Summary() const {
         text += ")";
     }
     text += "\n";
-    for (const ChannelCsvIssue& error : errors) {
-        text += "error: " + error.Text() + "\n";
-    }
-    for (const ChannelCsvIssue& warning : warnings) {
-        text += "warning: " + warning.Text() + "\n";
+    std::size_t listed = 0;
+    const auto list = [&](const std::vector<ChannelCsvIssue>& issues, const char* kind) {
+        for (std::size_t i = 0; i < issues.size() && listed < shown; ++i, ++listed) {
+            text += kind + issues[i].Text() + "\n";
+        }
+    };
+    list(errors, "error: ");
+    list(warnings, "warning: ");
+    if (const std::size_t issues = errors.size() + warnings.size(); issues > listed) {
+        text += "\u2026 and " + std::to_string(issues - listed) + " more\n";
     }
     return text;
 }

@@ -44,8 +44,11 @@ struct ChannelCsvImportPlan {
 
     // Something to import, and no error unless the bad rows are to be skipped.
     bool CanApply() const { return !rows.empty() && (errors.empty() || skipBad); }
-    // A line of counts, then every error and warning on a line of its own.
-    std::string Summary() const;
+    // Errors and warnings listed in a summary before the rest are only counted.
+    static constexpr std::size_t kShownIssues = 100;
+    // A line of counts, then the first `shown` errors and warnings (errors first), each on a
+    // line of its own, and "… and N more" for the rest.
+    std::string Summary(std::size_t shown = kShownIssues) const;
 };
 
 namespace ChannelCsvImport {

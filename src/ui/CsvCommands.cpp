@@ -2,10 +2,10 @@
 
 #include "base/ChListType.h"
 #include "csv/ChannelCsvExport.h"
+#include "csv/ChannelCsvFile.h"
 #include "csv/ChannelCsvImport.h"
 #include "document/TessarnDocument.h"
 #include "fileio/SafeFileWriter.h"
-#include "fileio/WholeFileRead.h"
 #include "model/clsRig_Master.h"
 #include "ui/IUserDialogs.h"
 
@@ -50,8 +50,8 @@ void CsvCommands::Import(const std::string& folder) {
         return;
     }
     std::string text;
-    if (ReadWholeFile(choice->path, text) != FileReadResult::Read) {
-        dialogs_.error("The file could not be read:\\n" + choice->path);
+    if (const std::string problem = ChannelCsvFile::Read(choice->path, text); !problem.empty()) {
+        dialogs_.error(problem + "\\n\\n" + choice->path);
         return;
     }
     ChannelCsvImportOptions options;
@@ -73,20 +73,9 @@ void CsvCommands::Import(const std::string& folder) {
 }
 
 std::string CsvCommands::BoxSummary(const ChannelCsvImportPlan& plan) {
-    const std::string full = plan.Summary();
     std::string text;
-    std::size_t lines = 0;
-    std::size_t start = 0;
-    while (start < full.size()) {
-        const std::size_t end = full.find('\n', start);
-        if (lines > kShownIssues) {
-            const std::size_t issues = plan.errors.size() + plan.warnings.size();
-            text += "... and " + std::to_string(issues - kShownIssues) + " more\\n";
-            break;
-        }
-        text += full.substr(start, end - start) + "\\n";
-        ++lines;
-        start = end + 1;
+    for (const char c : plan.Summary(kShownIssues)) {
+        text += c == '\n' ? std::string("\\n") : std::string(1, c);
     }
     return text;
 }

@@ -26,7 +26,7 @@ public:
     void Export(const std::string& folder, const std::string& baseName);
     void Import(const std::string& folder);
 
-    // The plan's counts and its first issues, for a message box.
+    // The plan's counts and its first issues, for a message box (line breaks as "\\n").
     static std::string BoxSummary(const ChannelCsvImportPlan& plan);
 
 private:

@@ -36,6 +36,19 @@ TEST(ChannelCsvImport, RowsThatCannotBeStoredAreErrorsWithTheirLine) {
          "line 2: Duplex \"split\" (a separate transmit frequency) is not offered by this radio"},
         {"unknown duplex", "1,A,145.5,x,,,,,", "line 2: Duplex \"x\" is not known"},
         {"offset text", "1,A,145.5,+,six,,,,", "line 2: Offset \"six\" is not a number"},
+        // Numbers are checked before they are narrowed: these once wrapped to 145.5 and 0.00625.
+        {"frequency that wraps in 32 bits", "1,A,43095.17296,,,,,,",
+         "line 2: Frequency \"43095.17296\" is above 999.990000 MHz, the highest this radio "
+         "holds"},
+        {"frequency above the highest", "1,A,999.99001,,,,,,",
+         "line 2: Frequency \"999.99001\" is above 999.990000 MHz, the highest this radio holds"},
+        {"frequency of nine whole digits", "1,A,999999999.999999,,,,,,",
+         "line 2: Frequency \"999999999.999999\" is above 999.990000 MHz, the highest this radio "
+         "holds"},
+        {"offset that wraps in 32 bits", "1,A,145.5,+,42949.67896,,,,",
+         "line 2: Offset \"42949.67896\" is above 159.995000 MHz, the highest this radio holds"},
+        {"offset above the highest", "1,A,145.5,+,160,,,,",
+         "line 2: Offset \"160\" is above 159.995000 MHz, the highest this radio holds"},
         {"tone not offered", "1,A,145.5,,,Tone,88.6,,",
          "line 2: rToneFreq \"88.6\" is not a tone this radio offers"},
         {"DTCS code not offered", "1,A,145.5,,,DTCS,,024,",
@@ -150,7 +163,7 @@ TEST(ChannelCsvImport, RepairsAreListedAsWarnings) {
         "21,A,145.0031,,,,,,",
         "22,A,145.5,,,,,,9",
         "23,A,145.5,+,0.6003,,,,",
-        "24,A,5000.0,,,,,,",
+        "24,A,999.99,,,,,,",
         "25,plain,145.5,,,,,,",
     });
     const ChannelCsvImportPlan plan = ChannelCsvImport::Plan(*master, text, {});
@@ -161,7 +174,6 @@ TEST(ChannelCsvImport, RepairsAreListedAsWarnings) {
                   "line 3: Frequency 145.003100 MHz snapped to 145.005000 MHz",
                   "line 4: TStep 9k stored as 5k",
                   "line 5: Offset 0.600300 MHz stored as 0.600000 MHz",
-                  "line 6: Frequency 5000.000000 MHz snapped to 999.990000 MHz",
                   "line 6: Frequency 999.990000 MHz is outside the band plan (marked in the grid)",
               }));
     // The planned repairs are what the records then hold.
@@ -243,6 +255,49 @@ TEST(ChannelCsvImport, SummaryCountsAndListsEverything) {
                               "overwritten (1)\n"
                               "error: line 3: Frequency \"x\" is not a number\n"
                               "warning: line 2: Name \"LONGNAME\" stored as \"LONGNA\"\n");
+}
+
+// However long the file, a summary lists the first 100 issues, errors before warnings.
+TEST(ChannelCsvImport, SummaryListsTheFirstHundredIssuesAndCountsTheRest) {
+    struct Case {
+        int badRows;
+        int longNames; // good rows with a warning each
+        std::size_t errorLines;
+        std::size_t warningLines;
+        std::string last; // the summary's last line
+    };
+    const Case cases[] = {
+        {150, 0, 100, 0, "\u2026 and 50 more"},
+        {100, 0, 100, 0, "error: line 101: Frequency \"x\" is not a number"},
+        {60, 60, 60, 40, "\u2026 and 20 more"},
+        {0, 101, 0, 100, "\u2026 and 1 more"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.badRows) + " bad rows, " + std::to_string(c.longNames) +
+                     " long names");
+        std::vector<std::string> lines = {"Location,Name,Frequency"};
+        for (int row = 0; row < c.badRows; ++row) {
+            lines.push_back(std::to_string(row) + ",A,x");
+        }
+        for (int row = 0; row < c.longNames; ++row) {
+            lines.push_back(std::to_string(200 + row) + ",LONGNAME,145.5");
+        }
+        const auto master = FactoryMaster();
+        const std::string summary = ChannelCsvImport::Plan(*master, CsvLines(lines), {}).Summary();
+        std::size_t errorLines = 0;
+        std::size_t warningLines = 0;
+        std::string last;
+        for (std::size_t start = summary.find('\n') + 1; start < summary.size();) {
+            const std::size_t end = summary.find('\n', start);
+            last = summary.substr(start, end - start);
+            errorLines += last.starts_with("error: ") ? 1 : 0;
+            warningLines += last.starts_with("warning: ") ? 1 : 0;
+            start = end + 1;
+        }
+        EXPECT_EQ(errorLines, c.errorLines);
+        EXPECT_EQ(warningLines, c.warningLines);
+        EXPECT_EQ(last, c.last);
+    }
 }
 
 } // namespace

@@ -129,7 +129,7 @@ TEST_F(CliCsvE2E, BadArgumentsAndFiles) {
         {{"import-csv", fresh, csv}, 2, "tessarn-cli: import-csv needs the file to write"},
         {{"import-csv", fresh, folder_.file("missing.csv"), "-o", out},
          1,
-         "tessarn-cli: " + folder_.file("missing.csv") + ": the file cannot be read"},
+         "tessarn-cli: " + folder_.file("missing.csv") + ": The file does not exist.\n"},
         {{"export-csv", fresh, "-o", folder_.file("x.csv"), "--list", "bank-I"},
          2,
          "tessarn-cli: no list is called \"bank-I\""},
@@ -144,6 +144,42 @@ TEST_F(CliCsvE2E, BadArgumentsAndFiles) {
     }
     EXPECT_FALSE(std::filesystem::exists(out));
     EXPECT_FALSE(std::filesystem::exists(folder_.file("x.csv")));
+}
+
+// Sparse files, so the sizes cost no disk. Refused at once, by their size, with nothing written.
+TEST_F(CliCsvE2E, FilesLargerThanAnyListOrProfileAreRefused) {
+    const std::string fresh = NewFile("fresh.kln");
+    const std::string out = folder_.file("out.kln");
+    const std::string big = folder_.file("big.csv");
+    TempFolder::write(big, "Location,Name,Frequency\n1,A,145.5\n");
+    const std::uintmax_t size = std::uintmax_t{3} << 30; // 3 GiB
+    std::filesystem::resize_file(big, size);
+    const ProcessResult csv = Cli({"import-csv", fresh, big, "-o", out});
+    EXPECT_EQ(csv.exitStatus, 1);
+    EXPECT_EQ(csv.err, "tessarn-cli: " + big +
+                           ": The file is larger than 16 MiB; this is not a channel list.\n");
+
+    const std::string profile = folder_.file("Tesrna.ini");
+    TempFolder::write(profile, "[M_Property]\r\nM_Property_V=1\r\n");
+    std::filesystem::resize_file(profile, size);
+    const std::string problem = "tessarn-cli: " + profile +
+                                ": The file is larger than 16 MiB; this is not a settings file.\n";
+    const struct {
+        Args args;
+        int status;
+    } cases[] = {
+        {{"new", "-o", out}, 1},
+        {{"import-csv", fresh, folder_.file("any.csv"), "-o", out}, 1},
+        {{"diff", fresh, fresh}, 2},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult result = Cli(c.args);
+        EXPECT_EQ(result.exitStatus, c.status) << c.args.front();
+        EXPECT_EQ(result.err, problem) << c.args.front();
+        EXPECT_EQ(result.out, "") << c.args.front();
+    }
+    EXPECT_FALSE(std::filesystem::exists(out));
+    EXPECT_EQ(std::filesystem::file_size(profile), size);
 }
 
 } // namespace

@@ -136,12 +136,27 @@ TEST(CliOptionsParse, RefusesBadArguments) {
         {{"-o", "x"}, "unknown option -o"},
         {{"--help=1"}, "takes no value"},
         {{"--profile="}, "needs a file name"},
+        // Numbers too large for 32 bits are refused, not cut to 1.
+        {{"--radio-version", "4294967297"}, "--radio-version"},
+        {{"--exp=4294967297"}, "--exp"},
     };
     for (const Case& c : cases) {
         CliOptions options;
         EXPECT_FALSE(options.Parse(c.args, {})) << c.args.front();
         EXPECT_NE(options.error().find(c.errorPart), std::string::npos) << options.error();
     }
+}
+
+TEST(CliOptionsParse, RefusesAMemoryChannelThatWouldWrap) {
+    for (const char* at : {"500", "65537", "4294967297", "99999999999999999999"}) {
+        CliOptions options;
+        EXPECT_FALSE(options.Parse({"--at", at}, {.csvImport = true})) << at;
+        EXPECT_EQ(options.error(), "option --at takes a memory channel from 0 to 499, not \"" +
+                                       std::string(at) + "\"");
+    }
+    CliOptions options;
+    ASSERT_TRUE(options.Parse({"--at", "499"}, {.csvImport = true})) << options.error();
+    EXPECT_EQ(options.At(), std::int16_t{499});
 }
 
 // The start-up path the window shares: identity, band plan from profile and options, factory image.

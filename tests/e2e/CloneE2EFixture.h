@@ -66,11 +66,11 @@ protected:
     }
 
     // Starts the simulator (stopped with this test process, or when idle) and returns the path
-    // of its pseudo-terminal.
-    std::string StartSim(std::vector<std::string> args) {
+    // of its pseudo-terminal. Its stderr goes to stderrPath when one is given.
+    std::string StartSim(std::vector<std::string> args, const std::string& stderrPath = "") {
         args.insert(args.end(),
                     {"--parent-pid", std::to_string(::getpid()), "--idle-timeout", "60"});
-        if (!sim.Start(kSim, args)) {
+        if (!sim.Start(kSim, args, stderrPath)) {
             return {};
         }
         return sim.ReadLine(10s).value_or("");

@@ -102,6 +102,34 @@ TEST_F(CloneE2ETest, ReadSavesTheRadiosImageAsTheProgramWouldShowIt) {
     EXPECT_EQ(ReadWholeFile(out), ReadWholeFile(expected));
 }
 
+// An output the read cannot save to is refused before the port is opened, with the message of
+// a failed save: the radio hears nothing (its log of requests stays empty) and no backup is made.
+TEST_F(CloneE2ETest, ReadRefusesAnOutputItCannotSaveBeforeTheRadioIsAsked) {
+    const std::string log = folder.file("sim.log");
+    const std::string pty = StartSim({"--verbose"}, log);
+    ASSERT_FALSE(pty.empty());
+    const struct {
+        std::string out;
+        std::string reason;
+    } cases[] = {
+        {folder.file("missing/read.kln"), "No such file or directory."},
+        {folder.path().string(), "The path is a folder, not a regular file."},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult run = Cli({"read", "--port", pty, "-o", c.out, "--radio-version", "1"});
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_EQ(run.err, "tessarn-cli: " + c.out + ": Cannot save file. " + c.reason + "\n");
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_EQ(ReadWholeFile(log), "") << "the radio was asked";
+    EXPECT_TRUE(Backups().empty());
+    // The log does show a read that is let through.
+    const ProcessResult read =
+        Cli({"read", "--port", pty, "-o", folder.file("read.kln"), "--radio-version", "1"});
+    EXPECT_EQ(read.exitStatus, 0) << read.err;
+    EXPECT_NE(ReadWholeFile(log).find("E2: sending"), std::string::npos) << ReadWholeFile(log);
+}
+
 // True once process pid holds the device open (a link in /proc/PID/fd points at it).
 bool HoldsOpen(pid_t pid, const std::string& device) {
     std::error_code error;
@@ -261,7 +289,7 @@ TEST_F(CloneE2ETest, WriteVerifyReadsBackAndNamesWhatTheRadioHoldsWrongly) {
         {{}, 0, ""},
         // Byte 0035 lies in memory channel 3's record: its offset field.
         {{"--corrupt-stored", "0035"}, 5, "  mem-0 003 Offset Freq.: 0.000000 -> 1.275000\n"},
-        {{"--corrupt-stored", "2B90"}, 5, "  byte 2B90 differs\n"},
+        {{"--corrupt-stored", "2B90"}, 5, "  bytes 2B90 differ; no visible field changes\n"},
     };
     for (const auto& c : cases) {
         const std::string pty = StartSim(c.simArgs);

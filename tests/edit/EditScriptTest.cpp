@@ -91,6 +91,10 @@ TEST_F(EditScriptTest, RefusedAndBadLinesChangeNothing) {
         {"edit mem-0 1 colour=red", Outcome::BadLine, "unknown field \"colour\""},
         {"move mem-0 1", Outcome::BadLine, "unknown operation \"move\""},
         {"edit mem-0 100", Outcome::BadLine, "row \"100\" is not one of the 100 rows of mem-0"},
+        // Would be row 3 and list 7 (mem-1) if cut to 32 bits.
+        {"edit mem-0 4294967299", Outcome::BadLine,
+         "row \"4294967299\" is not one of the 100 rows of mem-0"},
+        {"edit 4294967303 0", Outcome::BadLine, "\"4294967303\" is not a channel list"},
         {"edit 4 0", Outcome::BadLine, "\"4\" is not a channel list"},
         {"clear mem-0", Outcome::BadLine, "an operation is \"COMMAND NODE ROW\""},
     };

@@ -109,7 +109,7 @@ TEST_F(CloneBackupTest, WriteAndVerifyReadsBackAndTellsWhatTheRadioHolds) {
         {{"--version", "1", "--corrupt-stored", "2B90"},
          "warning",
          "Verify failed: the radio holds something other than what was written "
-         "(written -> read back):\r\nbyte 2B90 differs",
+         "(written -> read back):\r\nbytes 2B90 differ; no visible field changes",
          2},
         // The write goes through; the read that checks it misses a packet.
         {{"--version", "1", "--skip-packet", "7"},

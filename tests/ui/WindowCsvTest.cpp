@@ -70,6 +70,19 @@ TEST_F(CsvWindowTest, ImportOfAFileWithoutChannelsIsRefused) {
     EXPECT_FALSE(program->master().Radio().EditOn());
 }
 
+TEST_F(CsvWindowTest, AFileLargerThanAnyListIsRefusedUnread) {
+    const std::string csv = file("huge.csv");
+    WriteText(csv, "Location,Name,Frequency\n1,A,145.5\n");
+    QFile(QString::fromStdString(csv)).resize(std::int64_t{3} << 30); // sparse: costs no disk
+    willOpen(csv, "huge.csv");
+    trigger(MainMenus::kImportCsv);
+    EXPECT_TRUE(dialogs.textsOf("question").empty());
+    EXPECT_EQ(dialogs.textsOf("error"),
+              std::vector<std::string>{
+                  "The file is larger than 16 MiB; this is not a channel list.\r\n\r\n" + csv});
+    EXPECT_FALSE(program->master().Radio().EditOn());
+}
+
 TEST_F(CsvWindowTest, ExportWritesTheListOnShow) {
     select(QStringLiteral("  0- 99"));
     const std::string csv = file("out.csv");
@@ -94,7 +107,7 @@ TEST(CsvCommandsSummary, ListsTheFirstIssuesAndCountsTheRest) {
     const std::string box = CsvCommands::BoxSummary(plan);
     EXPECT_EQ(box.substr(0, box.find("\\n")),
               "0 rows to import, 0 warnings, 20 errors, 0 channels will be overwritten");
-    EXPECT_NE(box.find("error: line 16: bad\\n... and 5 more\\n"), std::string::npos) << box;
+    EXPECT_NE(box.find("error: line 16: bad\\n\u2026 and 5 more\\n"), std::string::npos) << box;
     EXPECT_EQ(box.find("line 17"), std::string::npos);
 }
 

@@ -1,5 +1,9 @@
 #include "CliOptions.h"
 
+#include "CliSession.h"
+#include "app/AppStartup.h"
+#include "app/clsZazProfileIO.h"
+
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -227,7 +231,8 @@ bool CliOptions::Parse(const std::vector<std::string>& args, const CliOptionSet&
 
 std::optional<int> CliOptions::ParseForVerb(const std::vector<std::string>& args,
                                             const CliOptionSet& accepted, const std::string& usage,
-                                            std::ostream& out, std::ostream& err, int helpStatus) {
+                                            std::ostream& out, std::ostream& err, int helpStatus,
+                                            int fileErrorStatus) {
     if (!Parse(args, accepted)) {
         return CliExit::UsageError(err, error_, usage);
     }
@@ -235,5 +240,17 @@ std::optional<int> CliOptions::ParseForVerb(const std::vector<std::string>& args
         out << usage;
         return helpStatus;
     }
-    return std::nullopt;
+    return RefuseUnusableProfile(err, fileErrorStatus);
+}
+
+std::optional<int> CliOptions::RefuseUnusableProfile(std::ostream& err, int status) const {
+    const std::string path = profile_.value_or(CliSession::DefaultProfilePath());
+    clsZazProfileIO profile;
+    AppStartup::PrepareProfile(profile, path);
+    const std::string problem = profile.FileProblem();
+    if (problem.empty()) {
+        return std::nullopt;
+    }
+    err << CliExit::kProgramName << ": " << path << ": " << problem << "\n";
+    return status;
 }

@@ -31,13 +31,15 @@ public:
     [[nodiscard]] bool Parse(const std::vector<std::string>& args, const CliOptionSet& accepted);
     const std::string& error() const { return error_; }
 
-    // The start every verb shares: parses, and answers bad arguments (usage on err) and --help
-    // (usage on out, then helpStatus). Returns the exit status when the run ends there, nothing
-    // when the verb goes on.
+    // The start every verb shares: parses, and answers bad arguments (usage on err), --help
+    // (usage on out, then helpStatus) and a profile file that cannot be one (the reason on err,
+    // then fileErrorStatus). Returns the exit status when the run ends there, nothing when the
+    // verb goes on.
     [[nodiscard]] std::optional<int> ParseForVerb(const std::vector<std::string>& args,
                                                   const CliOptionSet& accepted,
                                                   const std::string& usage, std::ostream& out,
-                                                  std::ostream& err, int helpStatus = CliExit::kOk);
+                                                  std::ostream& err, int helpStatus = CliExit::kOk,
+                                                  int fileErrorStatus = CliExit::kFileError);
 
     bool Help() const { return help_; }
     bool Json() const { return json_; }
@@ -76,6 +78,7 @@ private:
     bool TakeValue(const std::string& name, const std::optional<std::string>& inlineValue,
                    const std::vector<std::string>& args, std::size_t& index, std::string& value);
     bool Fail(const std::string& message);
+    std::optional<int> RefuseUnusableProfile(std::ostream& err, int status) const;
 
     bool help_ = false;
     bool json_ = false;

@@ -5,6 +5,7 @@
 #include "app/InstallLayout.h"
 #include "app/ProfileLocation.h"
 #include "clonefile/CloneFileResult.h"
+#include "fileio/SafeFileWriter.h"
 
 #include <filesystem>
 #include <ostream>
@@ -37,6 +38,14 @@ bool CliSession::SaveOutput(const std::string& path, std::ostream& err) {
         ReportFileError(err, code, path, document_.SaveFailureReason());
     }
     return code == 0;
+}
+
+bool CliSession::CheckOutput(const std::string& path, std::ostream& err) {
+    const FileWriteResult check = SafeFileWriter().CheckCanSave(path);
+    if (!check.ok()) {
+        ReportFileError(err, CloneFileResult::kCannotCreate, path, check.reason);
+    }
+    return check.ok();
 }
 
 std::string CliSession::DefaultProfilePath() {

@@ -29,6 +29,9 @@ public:
     // Saves the document to path; on failure reports it with the save's reason on err and
     // returns false.
     [[nodiscard]] bool SaveOutput(const std::string& path, std::ostream& err);
+    // Whether the document could be saved to path, judged before anything is done; when not,
+    // reports it on err as a failed save would and returns false.
+    [[nodiscard]] static bool CheckOutput(const std::string& path, std::ostream& err);
     // The profile used without --profile: beside the program when that folder is writable and
     // not installed, otherwise in the user's configuration folder. tessarn-cli-clone in the
     // installed helper folder uses the one of the installed tessarn-cli.

@@ -3,8 +3,8 @@
 #include "CliExit.h"
 #include "CliOptions.h"
 #include "CliSession.h"
+#include "csv/ChannelCsvFile.h"
 #include "csv/ChannelCsvImport.h"
-#include "fileio/WholeFileRead.h"
 
 #include <ostream>
 
@@ -63,8 +63,8 @@ int ImportCsvCommand::Run(const std::vector<std::string>& args, std::ostream& ou
         return CliExit::kFileError;
     }
     std::string csv;
-    if (ReadWholeFile(csvPath, csv) != FileReadResult::Read) {
-        err << CliExit::kProgramName << ": " << csvPath << ": the file cannot be read\n";
+    if (const std::string problem = ChannelCsvFile::Read(csvPath, csv); !problem.empty()) {
+        err << CliExit::kProgramName << ": " << csvPath << ": " << problem << "\n";
         return CliExit::kFileError;
     }
     const ChannelCsvImportPlan plan =
