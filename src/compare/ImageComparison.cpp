@@ -257,7 +257,7 @@ std::vector<ImageDifference> ImageComparison::CompareWithFile(clsRig_Master& mas
 std::int16_t ImageComparison::LoadFileImage(const clsRig_Master& planFrom, const std::string& path,
                                             clsZazEeprom& image) {
     clsRig_Master reader;
-    TakePlan(planFrom, reader);
+    reader.TakePlanOf(planFrom);
     const std::int16_t code = reader.FileLoad(path);
     if (code == 0) {
         image.CopyFrom(reader.Radio().eepImage);
