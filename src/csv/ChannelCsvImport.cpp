@@ -198,7 +198,7 @@ private:
         ChannelCsvImport::Store(values, master_, draft);
         if (!draft.IsLegalFreqOp()) {
             plan_.errors.push_back(
-                {record.line, "this radio cannot store " + Mhz(draft.FreqOp_Pure()) +
+                {record.line, "this radio cannot store " + Mhz(*values.freqOp) +
                                   " (outside its band plan); leave the row out or use --skip-bad"});
             return;
         }
