@@ -19,6 +19,7 @@ public:
     std::optional<FileChoice> openCsvFileName(const std::string& folder) override;
     std::optional<FileChoice> saveCsvFileName(const std::string& folder,
                                               const std::string& suggestedName) override;
+    bool askCsvImport(const std::string& title, ChannelCsvImportForm& form) override;
 
     // The file dialogs' filter: "Data Files (*.KLN)", matching ".kln" in any letter case.
     static const char* fileFilter();

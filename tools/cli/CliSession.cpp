@@ -1,6 +1,7 @@
 #include "CliSession.h"
 
 #include "CliExit.h"
+#include "CliStdio.h"
 #include "app/AppStartup.h"
 #include "app/InstallLayout.h"
 #include "app/ProfileLocation.h"
@@ -24,6 +25,22 @@ void CliSession::ReportFileError(std::ostream& err, std::int16_t code, const std
 }
 
 bool CliSession::LoadInput(const std::string& path, std::ostream& err) {
+    if (CliStdio::IsStdio(path)) {
+        std::string text;
+        if (!CliStdio::ReadStandardInput(text, err)) {
+            return false;
+        }
+        if (text.empty()) {
+            err << CliExit::kProgramName << ": " << CliStdio::kStdinName
+                << ": nothing was read; give a clone data file there or name the file\n";
+            return false;
+        }
+        const std::int16_t code = document_.LoadText(text, CliStdio::kStdinName);
+        if (code != 0) {
+            ReportFileError(err, code, CliStdio::kStdinName);
+        }
+        return code == 0;
+    }
     const std::int16_t code = document_.Load(path);
     if (code != 0) {
         ReportFileError(err, code, path);
@@ -31,7 +48,11 @@ bool CliSession::LoadInput(const std::string& path, std::ostream& err) {
     return code == 0;
 }
 
-bool CliSession::SaveOutput(const std::string& path, std::ostream& err) {
+bool CliSession::SaveOutput(const std::string& path, std::ostream& out, std::ostream& err) {
+    if (CliStdio::IsStdio(path)) {
+        out << document_.CloneFileText();
+        return true;
+    }
     const std::int16_t code = document_.Save(path);
     if (code != 0) {
         ReportFileError(err, code, path, document_.SaveFailureReason());

@@ -24,11 +24,12 @@ public:
     // "tessarn-cli: <path>: <message>" on err for a non-zero clone-file result code.
     static void ReportFileError(std::ostream& err, std::int16_t code, const std::string& path,
                                 const std::string& reason = "");
-    // Loads path as the document; on failure reports it on err and returns false.
-    [[nodiscard]] bool LoadInput(const std::string& path, std::ostream& err);
-    // Saves the document to path; on failure reports it with the save's reason on err and
+    // Loads path ("-": standard input) as the document; on failure reports it on err and
     // returns false.
-    [[nodiscard]] bool SaveOutput(const std::string& path, std::ostream& err);
+    [[nodiscard]] bool LoadInput(const std::string& path, std::ostream& err);
+    // Saves the document to path, or writes its clone file text to out for "-"; on failure
+    // reports it with the save's reason on err and returns false.
+    [[nodiscard]] bool SaveOutput(const std::string& path, std::ostream& out, std::ostream& err);
     // The profile used without --profile: beside the program when that folder is writable and
     // not installed, otherwise in the user's configuration folder. tessarn-cli-clone in the
     // installed helper folder uses the one of the installed tessarn-cli.

@@ -43,14 +43,15 @@ std::string Read() {
     return "Usage: tessarn-cli read [--port P] -o OUT.kln [options]\n\n"
            "Reads the radio's memory image and saves it as a clone data file. A failed read\n"
            "writes nothing: an existing OUT stays as it was.\n\n"
-           "  -o, --output FILE   the clone data file to write\n" +
+           "  -o, --output FILE   the clone data file to write (\"-\": standard output)\n" +
            BackupOptionHelp() + PortOptionHelp() + CliOptions::CommonOptionsHelp();
 }
 
 std::string Write() {
     return "Usage: tessarn-cli write [--port P] IN.kln [options]\n\n"
            "Loads a clone data file and writes it to the radio (prepared for the radio as the\n"
-           "program always does; IN itself is never changed).\n\n"
+           "program always does; IN itself is never changed). IN may be \"-\" for standard\n"
+           "input.\n\n"
            "  --verify            read the radio back after the write and compare every byte\n"
            "                      sent (exit status 5 when the radio holds something else)\n" +
            BackupOptionHelp() + PortOptionHelp() + CliOptions::CommonOptionsHelp();

@@ -28,7 +28,8 @@ std::string EditCommand::Usage() {
            "disabled on that row, a field the dialog lacks for that list, a value no entry of\n"
            "the list shows, a refused edit and a refused insert end with exit status 4 and the\n"
            "reason on stderr; then nothing is written. IN is never changed.\n\n"
-           "  -o, --output FILE   the file to write (replaced only once completely written)\n" +
+           "  -o, --output FILE   the file to write (replaced only once completely written;\n"
+           "                      \"-\": standard output). IN may be \"-\" for standard input.\n" +
            CliOptions::CommonOptionsHelp();
 }
 
@@ -64,7 +65,7 @@ int EditCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
             return CliExit::kRefused;
         }
     }
-    if (!session.SaveOutput(*options.Output(), err)) {
+    if (!session.SaveOutput(*options.Output(), out, err)) {
         return CliExit::kFileError;
     }
     return CliExit::kOk;

@@ -47,7 +47,7 @@ int ReadCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
         return clone.ReportFailure(err);
     }
     const std::string& path = *verbArgs.Options().Output();
-    if (!session.SaveOutput(path, err)) {
+    if (!session.SaveOutput(path, out, err)) {
         return CliExit::kFileError;
     }
     return CliExit::kOk;
