@@ -59,18 +59,7 @@ TEST(ChannelCsvCommonReader, ReadsEveryRowOfRandomImages) {
     std::mt19937 random(20261213);
     for (const std::int16_t version : {0, 15}) {
         SCOPED_TRACE("version " + std::to_string(version));
-        const auto master = FactoryMaster(version);
-        clsZazEeprom& image = master->Radio().eepImage;
-        for (std::int32_t address = 0; address < 0x2D40; ++address) {
-            ASSERT_EQ(image.WriteByte(address, static_cast<std::uint8_t>(random())), 0);
-        }
-        master->ReadFromEep();
-        std::uniform_int_distribution<std::int32_t> frequency(50000, 99999000);
-        for (std::int16_t ch = 0; ch < 500; ++ch) {
-            master->MrChUnit(ch).setFreqOp_Pure(frequency(random));
-        }
-        master->WriteToEep();
-        master->ReadFromEep();
+        const auto master = RandomMaster(version, random);
         ExpectEveryRowRead(*master);
     }
 }

@@ -68,21 +68,7 @@ TEST(ChannelCsvRoundTrip, RandomImages) {
     std::mt19937 random(20261213);
     for (const std::int16_t version : {1, 5, 15}) {
         SCOPED_TRACE("version " + std::to_string(version));
-        const auto master = FactoryMaster(version);
-        clsZazEeprom& image = master->Radio().eepImage;
-        for (std::int32_t address = 0; address < 0x2D40; ++address) {
-            ASSERT_EQ(image.WriteByte(address, static_cast<std::uint8_t>(random())), 0);
-        }
-        master->ReadFromEep();
-        // Random bytes put most frequencies above the top; spread them over the whole range.
-        std::uniform_int_distribution<std::int32_t> frequency(50000, 99999000);
-        std::uniform_int_distribution<std::int32_t> offset(0, 15999500);
-        for (std::int16_t ch = 0; ch < 500; ++ch) {
-            master->MrChUnit(ch).setFreqOp_Pure(frequency(random));
-            master->MrChUnit(ch).setFreqDup_Pure(offset(random));
-        }
-        master->WriteToEep();
-        master->ReadFromEep();
+        const auto master = RandomMaster(version, random);
         ExpectRoundTrip(*master, true);
     }
 }
