@@ -16,7 +16,7 @@ struct RuleCase {
     std::string row; // in the columns of kHeader, Location 1
     std::vector<std::string> errors;
     std::vector<std::string> warnings;
-    std::function<void(const clsRig_Ch&)> check; // what channel 1 then holds
+    std::function<void(const clsRig_Ch&)> check = {}; // what channel 1 then holds
     bool offAsSimplex = false;
 };
 
