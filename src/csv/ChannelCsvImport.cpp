@@ -117,6 +117,18 @@ public:
             }
             CheckBankSlots();
         }
+        SummariseNarrowRows();
+        for (const ChannelCsvImportRow& row : plan_.rows) {
+            if (master_.MrChUnit(row.channel).AppearCh()) {
+                plan_.overwritten.push_back(row.channel);
+            }
+        }
+        return std::move(plan_);
+    }
+
+private:
+    // One line for all NFM rows: the radio narrows FM for every channel at once.
+    void SummariseNarrowRows() {
         plan_.narrowRows =
             static_cast<int>(std::count_if(plan_.rows.begin(), plan_.rows.end(),
                                            [](const auto& row) { return row.values.narrow; }));
@@ -127,15 +139,8 @@ public:
                         "\"FM Narrow\" in View \xE2\x96\xB8 Common Setting (it applies to every "
                         "channel)"});
         }
-        for (const ChannelCsvImportRow& row : plan_.rows) {
-            if (master_.MrChUnit(row.channel).AppearCh()) {
-                plan_.overwritten.push_back(row.channel);
-            }
-        }
-        return std::move(plan_);
     }
 
-private:
     void Refuse(int line, const std::string& reason) {
         plan_.refused = true;
         plan_.errors.push_back({line, reason});
