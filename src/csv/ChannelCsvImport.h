@@ -19,7 +19,8 @@ struct ChannelCsvImportOptions {
     };
     Placement placement = Placement::ByLocation;
     std::int16_t from = 0;
-    bool skipBad = false; // import the good rows even when others have errors
+    bool skipBad = false;      // import the good rows even when others have errors
+    bool offAsSimplex = false; // Duplex "off" in a band the radio transmits in stored as simplex
 };
 
 struct ChannelCsvIssue {
@@ -40,6 +41,7 @@ struct ChannelCsvImportPlan {
     std::vector<ChannelCsvIssue> errors;
     std::vector<ChannelCsvIssue> warnings;
     std::vector<std::int16_t> overwritten; // planned channels now in use
+    int narrowRows = 0;                    // rows with Mode "NFM", stored as FM
     bool skipBad = false;
 
     // Something to import, and no error unless the bad rows are to be skipped.

@@ -4,10 +4,13 @@
 #include "csv/ChannelCsvExport.h"
 #include "csv/ChannelCsvFile.h"
 #include "csv/ChannelCsvImport.h"
+#include "csv/ChannelCsvImportForm.h"
 #include "document/TessarnDocument.h"
 #include "fileio/SafeFileWriter.h"
 #include "model/clsRig_Master.h"
 #include "ui/IUserDialogs.h"
+
+#include <utility>
 
 namespace {
 
@@ -16,6 +19,8 @@ std::int16_t ExportSlot(std::int16_t treeIndex) {
     const std::int16_t listType = clsRig_Master::TreeKeyChListType(treeIndex);
     return listType == ChListType::kNone ? std::int16_t{-1} : treeIndex;
 }
+
+constexpr std::int16_t kFreeSlot = 500;
 
 bool HoldsMemoryChannels(std::int16_t slot) {
     const std::int16_t listType = clsRig_Master::TreeKeyChListType(slot);
@@ -54,28 +59,38 @@ void CsvCommands::Import(const std::string& folder) {
         dialogs_.error(problem + "\\n\\n" + choice->path);
         return;
     }
-    ChannelCsvImportOptions options;
-    options.skipBad = true; // the question below offers to skip them
-    const ChannelCsvImportPlan plan = ChannelCsvImport::Plan(document_.Master(), text, options);
-    if (plan.refused || plan.rows.empty()) {
-        dialogs_.error("Nothing to import from " + choice->title + ".\\n" + BoxSummary(plan));
+    ChannelCsvImportForm form(document_.Master(), std::move(text), SelectedMemoryChannel());
+    const ChannelCsvImportPlan& first = form.plan();
+    if (first.refused || (first.rows.empty() && first.errors.empty())) {
+        dialogs_.error("Nothing to import from " + choice->title + ".\\n" + BoxSummary(first));
         return;
     }
-    const std::string ask = plan.errors.empty() ? "Import these channels ?"
-                                                : "Import the good rows and skip the others ?";
-    if (!dialogs_.question(BoxSummary(plan) + "\\n" + ask)) {
+    if (!dialogs_.askCsvImport(choice->title, form) || !form.canImport()) {
         return;
     }
+    const ChannelCsvImportPlan& plan = form.plan();
     document_.Change("Import CSV", [&plan](clsRig_Master& master) {
         ChannelCsvImport::Apply(master, plan);
         return true;
     });
 }
 
-std::string CsvCommands::BoxSummary(const ChannelCsvImportPlan& plan) {
-    std::string text;
-    for (const char c : plan.Summary(kShownIssues)) {
-        text += c == '\n' ? std::string("\\n") : std::string(1, c);
+// The memory channel of the grid's current row, when the list on show holds memory channels.
+std::optional<std::int16_t> CsvCommands::SelectedMemoryChannel() const {
+    const std::int16_t slot = host_.CurTreeIndex();
+    const std::int16_t listType = clsRig_Master::TreeKeyChListType(slot);
+    const std::int16_t top = document_.Master().TreeKeyTopChNo(slot);
+    const std::int16_t row = host_.CurChNo();
+    if (listType == ChListType::kMemory) {
+        return static_cast<std::int16_t>(top + row);
     }
-    return text;
+    if (listType == ChListType::kBank) {
+        const std::int16_t channel = document_.Master().Bank_Used(top, row);
+        return channel < kFreeSlot ? std::optional<std::int16_t>(channel) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::string CsvCommands::BoxSummary(const ChannelCsvImportPlan& plan) {
+    return ChannelCsvImportForm::ShortSummary(plan, "\\n");
 }

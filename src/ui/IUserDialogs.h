@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 
+class ChannelCsvImportForm;
+
 // The one service through which the window and its commands show message boxes and file
 // dialogs, so that tests can answer them from a script. Every message box is titled "Tessarn".
 class IUserDialogs {
@@ -46,6 +48,10 @@ public:
     virtual std::optional<FileChoice> openCsvFileName(const std::string& folder) = 0;
     virtual std::optional<FileChoice> saveCsvFileName(const std::string& folder,
                                                       const std::string& suggestedName) = 0;
+    // The question before a CSV import of the file called title: the form's choices and its
+    // summary, updated as the choices change. True for Import (only offered while the form can
+    // import), false for Cancel.
+    virtual bool askCsvImport(const std::string& title, ChannelCsvImportForm& form) = 0;
 
     // The four message routines. Each turns every backslash-n pair in the text into a line break.
     void warning(const std::string& text) { (void)showMessage(MsgKind::Warning, lineBreaks(text)); }

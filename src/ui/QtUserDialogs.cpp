@@ -1,6 +1,7 @@
 #include "ui/QtUserDialogs.h"
 
 #include "ui/FileDialogSize.h"
+#include "ui/frmImportCsv.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -164,4 +165,9 @@ QtUserDialogs::saveCsvFileName(const std::string& folder, const std::string& sug
         return std::nullopt;
     }
     return choiceOf(dialog.selectedFiles().constFirst());
+}
+
+bool QtUserDialogs::askCsvImport(const std::string& title, ChannelCsvImportForm& form) {
+    frmImportCsv dialog(title, form, parent_);
+    return dialog.exec() == QDialog::Accepted;
 }

@@ -24,6 +24,7 @@ public:
     std::optional<FileChoice> openCsvFileName(const std::string& folder) override;
     std::optional<FileChoice> saveCsvFileName(const std::string& folder,
                                               const std::string& suggestedName) override;
+    bool askCsvImport(const std::string& title, ChannelCsvImportForm& form) override;
 
     // The box askProceed shows: the reject button is the default and answers Escape; a long
     // list shows its first lines and the whole text under Show Details.

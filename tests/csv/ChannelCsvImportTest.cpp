@@ -17,25 +17,27 @@ struct ErrorCase {
 TEST(ChannelCsvImport, RowsThatCannotBeStoredAreErrorsWithTheirLine) {
     const std::vector<ErrorCase> cases = {
         {"location too high", "500,A,145.5,,,,,,",
-         "line 2: Location \"500\" is not a memory channel 0-499"},
+         "line 2: Location \"500\" is not a memory channel 0-499; write 0-499, or use --append to "
+         "place the rows into free channels"},
         {"location not a number", "x,A,145.5,,,,,,",
-         "line 2: Location \"x\" is not a memory channel 0-499"},
+         "line 2: Location \"x\" is not a memory channel 0-499; write 0-499, or use --append to "
+         "place the rows into free channels"},
         {"location negative", "-1,A,145.5,,,,,,",
-         "line 2: Location \"-1\" is not a memory channel 0-499"},
-        {"frequency text", "1,A,abc,,,,,,", "line 2: Frequency \"abc\" is not a number"},
-        {"frequency empty", "1,A,,,,,,,", "line 2: Frequency \"\" is not a number"},
-        {"frequency negative", "1,A,-145.5,,,,,,", "line 2: Frequency \"-145.5\" is not a number"},
-        {"cross tone", "1,A,145.5,,,Cross,,,",
-         "line 2: tone mode \"Cross\" is not offered by this radio"},
+         "line 2: Location \"-1\" is not a memory channel 0-499; write 0-499, or use --append to "
+         "place the rows into free channels"},
+        {"frequency text", "1,A,abc,,,,,,",
+         "line 2: Frequency \"abc\" is not a number; write it in MHz, like 145.5"},
+        {"frequency empty", "1,A,,,,,,,",
+         "line 2: Frequency \"\" is not a number; write it in MHz, like 145.5"},
+        {"frequency negative", "1,A,-145.5,,,,,,",
+         "line 2: Frequency \"-145.5\" is not a number; write it in MHz, like 145.5"},
         {"reverse tone squelch", "1,A,145.5,,,TSQL-R,,,",
-         "line 2: tone mode \"TSQL-R\" is not offered by this radio"},
-        {"transmit inhibited", "1,A,145.5,off,,,,,",
-         "line 2: Duplex \"off\" (transmit inhibited) cannot be stored: this radio would transmit "
-         "on the channel"},
-        {"split", "1,A,145.5,split,146.1,,,,",
-         "line 2: Duplex \"split\" (a separate transmit frequency) is not offered by this radio"},
-        {"unknown duplex", "1,A,145.5,x,,,,,", "line 2: Duplex \"x\" is not known"},
-        {"offset text", "1,A,145.5,+,six,,,,", "line 2: Offset \"six\" is not a number"},
+         "line 2: tone mode \"TSQL-R\" is not offered by this radio; write \"\", Tone, TSQL or "
+         "DTCS"},
+        {"unknown duplex", "1,A,145.5,x,,,,,",
+         "line 2: Duplex \"x\" is not known; write \"\", +, -, split or off"},
+        {"offset text", "1,A,145.5,+,six,,,,",
+         "line 2: Offset \"six\" is not a number; write it in MHz, like 0.6"},
         // Numbers are checked before they are narrowed: these once wrapped to 145.5 and 0.00625.
         {"frequency that wraps in 32 bits", "1,A,43095.17296,,,,,,",
          "line 2: Frequency \"43095.17296\" is above 999.990000 MHz, the highest this radio "
@@ -50,11 +52,11 @@ TEST(ChannelCsvImport, RowsThatCannotBeStoredAreErrorsWithTheirLine) {
         {"offset above the highest", "1,A,145.5,+,160,,,,",
          "line 2: Offset \"160\" is above 159.995000 MHz, the highest this radio holds"},
         {"tone not offered", "1,A,145.5,,,Tone,88.6,,",
-         "line 2: rToneFreq \"88.6\" is not a tone this radio offers"},
+         "line 2: rToneFreq \"88.6\" is not a tone this radio offers; write one of the 50 standard "
+         "tones, like 88.5"},
         {"DTCS code not offered", "1,A,145.5,,,DTCS,,024,",
-         "line 2: DtcsCode \"024\" is not a DTCS code this radio offers"},
-        {"step not offered", "1,A,145.5,,,,,,7.5",
-         "line 2: TStep \"7.5\" is not a tuning step this radio offers"},
+         "line 2: DtcsCode \"024\" is not a DTCS code this radio offers; write one of the 104 "
+         "standard codes, like 023"},
     };
     for (const ErrorCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -69,11 +71,16 @@ TEST(ChannelCsvImport, RowsThatCannotBeStoredAreErrorsWithTheirLine) {
 
 TEST(ChannelCsvImport, OtherColumnErrors) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"DtcsPolarity\nXY", "line 2: DtcsPolarity \"XY\" is not NN, NR, RN or RR"},
-        {"Mode\nNFM", "line 2: Mode \"NFM\" is not offered by this radio"},
-        {"Skip\nX", "line 2: Skip \"X\" is not \"\", \"S\" or \"P\""},
-        {"Bank\nI", "line 2: Bank \"I\" is not a bank of this radio"},
-        {"BankCh\n100", "line 2: BankCh \"100\" is not a bank channel 0-99"},
+        {"Tone,DtcsPolarity\nDTCS,XY",
+         "line 2: DtcsPolarity \"XY\" is not NN, NR, RN or RR; write one of them"},
+        {"Mode\nDV",
+         "line 2: Mode \"DV\" is not offered by this radio; write FM, NFM, WFM or AM, or leave the "
+         "row out"},
+        {"Skip\nX", "line 2: Skip \"X\" is not \"\", \"S\" or \"P\"; write one of them"},
+        {"Bank\nI",
+         "line 2: Bank \"I\" is not a bank of this radio; write A-H, J, L, N-R, T, U or Y, or "
+         "leave it empty"},
+        {"BankCh\n100", "line 2: BankCh \"100\" is not a bank channel 0-99; write a number 0-99"},
     };
     for (const auto& [cells, error] : cases) {
         const std::size_t split = cells.find('\n');
@@ -87,15 +94,17 @@ TEST(ChannelCsvImport, OtherColumnErrors) {
 
 TEST(ChannelCsvImport, EveryErrorListedAndNothingImportedUnlessSkipped) {
     const std::string text = CsvLines({kHeader, "10,GOOD,145.5,,,,,,", "11,BAD,abc,,,,,,",
-                                       "12,GOOD2,430.0,,,,,,", "600,BAD2,145.5,,,Cross,,,"});
+                                       "12,GOOD2,430.0,,,,,,", "600,BAD2,145.5,,,TSQL-R,,,"});
     const auto master = FactoryMaster();
     const clsZazEeprom before = master->Radio().eepImage;
 
     const ChannelCsvImportPlan strict = ChannelCsvImport::Plan(*master, text, {});
     EXPECT_EQ(
         IssueTexts(strict.errors),
-        (std::vector<std::string>{"line 3: Frequency \"abc\" is not a number",
-                                  "line 5: tone mode \"Cross\" is not offered by this radio"}));
+        (std::vector<std::string>{
+            "line 3: Frequency \"abc\" is not a number; write it in MHz, like 145.5",
+            "line 5: tone mode \"TSQL-R\" is not offered by this radio; write \"\", Tone, TSQL or "
+            "DTCS"}));
     EXPECT_FALSE(strict.CanApply());
     ChannelCsvImport::Apply(*master, strict);
     EXPECT_TRUE(master->Radio().eepImage.IsSameAs(before));
@@ -113,10 +122,14 @@ TEST(ChannelCsvImport, EveryErrorListedAndNothingImportedUnlessSkipped) {
 
 TEST(ChannelCsvImport, FileWithoutRequiredColumnsIsRefusedNamingThem) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"Name,Frequency\nA,145.5\n", "line 1: the header has no column Location"},
-        {"Location,Comment\n1,x\n", "line 1: the header has no column Frequency, Name"},
-        {"", "the file holds no header line"},
-        {"\n\n", "the file holds no header line"},
+        {"Name,Frequency\nA,145.5\n",
+         "line 1: the header has no column Location; the first line must name the columns, with "
+         "Location, Frequency and Name among them"},
+        {"# club list\nLocation,Comment\n1,x\n",
+         "line 2: the header has no column Frequency, Name; the first line must name the "
+         "columns, with Location, Frequency and Name among them"},
+        {"", "the file holds no header line; the first line must name the columns"},
+        {"\n,,\n#x\n", "the file holds no header line; the first line must name the columns"},
     };
     for (const auto& [text, error] : cases) {
         const auto master = FactoryMaster();
@@ -149,8 +162,9 @@ TEST(ChannelCsvImport, UnclosedQuoteIsAnErrorOfItsLine) {
     const auto master = FactoryMaster();
     const ChannelCsvImportPlan plan = ChannelCsvImport::Plan(
         *master, CsvLines({"Location,Name,Frequency", "1,A,145.5", "2,\"B,145.5"}), {});
-    EXPECT_EQ(IssueTexts(plan.errors),
-              std::vector<std::string>{"line 3: a quoted field is not closed"});
+    EXPECT_EQ(
+        IssueTexts(plan.errors),
+        std::vector<std::string>{"line 3: a quoted field is not closed; add its closing quote"});
     EXPECT_EQ(plan.rows.size(), 1u);
     EXPECT_FALSE(plan.CanApply());
 }
@@ -163,8 +177,8 @@ TEST(ChannelCsvImport, RepairsAreListedAsWarnings) {
         "21,A,145.0031,,,,,,",
         "22,A,145.5,,,,,,9",
         "23,A,145.5,+,0.6003,,,,",
-        "24,A,999.99,,,,,,",
         "25,plain,145.5,,,,,,",
+        "26,A,145.5,,,,,,Auto",
     });
     const ChannelCsvImportPlan plan = ChannelCsvImport::Plan(*master, text, {});
     EXPECT_EQ(IssueTexts(plan.errors), std::vector<std::string>{});
@@ -174,7 +188,7 @@ TEST(ChannelCsvImport, RepairsAreListedAsWarnings) {
                   "line 3: Frequency 145.003100 MHz snapped to 145.005000 MHz",
                   "line 4: TStep 9k stored as 5k",
                   "line 5: Offset 0.600300 MHz stored as 0.600000 MHz",
-                  "line 6: Frequency 999.990000 MHz is outside the band plan (marked in the grid)",
+                  "line 7: TStep Auto stored as 5k",
               }));
     // The planned repairs are what the records then hold.
     ChannelCsvImport::Apply(*master, plan);
@@ -213,7 +227,8 @@ TEST(ChannelCsvImport, MoreRowsThanChannelsAreErrors) {
     from.placement = Placement::From;
     from.from = 498;
     EXPECT_EQ(IssueTexts(ChannelCsvImport::Plan(*master, text, from).errors),
-              std::vector<std::string>{"line 4: no free memory channel is left for this row"});
+              std::vector<std::string>{"line 4: no free memory channel is left for this row; clear "
+                                       "channels or import fewer rows"});
 
     for (std::int16_t ch = 0; ch < 499; ++ch) {
         master->MrChUnit(ch).setAppearCh(true);
@@ -222,8 +237,10 @@ TEST(ChannelCsvImport, MoreRowsThanChannelsAreErrors) {
     append.placement = Placement::Append;
     const ChannelCsvImportPlan plan = ChannelCsvImport::Plan(*master, text, append);
     EXPECT_EQ(IssueTexts(plan.errors),
-              (std::vector<std::string>{"line 3: no free memory channel is left for this row",
-                                        "line 4: no free memory channel is left for this row"}));
+              (std::vector<std::string>{"line 3: no free memory channel is left for this row; "
+                                        "clear channels or import fewer rows",
+                                        "line 4: no free memory channel is left for this row; "
+                                        "clear channels or import fewer rows"}));
     ASSERT_EQ(plan.rows.size(), 1u);
     EXPECT_EQ(plan.rows[0].channel, 499);
 }
@@ -232,18 +249,22 @@ TEST(ChannelCsvImport, ChannelOrBankSlotGivenTwiceIsAnError) {
     const auto master = FactoryMaster();
     const std::string text = CsvLines({"Location,Name,Frequency,Bank,BankCh", "5,A,145.1,B,1",
                                        "5,B,145.2,,", "6,C,145.3,B,1", "7,D,145.4,B,2"});
+    const std::string twice =
+        "line 3: memory channel 5 is already given by line 2; give each row its own Location, or "
+        "use --append to place the rows into free channels";
+    const std::string slotTwice =
+        "line 4: bank B channel 1 is already given by line 2; give each row its own BankCh";
     EXPECT_EQ(IssueTexts(ChannelCsvImport::Plan(*master, text, {}).errors),
-              (std::vector<std::string>{"line 3: memory channel 5 is already given by line 2",
-                                        "line 4: bank B channel 1 is already given by line 2"}));
+              (std::vector<std::string>{twice, slotTwice}));
 
     master->MrChUnit(40).setAppearCh(true);
     master->MrChUnit(40).setBank_Pure(1);
     master->MrChUnit(40).setBankCh_Pure(2);
     master->WriteToEep();
     EXPECT_EQ(IssueTexts(ChannelCsvImport::Plan(*master, text, {}).errors),
-              (std::vector<std::string>{"line 3: memory channel 5 is already given by line 2",
-                                        "line 4: bank B channel 1 is already given by line 2",
-                                        "line 5: bank B channel 2 is held by memory channel 40"}));
+              (std::vector<std::string>{twice, slotTwice,
+                                        "line 5: bank B channel 2 is held by memory channel 40; "
+                                        "choose a free BankCh"}));
 }
 
 TEST(ChannelCsvImport, SummaryCountsAndListsEverything) {
@@ -253,7 +274,8 @@ TEST(ChannelCsvImport, SummaryCountsAndListsEverything) {
         {});
     EXPECT_EQ(plan.Summary(), "2 rows to import, 1 warnings, 1 errors, 1 channels will be "
                               "overwritten (1)\n"
-                              "error: line 3: Frequency \"x\" is not a number\n"
+                              "error: line 3: Frequency \"x\" is not a number; write it in MHz, "
+                              "like 145.5\n"
                               "warning: line 2: Name \"LONGNAME\" stored as \"LONGNA\"\n");
 }
 

@@ -118,7 +118,6 @@ TEST(ChannelCsvMapping, EachFieldReadAndWrittenBack) {
         {"Bank", "C", {{"BankCh", "7"}}, Bank, 2, "C"},
         {"BankCh", "7", {{"Bank", "C"}}, BankCh, 7, "7"},
         {"Bank", "", {}, Bank, 18, ""},
-        {"Power", "5.0W", {}, Freq, 14550000, ""},
         {"Comment", "club", {}, Freq, 14550000, ""},
     };
     for (const FieldCase& c : cases) {
@@ -167,7 +166,7 @@ TEST(ChannelCsvMapping, HeaderHasTheCommonColumnsAndBankColumnsOnRequest) {
     const std::string plain = ChannelCsvExport::Export(*master, -1, false).text;
     EXPECT_EQ(plain.substr(0, plain.find("\r\n")),
               "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
-              "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,"
+              "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Comment,URCALL,RPT1CALL,"
               "RPT2CALL,DVCODE");
     const std::string banks = ChannelCsvExport::Export(*master, -1, true).text;
     EXPECT_EQ(banks.substr(0, banks.find("\r\n")),

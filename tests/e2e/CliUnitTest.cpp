@@ -39,6 +39,33 @@ TEST(CliJsonWriter, EscapesQuotesBackslashesAndControlCharacters) {
     }
 }
 
+TEST(CliJsonWriter, Utf8TextsBecomeOneEscapePerCharacter) {
+    struct Case {
+        std::string text;
+        std::string quoted;
+        std::string readBack; // what the test reader makes of it
+    };
+    const std::vector<Case> cases{
+        {"\xC3\x9C"
+         "ber \"x\"",
+         "\"\\u00dcber \\\"x\\\"\"",
+         "\xDC"
+         "ber \"x\""},
+        {"View \xE2\x96\xB8 Common", "\"View \\u25b8 Common\"", "View \xE2\x96\xB8 Common"},
+        {"\xF0\x9F\x93\xBB", "\"\\ud83d\\udcfb\"", "\xF0\x9F\x93\xBB"},
+        // Bytes that start no valid character: a lone lead byte, a stray continuation byte, an
+        // overlong form and a cut-off sequence at the end.
+        {"\xC3x\x80\xC0\xAF\xE2\x96", "\"\\u00c3x\\u0080\\u00c0\\u00af\\u00e2\\u0096\"",
+         "\xC3x\x80\xC0\xAF\xE2\x96"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(JsonWriter::QuoteUtf8(c.text), c.quoted);
+        const auto parsed = JsonReader::Parse(c.quoted);
+        ASSERT_TRUE(parsed.has_value()) << c.quoted;
+        EXPECT_EQ(parsed->text, c.readBack) << c.quoted;
+    }
+}
+
 TEST(CliJsonWriter, NestsObjectsAndArraysWithCommasInTheRightPlaces) {
     std::string out;
     JsonWriter json(out);

@@ -130,6 +130,8 @@ CliOptions::Step CliOptions::ParseCsvOption(const std::string& name,
         flag = &append_;
     } else if (accepted.csvImport && name == "--skip-bad") {
         flag = &skipBad_;
+    } else if (accepted.csvImport && name == "--off-as-simplex") {
+        flag = &offAsSimplex_;
     } else {
         return Step::Unknown;
     }
@@ -159,7 +161,7 @@ CliOptions::Step CliOptions::ParseOption(const std::string& name,
         if (!TakeValue(name, inlineValue, args, index, value)) {
             return Step::Failed;
         }
-        if (value.empty()) {
+        if (value.empty() || (!isOutput && value == "-")) {
             Fail("option " + name + " needs a file name");
             return Step::Failed;
         }

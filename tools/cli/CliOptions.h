@@ -14,7 +14,7 @@ struct CliOptionSet {
     bool output = false;       // -o FILE / --output FILE
     bool json = false;         // --json
     bool csvExport = false;    // --list LIST, --with-banks
-    bool csvImport = false;    // --at N, --append, --skip-bad
+    bool csvImport = false;    // --at N, --append, --skip-bad, --off-as-simplex
     bool sections = false;     // --sections LIST
     bool settingsList = false; // --list (no value)
     bool backup = false;       // --no-backup
@@ -60,6 +60,7 @@ public:
     const std::optional<std::int16_t>& At() const { return at_; }
     bool Append() const { return append_; }
     bool SkipBad() const { return skipBad_; }
+    bool OffAsSimplex() const { return offAsSimplex_; }
 
     // Help lines of the options every verb takes.
     static std::string CommonOptionsHelp();
@@ -96,5 +97,6 @@ private:
     std::optional<std::int16_t> at_;
     bool append_ = false;
     bool skipBad_ = false;
+    bool offAsSimplex_ = false;
     std::string error_;
 };

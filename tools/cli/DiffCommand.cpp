@@ -3,6 +3,7 @@
 #include "CliExit.h"
 #include "CliOptions.h"
 #include "CliSession.h"
+#include "DiffJson.h"
 #include "compare/ImageComparison.h"
 #include "image/clsZazEeprom.h"
 
@@ -14,13 +15,17 @@ std::string DiffCommand::Usage() {
            "(list, number, field: old -> new), each setting and DTMF memory, then the bytes\n"
            "that differ outside any field shown (\"bytes 0100-0103 differ; no visible field\n"
            "changes\"); every byte of the files counts. Exit status 0: the same, 1: they\n"
-           "differ, 2: bad arguments or a file that cannot be loaded.\n" +
+           "differ, 2: bad arguments or a file that cannot be loaded. OLD or NEW may be \"-\"\n"
+           "for standard input.\n\n"
+           "  --json              print {\"same\": ..., \"differences\": [...]} instead, each\n"
+           "                      difference with its kind, place, old and new text\n" +
            CliOptions::CommonOptionsHelp();
 }
 
 int DiffCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     CliOptions options;
-    if (const auto ended = options.ParseForVerb(args, {}, Usage(), out, err, kSame, kTrouble)) {
+    if (const auto ended =
+            options.ParseForVerb(args, {.json = true}, Usage(), out, err, kSame, kTrouble)) {
         return *ended;
     }
     if (options.Positional().size() != 2) {
@@ -31,15 +36,16 @@ int DiffCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
     CliSession session(options);
     clsZazEeprom images[2];
     for (std::size_t i = 0; i < 2; ++i) {
-        const std::string& path = options.Positional()[i];
-        const std::int16_t code = ImageComparison::LoadFileImage(session.Master(), path, images[i]);
-        if (code != 0) {
-            CliSession::ReportFileError(err, code, path);
+        if (!session.ReadImage(options.Positional()[i], images[i], err)) {
             return kTrouble;
         }
     }
     const std::vector<ImageDifference> differences =
         ImageComparison::CompareImages(session.Master(), images[0], images[1]);
+    if (options.Json()) {
+        out << DiffJson::Write(differences);
+        return differences.empty() ? kSame : kDiffer;
+    }
     for (const ImageDifference& difference : differences) {
         out << difference.Text() << "\n";
     }

@@ -33,7 +33,8 @@ std::string EditCommand::Usage() {
            "the list shows, a frequency or offset that is not such a number, a refused edit\n"
            "and a refused insert end with exit status 4 and the reason on stderr; then nothing\n"
            "is written. IN is never changed.\n\n"
-           "  -o, --output FILE   the file to write (replaced only once completely written)\n" +
+           "  -o, --output FILE   the file to write (replaced only once completely written;\n"
+           "                      \"-\": standard output). IN may be \"-\" for standard input.\n" +
            CliOptions::CommonOptionsHelp();
 }
 
@@ -72,7 +73,7 @@ int EditCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
             err << CliExit::kProgramName << ": \"" << *op << "\": " << note << "\n";
         }
     }
-    if (!session.SaveOutput(*options.Output(), err)) {
+    if (!session.SaveOutput(*options.Output(), out, err)) {
         return CliExit::kFileError;
     }
     return CliExit::kOk;

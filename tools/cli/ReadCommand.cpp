@@ -51,7 +51,7 @@ int ReadCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
     if (!succeeded) {
         return clone.ReportFailure(err);
     }
-    if (!session.SaveOutput(path, err)) {
+    if (!session.SaveOutput(path, out, err)) {
         return CliExit::kFileError;
     }
     return CliExit::kOk;
