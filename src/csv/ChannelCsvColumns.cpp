@@ -89,18 +89,22 @@ std::string Mhz(std::int32_t frequency) {
     return CsvNumber::Format(std::int64_t{frequency} * 10, kMhzDecimals);
 }
 
+std::string AboveHighest(const char* column, const std::string& text, std::int32_t highest) {
+    return Quoted(column, text) + " is above " + Mhz(highest) +
+           " MHz, the highest this radio holds";
+}
+
 // MHz text into a field of 10 Hz units, checked against the field's highest value before it is
-// narrowed. Empty when taken, otherwise the reason.
+// narrowed. Empty when taken, otherwise the reason; shownHighest is the limit the reason names.
 std::string ReadMhz(const char* column, const std::string& text, std::int32_t highest,
-                    const char* example, std::int32_t& field) {
+                    const char* example, std::int32_t& field, std::int32_t shownHighest = 0) {
     const std::optional<std::int64_t> hertz = CsvNumber::Parse(text, kMhzDecimals);
     if (!hertz) {
         return Quoted(column, text) + " is not a number; write it in MHz, like " + example;
     }
     const std::int64_t tens = (*hertz + 5) / 10;
     if (tens > highest) {
-        return Quoted(column, text) + " is above " + Mhz(highest) +
-               " MHz, the highest this radio holds";
+        return AboveHighest(column, text, shownHighest > 0 ? shownHighest : highest);
     }
     field = static_cast<std::int32_t>(tens);
     return {};
@@ -178,7 +182,14 @@ std::string ReadOffset(const std::string& text, Values& values) {
     if (Trimmed(text).empty()) {
         return {};
     }
-    return ReadMhz("Offset", text, clsRig_Ch::kHighestDupFreq, "0.6", values.freqDup);
+    // Under Duplex "split" the column holds the transmit frequency, so it is read as high as a
+    // frequency goes; as an offset, the row rules hold it to the highest offset.
+    std::string reason = ReadMhz("Offset", text, clsRig_Ch::kHighestFreq, "0.6", values.freqDup,
+                                 clsRig_Ch::kHighestDupFreq);
+    if (reason.empty() && values.freqDup > clsRig_Ch::kHighestDupFreq) {
+        values.offsetAboveHighest = AboveHighest("Offset", text, clsRig_Ch::kHighestDupFreq);
+    }
+    return reason;
 }
 
 std::string WriteTone(const clsRig_Ch& ch, const Context&) {

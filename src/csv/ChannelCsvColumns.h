@@ -34,6 +34,9 @@ struct ChannelCsvValues {
     std::string crossMode;     // the CrossMode text, trimmed
     bool narrow = false;       // Mode "NFM", read as FM
     std::string unofferedStep; // a TStep the radio lacks; the band's default is used
+    // An Offset above the highest offset the radio holds: the reason, for the row rules to
+    // refuse it under + or -, while under "split" the column is a transmit frequency.
+    std::string offsetAboveHighest;
 };
 
 // What a column needs besides the record when it is written.

@@ -126,6 +126,21 @@ private:
         } else if (values_.off) {
             ResolveOff();
         }
+        ResolveOffsetAboveHighest();
+    }
+
+    // An Offset above the radio's highest is refused where the row's duplex uses it, and
+    // ignored where it does not.
+    void ResolveOffsetAboveHighest() {
+        if (values_.split || values_.offsetAboveHighest.empty()) {
+            return;
+        }
+        if (values_.dupDir != 0) {
+            Fail(values_.offsetAboveHighest);
+        } else {
+            Warn(values_.offsetAboveHighest + "; ignored, as the row has no duplex");
+            values_.freqDup = 0;
+        }
     }
 
     // A separate transmit frequency in the same band becomes a duplex offset.

@@ -290,7 +290,8 @@ TEST(ChannelCsvImport, SummaryListsTheFirstHundredIssuesAndCountsTheRest) {
     };
     const Case cases[] = {
         {150, 0, 100, 0, "\u2026 and 50 more"},
-        {100, 0, 100, 0, "error: line 101: Frequency \"x\" is not a number"},
+        {100, 0, 100, 0,
+         "error: line 101: Frequency \"x\" is not a number; write it in MHz, like 145.5"},
         {60, 60, 60, 40, "\u2026 and 20 more"},
         {0, 101, 0, 100, "\u2026 and 1 more"},
     };

@@ -82,7 +82,6 @@ TEST(ChannelCsvMapping, EachFieldReadAndWrittenBack) {
         {"Frequency", "145.5", {}, Freq, 14550000, "145.500000"},
         {"Frequency", " 433.0125 ", {}, Freq, 43301250, "433.012500"},
         {"Frequency", "118.00833", {{"TStep", "8.33"}}, Freq, 11800833, "118.008330"},
-        {"Frequency", "999.99", {}, Freq, 99999000, "999.990000"},
         {"Duplex", "", {}, Duplex, 0, ""},
         {"Duplex", "-", {}, Duplex, 1, "-"},
         {"Duplex", "+", {}, Duplex, 2, "+"},
@@ -149,6 +148,16 @@ TEST(ChannelCsvMapping, EachFieldReadAndWrittenBack) {
         EXPECT_EQ(c.field(master->MrChUnit(kChannel)), c.stored);
         EXPECT_EQ(ExportedCell(*master, c.column), c.written);
     }
+}
+
+// The highest frequency a channel holds is read in full where the band plan has it (version 0).
+TEST(ChannelCsvMapping, TheHighestFrequencyIsReadWhereTheBandPlanHasIt) {
+    const auto master = FactoryMaster(0);
+    const ChannelCsvImportPlan plan =
+        ChannelCsvImport::Plan(*master, CsvLines({"Location,Name,Frequency", "3,X,999.99"}), {});
+    EXPECT_EQ(IssueTexts(plan.errors), std::vector<std::string>{});
+    ChannelCsvImport::Apply(*master, plan);
+    EXPECT_EQ(master->MrChUnit(3).FreqOp_Pure(), 99999000);
 }
 
 TEST(ChannelCsvMapping, NameStoredAsTheRadioShowsIt) {

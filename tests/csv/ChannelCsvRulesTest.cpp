@@ -80,6 +80,17 @@ TEST(ChannelCsvRules, SplitBecomesAnOffsetWithinOneBand) {
          "1,X,145.5,split,abc,,,,,,,,,",
          {"line 2: Offset \"abc\" is not a number; write it in MHz, like 0.6"},
          {}},
+        // The Offset column is a frequency under split, an offset otherwise.
+        {"an offset above the highest with + is refused",
+         "1,X,435.0,+,435.0,,,,,,,,,",
+         {"line 2: Offset \"435.0\" is above 159.995000 MHz, the highest this radio holds"},
+         {}},
+        {"an offset above the highest without duplex is ignored",
+         "1,X,435.0,,435.0,,,,,,,,,",
+         {},
+         {"line 2: Offset \"435.0\" is above 159.995000 MHz, the highest this radio holds; "
+          "ignored, as the row has no duplex"},
+         [](const clsRig_Ch& ch) { EXPECT_EQ(ch.FreqDup_Pure(), 0); }},
     });
 }
 
@@ -276,8 +287,9 @@ TEST(ChannelCsvRules, FrequenciesOutsideTheBandPlanAreRefused) {
               (std::vector<std::string>{
                   "line 2: this radio cannot store 162.400000 MHz (outside its band plan); leave "
                   "the row out or use --skip-bad",
-                  "line 4: this radio cannot store 5000.000000 MHz (outside its band plan); leave "
-                  "the row out or use --skip-bad"}));
+                  // Beyond what any channel holds: refused before the band plan is asked.
+                  "line 4: Frequency \"5000\" is above 999.990000 MHz, the highest this radio "
+                  "holds"}));
     EXPECT_EQ(IssueTexts(plan.warnings), std::vector<std::string>{});
     ASSERT_EQ(plan.rows.size(), 1u);
     EXPECT_EQ(plan.rows[0].channel, 2);
@@ -286,20 +298,20 @@ TEST(ChannelCsvRules, FrequenciesOutsideTheBandPlanAreRefused) {
 // Names count characters, not bytes, and accented letters become their plain letter.
 TEST(ChannelCsvRules, NamesCountCharactersWithAccentsFolded) {
     const auto master = FactoryMaster(kVersionAnyFrequency);
-    const ChannelCsvImportPlan plan = ChannelCsvImport::Plan(
-        *master,
-        CsvLines({"Location,Name,Frequency",
-                  "1,\xC3\x9C"
-                  "ber Caf\xC3\xA9,145.5",
-                  "2,Caf\xC3\xA9,145.5", "3,\xC5\x81\xC3\xB3"
-                                         "d\xC5\xBA,145.5"}),
-        {});
-    EXPECT_EQ(IssueTexts(plan.warnings), (std::vector<std::string>{
-                                             "line 2: Name \"\xC3\x9C"
-                                             "ber Caf\xC3\xA9\" stored as \"UBER C\"",
-                                             "line 3: Name \"Caf\xC3\xA9\" stored as \"CAFE\"",
-                                             "line 4: Name \"\xC5\x81\xC3\xB3"
-                                             "d\xC5\xBA\" stored as \"LODZ\""}));
+    const ChannelCsvImportPlan plan = ChannelCsvImport::Plan(*master,
+                                                             CsvLines({"Location,Name,Frequency",
+                                                                       "1,\xC3\x9C"
+                                                                       "ber Caf\xC3\xA9,145.5",
+                                                                       "2,Caf\xC3\xA9,145.5",
+                                                                       "3,\xC5\x81\xC3\xB3"
+                                                                       "d\xC5\xBA,145.5"}),
+                                                             {});
+    EXPECT_EQ(IssueTexts(plan.warnings),
+              (std::vector<std::string>{"line 2: Name \"\xC3\x9C"
+                                        "ber Caf\xC3\xA9\" stored as \"UBER C\"",
+                                        "line 3: Name \"Caf\xC3\xA9\" stored as \"CAFE\"",
+                                        "line 4: Name \"\xC5\x81\xC3\xB3"
+                                        "d\xC5\xBA\" stored as \"LODZ\""}));
     ChannelCsvImport::Apply(*master, plan);
     EXPECT_EQ(master->MrChUnit(1).Name(), "UBER C");
 }

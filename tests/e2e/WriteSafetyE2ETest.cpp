@@ -55,6 +55,18 @@ protected:
         return false;
     }
 
+    // tessarn-cli writing the factory image to a radio at the wire's own speed, its stderr on
+    // the pipe (through a shell that becomes it, so that a clean stop is heard); true once the
+    // image has begun to arrive.
+    bool StartWriteAtWireSpeed(SimProcess& cli) {
+        const std::string input = FactoryFile("input.kln");
+        const std::string pty = StartVerboseSim({"--realtime"});
+        return !pty.empty() &&
+               cli.Start("/bin/sh", {"-c", "exec \"$0\" \"$@\" 2>&1", kCli, "write", "--port", pty,
+                                     input, "--radio-version", "1", "--profile", profile}) &&
+               WaitForWriteToBegin();
+    }
+
     static std::string Unix(const std::string& text) {
         return CloneSession::WithUnixLineEnds(text);
     }
@@ -136,13 +148,8 @@ TEST_F(WriteSafetyE2ETest, AVerifyReadThatFailsSaysWrittenButNotVerifiedOnce) {
 // The simulator goes away while the image is on its way: the port fails, and the message says
 // the radio is partly written.
 TEST_F(WriteSafetyE2ETest, ARadioGoneMidWriteIsReportedAsPartlyWritten) {
-    const std::string input = FactoryFile("input.kln");
-    const std::string pty = StartVerboseSim({"--realtime"});
-    ASSERT_FALSE(pty.empty());
     SimProcess cli;
-    ASSERT_TRUE(cli.Start("/bin/sh", {"-c", "exec \"$0\" \"$@\" 2>&1", kCli, "write", "--port", pty,
-                                      input, "--radio-version", "1", "--profile", profile}));
-    ASSERT_TRUE(WaitForWriteToBegin());
+    ASSERT_TRUE(StartWriteAtWireSpeed(cli));
 
     ASSERT_TRUE(sim.Stop(20s).has_value()); // SIGTERM: the terminal closes under the write
 
@@ -153,13 +160,8 @@ TEST_F(WriteSafetyE2ETest, ARadioGoneMidWriteIsReportedAsPartlyWritten) {
 
 // SIGTERM, as a service manager or `timeout` sends it, stops a write the way Ctrl+C does.
 TEST_F(WriteSafetyE2ETest, SigtermDuringAWriteSaysPartlyWrittenAndExitsWith143) {
-    const std::string input = FactoryFile("input.kln");
-    const std::string pty = StartVerboseSim({"--realtime"});
-    ASSERT_FALSE(pty.empty());
     SimProcess cli;
-    ASSERT_TRUE(cli.Start("/bin/sh", {"-c", "exec \"$0\" \"$@\" 2>&1", kCli, "write", "--port", pty,
-                                      input, "--radio-version", "1", "--profile", profile}));
-    ASSERT_TRUE(WaitForWriteToBegin());
+    ASSERT_TRUE(StartWriteAtWireSpeed(cli));
 
     ASSERT_EQ(::kill(cli.pid(), SIGTERM), 0);
 
