@@ -25,7 +25,7 @@ declare -A allowed=(
     [settings]="base channel image"
     [clone]="base image"
     [model]="base channel clone clonefile image settings"
-    [csv]="base channel model"
+    [csv]="base channel fileio model"
     # csv only for the names of the lists (ChannelCsvExport::ListNameOf); the edge to remove
     # once the list names live in model.
     [compare]="base model settings csv"
