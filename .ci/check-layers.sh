@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Checks that includes between the folders of src/ point downwards only: a folder may include
-# its own headers and those of the folders below it, never one above it.
+# Checks the includes between and inside the folders of src/:
+# - a folder includes only its own headers and those of the folders its row of the table below
+#   allows, and every allowed folder lies below it in the order of the layers;
+# - inside a folder, no two units (a unit is X.h with X.cpp) include each other, directly or
+#   through others, except the loops listed as known.
 # Usage: .ci/check-layers.sh [SOURCE_ROOT]   (default: the checkout's src/)
-# Prints every upward include as "file:line: <folder> includes <header>" and exits 1 if any.
+# Prints every problem as "file:line: ..." or "... include loop ..." and exits 1 if any.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=${1:-src}
@@ -10,6 +13,41 @@ root=${1:-src}
 # Bottom to top. Folders of one layer are ordered too, so that no two folders can include
 # each other: image < channel < clonefile, and settings < clone < model.
 layers=(base fileio image channel clonefile settings clone model csv compare print document edit platform printrender app ui)
+
+# The folders each folder may include besides itself: what the code needs, nothing sideways.
+# A new edge is a decision about the design; add it here with the change that needs it.
+declare -A allowed=(
+    [base]=""
+    [fileio]="base"
+    [image]="base"
+    [channel]="base"
+    [clonefile]="base fileio image"
+    [settings]="base channel image"
+    [clone]="base image"
+    [model]="base channel clone clonefile image settings"
+    [csv]="base channel fileio model"
+    # csv only for the names of the lists (ChannelCsvExport::ListNameOf); the edge to remove
+    # once the list names live in model.
+    [compare]="base model settings csv"
+    [print]="base model settings"
+    [document]="base clonefile image model"
+    [edit]="base channel model"
+    [platform]="base clone"
+    [printrender]="base print"
+    [app]="base channel clone fileio image model"
+    [ui]="base app channel clone clonefile compare csv document edit fileio model platform print printrender settings"
+)
+
+# Include loops between units of one folder that are known and still to be broken, each as
+# the one edge "folder/Unit folder/Unit" that is left out of the search. The command classes
+# and the window adapter reach the main window, which owns them; the device dialog borrows
+# the port menu's caption. Remove an entry with its loop.
+known_loops=(
+    "ui/EditCommandsUi ui/frmMain"
+    "ui/MainCloneWindow ui/frmMain"
+    "ui/SettingsCommands ui/frmMain"
+    "ui/frmOtherDevice ui/ComPortMenu"
+)
 
 declare -A rank
 for i in "${!layers[@]}"; do
@@ -22,6 +60,19 @@ report() {
     problems=$((problems + 1))
 }
 
+# The table itself: a row for every layer, and only downward edges.
+for folder in "${layers[@]}"; do
+    if [[ -z ${allowed[$folder]+set} ]]; then
+        report ".ci/check-layers.sh: $folder has no row of allowed folders"
+        continue
+    fi
+    for target in ${allowed[$folder]}; do
+        if [[ -z ${rank[$target]+set} ]] || ((rank[$target] >= rank[$folder])); then
+            report ".ci/check-layers.sh: $folder may include $target, which is not below it"
+        fi
+    done
+done
+
 for dir in "$root"/*/; do
     folder=$(basename "$dir")
     if [[ -z ${rank[$folder]+set} ]]; then
@@ -29,28 +80,55 @@ for dir in "$root"/*/; do
     fi
 done
 
-pattern='^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"/]+)/[^"]*"'
+may_include() { # from target
+    [[ $1 == "$2" || " ${allowed[$1]} " == *" $2 "* ]]
+}
+
+pattern='^[[:space:]]*#[[:space:]]*include[[:space:]]*"(([^"/]+)/[^"]*)"'
+unit_edges=()
 while IFS= read -r hit; do
     file=${hit%%:*}
     rest=${hit#*:}
     line=${rest%%:*}
     text=${rest#*:}
     [[ $text =~ $pattern ]] || continue
-    target=${BASH_REMATCH[1]}
-    header=${text#*\"}
-    header=${header%%\"*}
-    from=${file#"$root"/}
-    from=${from%%/*}
+    header=${BASH_REMATCH[1]}
+    target=${BASH_REMATCH[2]}
+    path=${file#"$root"/}
+    from=${path%%/*}
     [[ -n ${rank[$from]+set} ]] || continue # reported above
     if [[ -z ${rank[$target]+set} ]]; then
         report "$file:$line: $from includes $header, which is in no layer"
     elif ((rank[$target] > rank[$from])); then
         report "$file:$line: $from includes $header ($target is above $from)"
+    elif ! may_include "$from" "$target"; then
+        report "$file:$line: $from includes $header ($from may include only: ${allowed[$from]:-nothing})"
+    elif [[ $target == "$from" ]]; then
+        unit=${path%.*}
+        used=${header%.*}
+        edge="$unit $used"
+        if [[ $unit != "$used" && " ${known_loops[*]/%/,} " != *" $edge,"* ]]; then
+            unit_edges+=("$edge")
+        fi
     fi
 done < <(grep -rnE "$pattern" "$root" --include='*.h' --include='*.cpp' || true)
 
+# tsort names the units of every loop it meets in the graph of includes between units.
+loop=()
+in_loop=false
+while IFS= read -r message; do
+    if [[ $message == *"input contains a loop:" ]]; then
+        ! $in_loop || report "include loop: ${loop[*]}"
+        loop=()
+        in_loop=true
+    elif $in_loop; then
+        loop+=("${message#tsort: }")
+    fi
+done < <(printf '%s\n' "${unit_edges[@]}" | tsort 2>&1 >/dev/null || true)
+! $in_loop || report "include loop: ${loop[*]}"
+
 if ((problems > 0)); then
-    echo "layer check: $problems upward or unknown include(s); order bottom to top: ${layers[*]}" >&2
+    echo "layer check: $problems problem(s); order bottom to top: ${layers[*]}" >&2
     exit 1
 fi
-echo "layer check: includes point downwards (${layers[*]})"
+echo "layer check: includes follow the allowed edges, no new loops (${layers[*]})"

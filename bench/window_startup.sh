@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# How long tessarn takes from being started to its main window being on the X display.
-# Runs the program RUNS times (default 10) on one Xvfb server and prints every figure and the
-# median in milliseconds. The window is seen through the X server (xwininfo), as a user would.
+# How long tessarn takes from being started to its main window being on the X display, in wall
+# time and in CPU time (user + system of the tessarn process until then, from /proc; less
+# sensitive to a loaded machine than the wall time). Runs the program RUNS times (default 10) on
+# one Xvfb server and prints every figure and the medians in milliseconds. The window is seen
+# through the X server (xwininfo), as a user would.
 #   bench/window_startup.sh [path/to/tessarn] [runs]
 set -euo pipefail
 program="${1:-build/bin/tessarn}"
@@ -21,7 +23,18 @@ export DISPLAY=":$(head -n1 "$work/display")"
 mkdir -m 700 "$work/run"
 printf '[M_Property]\nM_Property_V=1\n' >"$work/Tesrna.ini"
 
+# CPU time of a process so far in ms: fields 14 and 15 (utime, stime) of /proc/PID/stat, in
+# clock ticks. The fields are counted after the ")" that ends the program name.
+cpu_ms() {
+  local stat fields
+  stat=$(cat "/proc/$1/stat") || return 1
+  read -r -a fields <<<"${stat##*) }"
+  echo $(((fields[11] + fields[12]) * 1000 / $(getconf CLK_TCK)))
+}
+median() { printf '%s\n' "$@" | sort -n | awk '{v[NR]=$1} END {print v[int(NR/2)+1] " ms (min " v[1] ", max " v[NR] ")"}'; }
+
 figures=()
+cpu_figures=()
 for i in $(seq 1 "$runs"); do
   start=$(date +%s%N)
   QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/run" "$program" --profile "$work/Tesrna.ini" >"$work/log" 2>&1 &
@@ -31,10 +44,12 @@ for i in $(seq 1 "$runs"); do
     sleep 0.002
   done
   end=$(date +%s%N)
+  cpu=$(cpu_ms "$pid")
   ms=$(((end - start) / 1000000))
   figures+=("$ms")
-  echo "run $i: ${ms} ms"
+  cpu_figures+=("$cpu")
+  echo "run $i: ${ms} ms wall, ${cpu} ms CPU"
   kill -TERM "$pid"; wait "$pid" 2>/dev/null || true
 done
-sorted=($(printf '%s\n' "${figures[@]}" | sort -n))
-echo "median: ${sorted[$((runs / 2))]} ms (min ${sorted[0]}, max ${sorted[$((runs - 1))]}, $runs runs, $(nproc) cores)"
+echo "median wall: $(median "${figures[@]}"), $runs runs, $(nproc) cores, load $(cut -d' ' -f1 /proc/loadavg)"
+echo "median CPU to mapped: $(median "${cpu_figures[@]}")"

@@ -11,17 +11,34 @@ namespace {
 
 constexpr int kTreeIndexRole = Qt::UserRole + 1;
 
-QIcon pictureOf(int image) {
-    QStyle* style = QApplication::style();
-    switch (image) {
-    case 3:
-        return style->standardIcon(QStyle::SP_ComputerIcon);
-    case 2:
-        return style->standardIcon(QStyle::SP_DirIcon);
-    default:
-        return style->standardIcon(QStyle::SP_FileDialogListView);
+int builds = 0;
+
+// The pictures of the tree (1 list, 2 group, 3 root), asked of the style once per build: every
+// question may probe the icon theme's files, and the tree has only three pictures.
+class TreePictures {
+public:
+    TreePictures() {
+        QStyle* style = QApplication::style();
+        root_ = style->standardIcon(QStyle::SP_ComputerIcon);
+        group_ = style->standardIcon(QStyle::SP_DirIcon);
+        list_ = style->standardIcon(QStyle::SP_FileDialogListView);
     }
-}
+    const QIcon& Of(int image) const {
+        switch (image) {
+        case 3:
+            return root_;
+        case 2:
+            return group_;
+        default:
+            return list_;
+        }
+    }
+
+private:
+    QIcon root_;
+    QIcon group_;
+    QIcon list_;
+};
 
 int leadingNumber(const std::string& text) {
     int value = 0;
@@ -61,7 +78,9 @@ ChannelTreeBuilder::Key ChannelTreeBuilder::Parse(const std::string& keyString) 
 }
 
 void ChannelTreeBuilder::Build(QTreeWidget& tree) {
+    ++builds;
     tree.clear();
+    const TreePictures pictures;
     QHash<QString, QTreeWidgetItem*> byKey;
     for (std::int16_t index = 0;; ++index) {
         const std::string keyString = clsRig_Master::TreeKeyStr(index);
@@ -72,12 +91,22 @@ void ChannelTreeBuilder::Build(QTreeWidget& tree) {
         QTreeWidgetItem* parent = byKey.value(QString::fromStdString(key.parent), nullptr);
         auto* item = parent != nullptr ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(&tree);
         item->setText(0, QString::fromStdString(key.text));
-        item->setIcon(0, pictureOf(key.image));
+        item->setIcon(0, pictures.Of(key.image));
         item->setData(0, kTreeIndexRole, index);
         byKey.insert(QString::fromStdString(key.key), item);
-        item->setExpanded(key.text != "Bank");
+    }
+    Reset(tree);
+}
+
+void ChannelTreeBuilder::Reset(QTreeWidget& tree) {
+    for (QTreeWidgetItemIterator it(&tree); *it != nullptr; ++it) {
+        (*it)->setExpanded((*it)->text(0) != QLatin1String("Bank"));
     }
     tree.setCurrentItem(ItemOf(tree, 1));
+}
+
+int ChannelTreeBuilder::Builds() {
+    return builds;
 }
 
 std::int16_t ChannelTreeBuilder::IndexOf(const QTreeWidgetItem* item) {

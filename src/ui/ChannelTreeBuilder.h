@@ -18,9 +18,14 @@ public:
     };
     static Key Parse(const std::string& keyString);
 
-    // Removes all nodes and adds one per tree key; every node expanded except "Bank". The
-    // pictures (1 list, 2 group, 3 root) come from the style.
+    // Removes all nodes and adds one per tree key, then Reset. The pictures (1 list, 2 group,
+    // 3 root) come from the style.
     static void Build(QTreeWidget& tree);
+    // Every node expanded except "Bank", and the first node below the root current. The tree
+    // keys are fixed, so a built tree only needs this to look new.
+    static void Reset(QTreeWidget& tree);
+    // How many times Build has run in this process (start-up builds the tree once).
+    static int Builds();
     // Tree index of a node; -1 for none.
     static std::int16_t IndexOf(const QTreeWidgetItem* item);
     static QTreeWidgetItem* ItemOf(const QTreeWidget& tree, std::int16_t treeIndex);

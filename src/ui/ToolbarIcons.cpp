@@ -1,26 +1,66 @@
 #include "ui/ToolbarIcons.h"
 
 #include <QColor>
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
 
-namespace {
+#include <memory>
 
-// The sizes drawn: the toolbar's 20 px, neighbouring sizes, and double sizes for HiDPI screens.
-constexpr int kSizes[] = {16, 20, 24, 32, 40, 48};
+namespace {
 
 // The accent of the drawings, used for the frame of a checked button.
 const QColor kAccent(0x1e, 0x88, 0xe5);
 
-QImage draw(QSvgRenderer& drawing, int size) {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+QImage draw(QSvgRenderer& drawing, QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     drawing.render(&painter);
     return image;
 }
+
+// Draws a form of the icon when it is first asked for, at the size asked for, and keeps it: a
+// toolbar shows each icon at one size, so drawing every size and form before the window
+// appears would only delay it. A disabled form is greyed; the checked form of a checkable
+// icon is framed; the other modes show the normal form.
+class DrawnIconEngine : public QIconEngine {
+public:
+    DrawnIconEngine(std::shared_ptr<QSvgRenderer> drawing, bool checkable)
+        : drawing_(std::move(drawing)), checkable_(checkable) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        const bool disabled = mode == QIcon::Disabled;
+        const bool checked = checkable_ && state == QIcon::On;
+        const QString key = QStringLiteral("%1x%2 %3%4")
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(disabled ? 'd' : 'n')
+                                .arg(checked ? 'c' : 'u');
+        auto found = drawn_.constFind(key);
+        if (found == drawn_.constEnd()) {
+            QImage image = draw(*drawing_, size);
+            image = checked ? ToolbarIcons::framed(image) : image;
+            image = disabled ? ToolbarIcons::greyed(image) : image;
+            found = drawn_.insert(key, QPixmap::fromImage(image));
+        }
+        return *found;
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    QIconEngine* clone() const override { return new DrawnIconEngine(*this); }
+
+private:
+    std::shared_ptr<QSvgRenderer> drawing_;
+    bool checkable_;
+    QHash<QString, QPixmap> drawn_;
+};
 
 } // namespace
 
@@ -29,22 +69,11 @@ QString ToolbarIcons::resourcePath(const QString& name) {
 }
 
 QIcon ToolbarIcons::icon(const QString& name, bool checkable) {
-    QSvgRenderer drawing(resourcePath(name));
-    if (!drawing.isValid()) {
+    auto drawing = std::make_shared<QSvgRenderer>(resourcePath(name));
+    if (!drawing->isValid()) {
         return {};
     }
-    QIcon icon;
-    for (const int size : kSizes) {
-        const QImage normal = draw(drawing, size);
-        icon.addPixmap(QPixmap::fromImage(normal), QIcon::Normal, QIcon::Off);
-        icon.addPixmap(QPixmap::fromImage(greyed(normal)), QIcon::Disabled, QIcon::Off);
-        if (checkable) {
-            const QImage checked = framed(normal);
-            icon.addPixmap(QPixmap::fromImage(checked), QIcon::Normal, QIcon::On);
-            icon.addPixmap(QPixmap::fromImage(greyed(checked)), QIcon::Disabled, QIcon::On);
-        }
-    }
-    return icon;
+    return QIcon(new DrawnIconEngine(std::move(drawing), checkable));
 }
 
 QImage ToolbarIcons::greyed(const QImage& image) {

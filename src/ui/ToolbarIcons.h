@@ -4,9 +4,9 @@
 #include <QString>
 
 // The toolbar's own icon set: flat 24x24 SVG drawings built into the program
-// (":/toolbar/<name>.svg"), drawn at the sizes a toolbar asks for. Every icon carries an
+// (":/toolbar/<name>.svg"), drawn at the size a toolbar asks for when it asks. Every icon has an
 // explicit greyed, faint form for a disabled button, so the state does not depend on the style;
-// a checkable icon also carries a framed form for its checked state.
+// a checkable icon also has a framed form for its checked state.
 class ToolbarIcons {
 public:
     // The resource that holds the drawing of that name.

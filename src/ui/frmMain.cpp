@@ -455,7 +455,11 @@ void frmMain::ResetRig() {
     document_.RebuildRecords();
     {
         const QSignalBlocker quiet(trvChList_);
-        ChannelTreeBuilder::Build(*trvChList_);
+        if (trvChList_->topLevelItemCount() == 0) {
+            ChannelTreeBuilder::Build(*trvChList_);
+        } else {
+            ChannelTreeBuilder::Reset(*trvChList_);
+        }
     }
     curTreeIndex_ =
         std::max<std::int16_t>(0, ChannelTreeBuilder::IndexOf(trvChList_->currentItem()));

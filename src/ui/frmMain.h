@@ -92,7 +92,8 @@ public:
     void setBusy(bool value) { busy_ = value; }
 
     // ---- Window operations
-    // Rebuilds tree and grid from the model (after the image was replaced by a new version).
+    // Records, tree and grid anew from the model (after the image was replaced by a new
+    // version): the tree back to its first look, the grid redrawn.
     void ResetRig();
     // Rewrites every row of the grid from the records.
     void DispChList() override;

@@ -1,29 +1,41 @@
 #!/usr/bin/env bash
-# Runs .ci/check-layers.sh on small source trees with one include each and compares its exit
-# status and the file it names with the expected result; then on the checkout's own src/.
+# Runs .ci/check-layers.sh on small source trees with a few planted includes each and compares
+# its exit status and report with the expected result; then on the checkout's own src/.
 set -uo pipefail
 checker="$1/.ci/check-layers.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-# name | file | include line | expected status | text the report must contain
+# name | expected status | text the report must contain | file=include line, ... (";" apart)
 cases=(
-    "downward include|model/A.cpp|#include \"base/Common.h\"|0|"
-    "own folder|ui/A.cpp|#include \"ui/frmMain.h\"|0|"
-    "system header|base/A.h|#include <vector>|0|"
-    "upward include|base/A.h|#include \"ui/frmMain.h\"|1|src/base/A.h:2: base includes ui/frmMain.h"
-    "one step up|image/A.cpp|  #  include \"channel/clsRig_Ch.h\"|1|image includes channel/clsRig_Ch.h"
-    "core includes app|model/A.cpp|#include \"app/clsZazProfileIO.h\"|1|model includes app/"
-    "unknown folder included|model/A.cpp|#include \"unplaced/Report.h\"|1|in no layer"
-    "folder without a layer|unplaced/A.cpp|#include \"base/Common.h\"|1|folder has no layer"
+    "downward include|0||model/A.cpp=#include \"base/Common.h\""
+    "own folder|0||ui/A.cpp=#include \"ui/frmMain.h\""
+    "system header|0||base/A.h=#include <vector>"
+    "upward include|1|src/base/A.h:2: base includes ui/frmMain.h|base/A.h=#include \"ui/frmMain.h\""
+    "one step up|1|image includes channel/clsRig_Ch.h|image/A.cpp=  #  include \"channel/clsRig_Ch.h\""
+    "core includes app|1|model includes app/|model/A.cpp=#include \"app/clsZazProfileIO.h\""
+    "unknown folder included|1|in no layer|model/A.cpp=#include \"unplaced/Report.h\""
+    "folder without a layer|1|folder has no layer|unplaced/A.cpp=#include \"base/Common.h\""
+    "allowed edge below|0||compare/A.cpp=#include \"csv/ChannelCsvExport.h\""
+    "sideways: print includes csv|1|print includes csv/ChannelCsvExport.h (print may include only: base model settings)|print/A.cpp=#include \"csv/ChannelCsvExport.h\""
+    "sideways: platform includes model|1|platform includes model/clsRig_Master.h|platform/A.h=#include \"model/clsRig_Master.h\""
+    "units of a folder in a chain|0||ui/A.h=#include \"ui/B.h\";ui/B.cpp=#include \"ui/C.h\";ui/A.cpp=#include \"ui/C.h\""
+    "two units include each other|1|include loop: ui/A ui/B|ui/A.h=#include \"ui/B.h\";ui/B.cpp=#include \"ui/A.h\""
+    "loop through three units|1|include loop:|edit/A.h=#include \"edit/B.h\";edit/B.h=#include \"edit/C.h\";edit/C.cpp=#include \"edit/A.h\""
+    "known loop is let through|0||ui/EditCommandsUi.cpp=#include \"ui/frmMain.h\";ui/frmMain.cpp=#include \"ui/EditCommandsUi.h\""
 )
 
 for entry in "${cases[@]}"; do
-    IFS='|' read -r name file include expected text <<<"$entry"
+    IFS='|' read -r name expected text files <<<"$entry"
     tree="$work/$RANDOM$RANDOM/src"
-    mkdir -p "$tree/base" "$tree/$(dirname "$file")"
-    printf '#pragma once\n%s\n' "$include" >"$tree/$file"
+    mkdir -p "$tree/base"
+    IFS=';' read -r -a plants <<<"$files"
+    for plant in "${plants[@]}"; do
+        file=${plant%%=*}
+        mkdir -p "$tree/$(dirname "$file")"
+        printf '#pragma once\n%s\n' "${plant#*=}" >>"$tree/$file"
+    done
     output=$("$checker" "$tree" 2>&1)
     status=$?
     if [[ $status -ne $expected ]]; then

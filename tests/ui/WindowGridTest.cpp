@@ -66,6 +66,32 @@ TEST_F(GridTest, TreeHasTheThirtyThreeNodesWithBankCollapsedAndVfoSelected) {
     EXPECT_TRUE(shield()->isVisible());
 }
 
+// Start-up builds the tree once; a later ResetRig (a new version's image) keeps the nodes and
+// brings back the first look after the user moved around.
+TEST_F(WindowTest, TreeIsBuiltOnceAndAResetBringsBackItsFirstLook) {
+    writeKnownVersionProfile();
+    const int before = ChannelTreeBuilder::Builds();
+    frmMain& w = run();
+    EXPECT_EQ(ChannelTreeBuilder::Builds(), before + 1);
+    QTreeWidgetItem* bank = node(QStringLiteral("Bank"));
+    QTreeWidgetItem* all = node(QStringLiteral("All"));
+    ASSERT_NE(bank, nullptr);
+    ASSERT_NE(all, nullptr);
+    bank->setExpanded(true); // collapses "All"
+    select(QStringLiteral("Bank Y"));
+    ASSERT_FALSE(all->isExpanded());
+
+    w.ResetRig();
+    EXPECT_EQ(ChannelTreeBuilder::Builds(), before + 1);
+    EXPECT_EQ(node(QStringLiteral("Bank")), bank); // the same node, not a new one
+    ASSERT_NE(node(QStringLiteral("Bank")), nullptr);
+    EXPECT_FALSE(node(QStringLiteral("Bank"))->isExpanded());
+    EXPECT_TRUE(node(QStringLiteral("All"))->isExpanded());
+    ASSERT_NE(tree()->currentItem(), nullptr);
+    EXPECT_EQ(tree()->currentItem()->text(0), QStringLiteral("VFO"));
+    EXPECT_EQ(w.CurTreeIndex(), ChannelTreeBuilder::IndexOf(tree()->currentItem()));
+}
+
 TEST_F(GridTest, FolderNodesHideTheGridAndListNodesShowIt) {
     const struct {
         const char* node;
