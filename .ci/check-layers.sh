@@ -26,9 +26,7 @@ declare -A allowed=(
     [clone]="base image"
     [model]="base channel clone clonefile image settings"
     [csv]="base channel fileio model"
-    # csv only for the names of the lists (ChannelCsvExport::ListNameOf); the edge to remove
-    # once the list names live in model.
-    [compare]="base model settings csv"
+    [compare]="base model settings"
     [print]="base model settings"
     [document]="base clonefile image model"
     [edit]="base channel model"

@@ -3,8 +3,8 @@
 #include "base/ChListType.h"
 #include "base/GridItem.h"
 #include "base/MemoryMap.h"
-#include "csv/ChannelCsvExport.h"
 #include "model/ChannelCellText.h"
+#include "model/ListNames.h"
 #include "model/clsRig_Master.h"
 #include "settings/clsRig_Common.h"
 #include "settings/clsRig_DTMF.h"
@@ -73,7 +73,7 @@ void CompareChannels(const clsRig_Master& a, const clsRig_Master& b, Differences
         if (listType >= ChListType::kNone || listType == ChListType::kBank) {
             continue;
         }
-        const std::string listName = ChannelCsvExport::ListNameOf(slot);
+        const std::string listName = ListNames::NameOf(slot);
         const std::vector<std::int16_t> items = FieldItems(a, listType);
         const std::int16_t top = a.TreeKeyTopChNo(slot);
         for (std::int16_t row = 0; row < clsRig_Master::NumChOfChListType(listType); ++row) {

@@ -2,8 +2,8 @@
 
 #include "base/ChListType.h"
 #include "base/GridItem.h"
-#include "csv/ChannelCsvExport.h"
 #include "model/ChannelCellText.h"
+#include "model/ListNames.h"
 #include "model/RigModelChecks.h"
 #include "model/clsRig_Master.h"
 
@@ -41,7 +41,7 @@ std::string CaptionOf(const clsRig_Master& master, std::int16_t slot, std::int16
     case ChListType::kTv:
         return "TV channel " + std::to_string(row + 1) + " (" + cell(GridItem::kName) + ")";
     default:
-        return ChannelCsvExport::ListNameOf(slot) + " " + std::to_string(row);
+        return ListNames::NameOf(slot) + " " + std::to_string(row);
     }
 }
 
@@ -71,7 +71,7 @@ std::vector<PreWriteReport::Dropped> DroppedChannels(const clsRig_Master& master
                 prepared.ListChUnit(listType, entry).AppearCh()) {
                 continue;
             }
-            dropped.push_back({ChannelCsvExport::ListNameOf(slot),
+            dropped.push_back({ListNames::NameOf(slot),
                                Trimmed(ChannelCellText::Text(master, slot, row, GridItem::kChNo)),
                                CaptionOf(master, slot, row),
                                Trimmed(channel.FreqOp_String()) + " MHz", reason});

@@ -1,25 +1,17 @@
 #include "csv/ChannelCsvExport.h"
 
 #include "base/ChListType.h"
-#include "base/Rig_Table.h"
 #include "csv/ChannelCsvColumns.h"
 #include "csv/CsvText.h"
+#include "model/ListNames.h"
 #include "model/clsRig_Master.h"
 
-#include <algorithm>
-#include <cctype>
 #include <vector>
 
 namespace {
 
 constexpr std::int16_t kMemoryChannels = 500;
 constexpr std::int16_t kFreeSlot = 500;
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 std::vector<std::string> Header(std::size_t count) {
     std::vector<std::string> header;
@@ -45,49 +37,11 @@ void AddRow(ChannelCsvExport::Result& result, const clsRig_Master& master, const
 
 } // namespace
 
-std::string ChannelCsvExport::ListNameOf(std::int16_t slot) {
-    const std::int16_t top = ChannelTree::TreeKeyTopChNo(slot);
-    switch (ChannelTree::TreeKeyChListType(slot)) {
-    case ChListType::kVfo:
-        return top == 0 ? "vfo-a" : "vfo-b";
-    case ChListType::kMemory:
-        return "mem-" + std::to_string(top / 100);
-    case ChListType::kBank:
-        return "bank-" + Rig_Table().Tbl_Bank[static_cast<std::size_t>(top) + 1];
-    case ChListType::kScanEdge:
-        return "scan-edge";
-    case ChListType::kCall:
-        return "call";
-    case ChListType::kTv:
-        return "tv";
-    default:
-        return {};
-    }
-}
-
 std::optional<std::int16_t> ChannelCsvExport::TreeSlotOfList(const std::string& name) {
-    const std::string wanted = Lower(name);
-    if (wanted == kAllMemory) {
+    if (ListNames::Folded(name) == kAllMemory) {
         return std::int16_t{-1};
     }
-    for (std::int16_t slot = 0; slot < ChannelTree::kNumTreeSlots; ++slot) {
-        const std::string listName = ListNameOf(slot);
-        if (!listName.empty() && Lower(listName) == wanted) {
-            return slot;
-        }
-    }
-    return std::nullopt;
-}
-
-std::string ChannelCsvExport::ListNames() {
-    std::string names = kAllMemory;
-    for (std::int16_t slot = 0; slot < ChannelTree::kNumTreeSlots; ++slot) {
-        const std::string listName = ListNameOf(slot);
-        if (!listName.empty()) {
-            names += ", " + listName;
-        }
-    }
-    return names;
+    return ListNames::SlotOf(name);
 }
 
 ChannelCsvExport::Result ChannelCsvExport::Export(const clsRig_Master& master,

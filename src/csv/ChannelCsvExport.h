@@ -9,16 +9,11 @@ class clsRig_Master;
 // optionally followed by the columns "Bank" and "BankCh".
 namespace ChannelCsvExport {
 
-// The names of the lists, as the command line takes them: "vfo-a", "vfo-b", "mem-0" …
-// "mem-4", "bank-A" … "bank-Y", "scan-edge", "call", "tv"; "memory" is every memory channel.
+// Besides the names of the lists (model/ListNames), "memory" names every memory channel.
 inline constexpr const char* kAllMemory = "memory";
 // The tree slot of a list name (compared without regard to case); -1 for "memory"; nothing
 // for a name that is no list.
 std::optional<std::int16_t> TreeSlotOfList(const std::string& name);
-// The list name of a tree slot; empty for a folder.
-std::string ListNameOf(std::int16_t slot);
-// Every list name, separated by ", ", for help texts and messages.
-std::string ListNames();
 
 struct Result {
     std::string text; // UTF-8, CRLF line ends, the header first

@@ -91,6 +91,7 @@ std::int16_t TessarnDocument::Save(const std::string& path) {
     if (code != CloneFileResult::kOk)
         return code;
     master_.Radio().setEditOn(false);
+    history_.MarkSaved();
     fileName_ = path;
     Notify(DocumentChange::Saved);
     return code;
@@ -106,6 +107,10 @@ bool TessarnDocument::Edited() {
 }
 
 void TessarnDocument::setEdited(bool on) {
+    if (on)
+        history_.ForgetSaved();
+    else
+        history_.MarkSaved();
     master_.Radio().setEditOn(on);
 }
 
@@ -132,7 +137,7 @@ bool TessarnDocument::Undo() {
     master_.WriteToEep();
     static_cast<void>(history_.Undo(Image()));
     Reconcile();
-    master_.Radio().setEditOn(true);
+    master_.Radio().setEditOn(!history_.AtSaved());
     Notify(DocumentChange::Edited);
     return true;
 }
@@ -143,7 +148,7 @@ bool TessarnDocument::Redo() {
     master_.WriteToEep();
     static_cast<void>(history_.Redo(Image()));
     Reconcile();
-    master_.Radio().setEditOn(true);
+    master_.Radio().setEditOn(!history_.AtSaved());
     Notify(DocumentChange::Edited);
     return true;
 }

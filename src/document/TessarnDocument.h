@@ -55,8 +55,10 @@ public:
 
     const std::string& FileName() const { return fileName_; }
     void ClearFileName() { fileName_.clear(); }
-    // The edit flag: on after a change, undo, redo or read; off after New, Load and Save, and
-    // it turns on by itself once the working image differs from what they left.
+    // The edit flag: on after a change or read; off after New, Load and Save and after an undo
+    // or redo that comes back to where they left the history; it turns on by itself once the
+    // working image differs from what they left. setEdited(false) makes the present position
+    // of the history the saved one, setEdited(true) leaves none.
     bool Edited();
     void setEdited(bool on);
 
@@ -74,7 +76,7 @@ public:
     std::string UndoLabel() const { return history_.UndoLabel(); }
     std::string RedoLabel() const { return history_.RedoLabel(); }
     // Put the image back byte for byte as it was before (after) that command; the document
-    // is edited. False when there is nothing to undo (redo).
+    // is edited unless that is the saved position. False when there is nothing to undo (redo).
     bool Undo();
     bool Redo();
 

@@ -5,13 +5,21 @@
 void UndoHistory::Clear() {
     undo_.clear();
     redo_.clear();
+    saved_ = 0;
 }
 
 void UndoHistory::Push(const std::string& label, const clsZazEeprom& before) {
+    if (saved_ > undo_.size())
+        saved_.reset(); // the saved position was one of the redo steps forgotten now
     redo_.clear();
     undo_.push_back(Step{label, before});
-    while (undo_.size() > kMaxSteps)
+    while (undo_.size() > kMaxSteps) {
         undo_.pop_front();
+        if (saved_ == 0u)
+            saved_.reset();
+        else if (saved_)
+            --*saved_;
+    }
 }
 
 std::string UndoHistory::UndoLabel() const {

@@ -3,6 +3,7 @@
 #include "base/ChListType.h"
 #include "edit/EditChForm.h"
 #include "model/ChannelTree.h"
+#include "model/ListNames.h"
 #include "model/clsRig_Master.h"
 
 #include <charconv>
@@ -13,23 +14,6 @@
 namespace {
 
 using F = EditChForm;
-
-constexpr char kBankLetters[] = "ABCDEFGHJLNOPQRTUY";
-constexpr std::int16_t kFirstBankSlot = 12;
-
-const std::vector<std::pair<std::string, std::int16_t>>& NodeNames() {
-    static const std::vector<std::pair<std::string, std::int16_t>> names = [] {
-        std::vector<std::pair<std::string, std::int16_t>> list = {
-            {"vfo-a", 2}, {"vfo-b", 3},  {"mem-0", 6},      {"mem-1", 7}, {"mem-2", 8},
-            {"mem-3", 9}, {"mem-4", 10}, {"scan-edge", 30}, {"call", 31}, {"tv", 32}};
-        for (std::int16_t bank = 0; kBankLetters[bank] != '\0'; ++bank) {
-            list.emplace_back(std::string("bank-") + kBankLetters[bank],
-                              static_cast<std::int16_t>(kFirstBankSlot + bank));
-        }
-        return list;
-    }();
-    return names;
-}
 
 const std::vector<std::pair<std::string, F::Field>>& FieldNames() {
     static const std::vector<std::pair<std::string, F::Field>> names = {
@@ -95,10 +79,8 @@ bool GroupFields(const std::vector<std::string>& words,
 } // namespace
 
 std::optional<std::int16_t> EditScript::NodeOf(const std::string& name) {
-    for (const auto& [text, slot] : NodeNames()) {
-        if (text == name) {
-            return slot;
-        }
+    if (const std::optional<std::int16_t> slot = ListNames::SlotOf(name)) {
+        return slot;
     }
     const std::optional<int> number = WholeNumber(name);
     if (!number || *number < 2 || *number > 32) {

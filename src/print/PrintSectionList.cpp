@@ -1,6 +1,8 @@
 #include "print/PrintSectionList.h"
 
-#include "base/Rig_Table.h"
+#include "base/ChListType.h"
+#include "model/ChannelTree.h"
+#include "model/ListNames.h"
 #include "print/PrintSelectionForm.h"
 
 #include <cstddef>
@@ -28,45 +30,60 @@ void Merge(clsRig_Print& selection, const clsRig_Print& more) {
     }
 }
 
-// Applies one name to the selection; false when the name is unknown.
+// Chooses the section of the list at that tree slot.
+void ApplyList(std::int16_t slot, clsRig_Print& selection) {
+    const std::int16_t top = ChannelTree::TreeKeyTopChNo(slot);
+    switch (ChannelTree::TreeKeyChListType(slot)) {
+    case ChListType::kVfo:
+        if (top == 0) {
+            selection.setPrintVfoA_Pure(true);
+        } else {
+            selection.setPrintVfoB_Pure(true);
+        }
+        break;
+    case ChListType::kMemory:
+        selection.setPrintMemory_Pure(static_cast<std::int16_t>(top / 100), true);
+        break;
+    case ChListType::kBank:
+        selection.setPrintBankCh_Pure(top, true);
+        break;
+    case ChListType::kScanEdge:
+        selection.setPrintScanEdge_Pure(true);
+        break;
+    case ChListType::kCall:
+        selection.setPrintCall_Pure(true);
+        break;
+    case ChListType::kTv:
+        selection.setPrintTVCh_Pure(true);
+        break;
+    default:
+        break;
+    }
+}
+
+// Applies one name, in any letter case, to the selection; false when the name is unknown.
 bool Apply(const std::string& name, clsRig_Print& selection) {
-    if (name == "all") {
+    const std::string wanted = ListNames::Folded(name);
+    if (wanted == "all") {
         Merge(selection, All());
-        return true;
-    }
-    const struct {
-        const char* name;
-        void (clsRig_Print::*set)(bool);
-    } kSections[] = {
-        {"vfo-a", &clsRig_Print::setPrintVfoA_Pure},
-        {"vfo-b", &clsRig_Print::setPrintVfoB_Pure},
-        {"scan-edge", &clsRig_Print::setPrintScanEdge_Pure},
-        {"call", &clsRig_Print::setPrintCall_Pure},
-        {"tv", &clsRig_Print::setPrintTVCh_Pure},
-        {"common", &clsRig_Print::setPrintCommon_Pure},
-        {"dtmf", &clsRig_Print::setPrintDTMF_Pure},
-    };
-    for (const auto& section : kSections) {
-        if (name == section.name) {
-            (selection.*section.set)(true);
-            return true;
-        }
-    }
-    bool known = false;
-    for (std::int16_t i = 0; i < clsRig_Print::kNumMemoryBlocks; ++i) {
-        if (name == "mem-all" || name == "mem-" + std::to_string(i)) {
+    } else if (wanted == "common") {
+        selection.setPrintCommon_Pure(true);
+    } else if (wanted == "dtmf") {
+        selection.setPrintDTMF_Pure(true);
+    } else if (wanted == "mem-all") {
+        for (std::int16_t i = 0; i < clsRig_Print::kNumMemoryBlocks; ++i) {
             selection.setPrintMemory_Pure(i, true);
-            known = true;
         }
-    }
-    const auto& letters = Rig_Table().Tbl_Bank; // "OFF", "A" … "Y"
-    for (std::int16_t i = 0; i < clsRig_Print::kNumBanks; ++i) {
-        if (name == "bank-all" || name == "bank-" + letters[static_cast<std::size_t>(i) + 1]) {
+    } else if (wanted == "bank-all") {
+        for (std::int16_t i = 0; i < clsRig_Print::kNumBanks; ++i) {
             selection.setPrintBankCh_Pure(i, true);
-            known = true;
         }
+    } else if (const std::optional<std::int16_t> slot = ListNames::SlotOf(name)) {
+        ApplyList(*slot, selection);
+    } else {
+        return false;
     }
-    return known;
+    return true;
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-// A comma-separated list of section names as a confirmed selection: all, vfo-a, vfo-b,
-// mem-0 … mem-4, mem-all, bank-A … bank-Y, bank-all, scan-edge, call, tv, common, dtmf.
+// A comma-separated list of section names as a confirmed selection: all, the list names
+// (model/ListNames), mem-all, bank-all, common, dtmf; in any letter case.
 // "all" is what the dialog's "All" with "Memory" selects.
 namespace PrintSectionList {
 

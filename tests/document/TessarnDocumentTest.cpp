@@ -214,6 +214,73 @@ TEST_F(DocumentTest, UndoAndRedoRestoreEveryStepByteForByte) {
     EXPECT_EQ(document.RedoLabel(), "");
 }
 
+// "Edited" is where the history stands against the position of the last New, Load or Save.
+TEST_F(DocumentTest, UndoAndRedoBackToTheSavedPositionLeaveTheDocumentUnedited) {
+    const std::string path = folder.file("saved.kln");
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+        bool edited;
+    };
+    const std::vector<Case> cases = {
+        {"edit, undo back to Load",
+         [&] {
+             ASSERT_EQ(document.Load(path), 0);
+             ASSERT_TRUE(ChangeChannel(3, k2mBase));
+             ASSERT_TRUE(document.Undo());
+         },
+         false},
+        {"edit, save, edit, undo back to Save",
+         [&] {
+             ASSERT_TRUE(ChangeChannel(3, k2mBase));
+             ASSERT_EQ(document.Save(path), 0);
+             ASSERT_TRUE(ChangeChannel(4, k2mBase + kStep));
+             ASSERT_TRUE(document.Undo());
+         },
+         false},
+        {"edit, save, undo past the save",
+         [&] {
+             ASSERT_TRUE(ChangeChannel(3, k2mBase));
+             ASSERT_EQ(document.Save(path), 0);
+             ASSERT_TRUE(document.Undo());
+         },
+         true},
+        {"edit, save, undo, redo back to Save",
+         [&] {
+             ASSERT_TRUE(ChangeChannel(3, k2mBase));
+             ASSERT_EQ(document.Save(path), 0);
+             ASSERT_TRUE(document.Undo());
+             ASSERT_TRUE(document.Redo());
+         },
+         false},
+        {"undo back from New, then a new edit where the saved position was",
+         [&] {
+             document.New();
+             ASSERT_TRUE(ChangeChannel(3, k2mBase));
+             ASSERT_TRUE(ChangeChannel(4, k2mBase));
+             ASSERT_EQ(document.Save(path), 0);
+             ASSERT_TRUE(document.Undo());
+             ASSERT_TRUE(ChangeChannel(5, k2mBase)); // forgets the saved step
+             ASSERT_TRUE(document.Undo());
+         },
+         true},
+        {"a read is undone back to Load",
+         [&] {
+             ASSERT_EQ(document.Load(path), 0);
+             document.BeginRead();
+             document.ApplyRead(true);
+             ASSERT_TRUE(document.Undo());
+         },
+         false},
+    };
+    ASSERT_EQ(document.Save(path), 0);
+    for (const Case& c : cases) {
+        c.run();
+        EXPECT_EQ(document.Edited(), c.edited) << c.what;
+        document.New();
+    }
+}
+
 TEST_F(DocumentTest, NewChangeForgetsTheRedoSteps) {
     ASSERT_TRUE(ChangeChannel(0, k2mBase));
     ASSERT_TRUE(ChangeChannel(1, k2mBase + kStep));

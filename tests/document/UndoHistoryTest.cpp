@@ -53,4 +53,35 @@ TEST(UndoHistoryTest, DropsTheOldestStepBeyondTheLimitAndClearForgetsAll) {
     EXPECT_EQ(history.UndoLabel(), "");
 }
 
+TEST(UndoHistoryTest, TheSavedPositionMovesWithDroppedStepsUntilItIsDroppedItself) {
+    UndoHistory history;
+    EXPECT_TRUE(history.AtSaved()) << "a fresh history is at the saved position";
+    history.Push("0", Marked(0));
+    history.MarkSaved(); // after one step
+    for (std::size_t n = 1; n < UndoHistory::kMaxSteps; ++n)
+        history.Push(std::to_string(n), Marked(static_cast<std::uint8_t>(n)));
+
+    clsZazEeprom image = Marked(0xFF);
+    while (history.UndoLabel() != "0")
+        ASSERT_TRUE(history.Undo(image));
+    EXPECT_TRUE(history.AtSaved());
+
+    while (history.Redo(image)) {
+    }
+    history.Push("full", Marked(0xFE)); // drops step 0: the saved position is now the first
+    while (history.Undo(image)) {
+    }
+    EXPECT_TRUE(history.AtSaved());
+
+    while (history.Redo(image)) {
+    }
+    history.Push("more", Marked(0xFD)); // drops the saved position itself
+    while (history.Undo(image)) {
+        EXPECT_FALSE(history.AtSaved());
+    }
+    EXPECT_FALSE(history.AtSaved());
+    history.Clear();
+    EXPECT_TRUE(history.AtSaved());
+}
+
 } // namespace

@@ -97,6 +97,17 @@ TEST_F(CliEditE2E, EachRefusalExitsFourAndWritesNothing) {
     }
 }
 
+TEST_F(CliEditE2E, NodeNamesInAnyLetterCase) {
+    // The bank channel lands on the first free memory channel, 3.
+    ASSERT_EQ(Edit("new.kln", "base.kln", {"edit BANK-a 0 freq=433.0"}).exitStatus, 0);
+    ASSERT_TRUE(Memory(Dump("base.kln"), 3).Find("AppearCh")->flag);
+    for (const char* op : {"clear BANK-a 0", "clear Bank-A 0", "clear MEM-0 3", "delete Mem-0 3"}) {
+        const ProcessResult result = Edit("base.kln", "out.kln", {op});
+        ASSERT_EQ(result.exitStatus, 0) << op << ": " << result.err;
+        EXPECT_FALSE(Memory(Dump("out.kln"), 3).Find("AppearCh")->flag) << op;
+    }
+}
+
 TEST_F(CliEditE2E, ANoteSaysWhatASelectChTextWasReadAs) {
     const ProcessResult result =
         Edit("new.kln", "out.kln", {"edit bank-A 0 freq=145,6 selectch=12a name=k\xC3\xB6ln"});

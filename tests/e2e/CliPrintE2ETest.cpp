@@ -52,6 +52,21 @@ protected:
     std::string input_ = folder_.file("in.kln");
 };
 
+TEST_F(CliPrintE2E, SectionNamesInAnyLetterCase) {
+    const struct {
+        const char* sections;
+        std::vector<std::string> titles;
+    } cases[] = {
+        {"MEM-0", {"Memory   0 -  99"}},
+        {"Bank-a,CALL,Dtmf", {"Bank A", "Call", "DTMF"}},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult result = Cli({"print", input_, "--sections", c.sections, "-o", "-"});
+        ASSERT_EQ(result.exitStatus, 0) << c.sections << ": " << result.err;
+        EXPECT_EQ(Titles(result.out), c.titles) << c.sections;
+    }
+}
+
 TEST_F(CliPrintE2E, TextGoesToStandardOutputInPrintOrder) {
     const ProcessResult result = Cli({"print", input_, "--sections", "dtmf,vfo-a", "-o", "-"});
     ASSERT_EQ(result.exitStatus, 0) << result.err;

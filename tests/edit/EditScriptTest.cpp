@@ -22,6 +22,8 @@ TEST_F(EditScriptTest, NodesByNameAndNumber) {
         {"scan-edge", 30},
         {"call", 31},
         {"tv", 32},
+        {"BANK-a", 12},
+        {"Scan-Edge", 30},
         {"7", 7},
         {"5", std::nullopt},
         {"33", std::nullopt},

@@ -159,6 +159,9 @@ TEST(PrintSectionList, NamesSelectTheirSections) {
         {"bank-A,bank-J,bank-Y", "0000000 M000000 B1000000010000000010"},
         {"bank-all,vfo-a", "1000000 M000000 " + kAllBanks},
         {"all,bank-all", "1111111 M111110 " + kAllBanks},
+        // Names in any letter case.
+        {"VFO-A,bank-b,Bank-Y,MEM-3,Scan-Edge,DTMF", "1010001 M000100 B0100000000000000010"},
+        {"Mem-All,BANK-ALL,ALL", "1111111 M111110 " + kAllBanks},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -177,8 +180,7 @@ TEST(PrintSectionList, UnknownOrEmptyNamesAreRefused) {
     const std::vector<Case> cases = {
         {"mem-5", "unknown section \"mem-5\""},
         {"bank-I", "unknown section \"bank-I\""},
-        {"bank-a", "unknown section \"bank-a\""},
-        {"VFO-A", "unknown section \"VFO-A\""},
+        {"MEM-5", "unknown section \"MEM-5\""},
         {"", "empty section name in \"\""},
         {"vfo-a,,call", "empty section name in \"vfo-a,,call\""},
         {"call,", "empty section name in \"call,\""},

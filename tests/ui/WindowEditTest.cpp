@@ -356,6 +356,9 @@ TEST_F(EditWindowTest, UndoAndRedoRestoreTheImageByteForByte) {
         entry("mnuEdit", 9)->trigger();
     EXPECT_FALSE(entry("mnuEdit", 9)->isEnabled());
     EXPECT_EQ(master().MrChUnit(7).FreqOp_Pure(), 14600000);
+    EXPECT_FALSE(edited()) << "undone back to the file as it was opened";
+    entry("mnuEdit", 10)->trigger();
+    EXPECT_TRUE(edited());
     EXPECT_EQ(entry("mnuEdit", 9)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
     EXPECT_EQ(entry("mnuEdit", 10)->shortcuts(),
               (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+Z")),

@@ -4,6 +4,7 @@
 #include "CliOptions.h"
 #include "CliSession.h"
 #include "edit/EditScript.h"
+#include "model/ListNames.h"
 
 #include <ostream>
 
@@ -14,8 +15,11 @@ std::string EditCommand::Usage() {
            "  \"edit NODE ROW [FIELD=VALUE ...]\"  Edit Memory, then OK with these fields changed\n"
            "  \"copy NODE ROW\"  \"paste NODE ROW\"  \"clear NODE ROW\"  \"delete NODE ROW\"\n"
            "  \"insert NODE ROW\"\n\n"
-           "  NODE   the tree index 2-32, or vfo-a, vfo-b, mem-0 ... mem-4 (channels 0-99 ...\n"
-           "         400-499), bank-A ... bank-Y, scan-edge, call, tv\n"
+           "  NODE   the tree index 2-32, or a list name in any letter case (mem-0 ... mem-4\n"
+           "         are channels 0-99 ... 400-499):\n"
+           "         " +
+           ListNames::Summary() +
+           "\n"
            "  ROW    the grid row of that node, counted from 0\n"
            "  FIELD  freq, dup, offset, name, ts, tone, rpt, ctcss, dtcs, polarity, bank,\n"
            "         bankch, selectch, mode, skip; VALUE is what the dialog's box holds or its\n"

@@ -5,6 +5,7 @@
 #include "CliSession.h"
 #include "CliStdio.h"
 #include "csv/ChannelCsvExport.h"
+#include "model/ListNames.h"
 
 #include <ostream>
 
@@ -19,9 +20,10 @@ std::string ExportCsvCommand::Usage() {
            "band's default step. IN may be \"-\" for standard input.\n\n"
            "  -o, --output FILE   the CSV file to write (replaced only once completely written;\n"
            "                      \"-\": standard output)\n"
-           "  --list LIST         the list to write (default memory: memory channels 0-499):\n"
+           "  --list LIST         the list to write: memory (the default: memory channels\n"
+           "                      0-499) or one list, in any letter case:\n"
            "                      " +
-           ChannelCsvExport::ListNames() +
+           ListNames::Summary() +
            "\n"
            "  --with-banks        add the columns Bank and BankCh (read back by import-csv;\n"
            "                      other programs may ignore them)\n" +

@@ -7,6 +7,7 @@
 #include "CloneVerbLauncher.h"
 #include "clonefile/CloneFileResult.h"
 #include "clonefile/CloneFileWriter.h"
+#include "model/ListNames.h"
 #include "print/PrintHtmlWriter.h"
 #include "print/PrintOut.h"
 #include "print/PrintSectionList.h"
@@ -53,9 +54,12 @@ std::string PrintCommand::Usage() {
            "standard input.\n\n"
            "  -o, --output FILE   .pdf, .txt or .html; \"-\" writes the text form to standard\n"
            "                      output (a file is replaced only once completely written)\n"
-           "  --sections LIST     comma-separated: all, vfo-a, vfo-b, mem-0 ... mem-4, mem-all,\n"
-           "                      bank-A ... bank-Y, bank-all, scan-edge, call, tv, common,\n"
-           "                      dtmf (default: all = VFO A and B, memory 0-499, scan edge,\n"
+           "  --sections LIST     comma-separated, in any letter case: all, mem-all, bank-all,\n"
+           "                      common, dtmf and the lists\n"
+           "                      " +
+           ListNames::Summary() +
+           "\n"
+           "                      (default: all = VFO A and B, memory 0-499, scan edge,\n"
            "                      call, TV, common settings and DTMF)\n\n"
            "The text form has a line \"== TITLE\" per section, then per column group that fits\n"
            "an A4 portrait page the heading row and the data rows, cells joined by \"|\".\n" +

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The names the command line gives the channel lists of the tree: "vfo-a", "vfo-b",
+// "mem-0" … "mem-4", "bank-A" … "bank-Y", "scan-edge", "call", "tv". A name is matched
+// without regard to letter case; it is written as listed here.
+namespace ListNames {
+
+// The list name of a tree slot; empty for a folder or a slot outside the tree.
+std::string NameOf(std::int16_t slot);
+// The tree slot of a list name in any letter case; nothing for a name that is no list.
+std::optional<std::int16_t> SlotOf(const std::string& name);
+// Every list name in the order of the tree.
+const std::vector<std::string>& All();
+// Every list name, runs of one kind shortened to their ends, for help texts:
+// "vfo-a, vfo-b, mem-0 ... mem-4, bank-A ... bank-Y, scan-edge, call, tv".
+std::string Summary();
+// The text in lower case, as names are compared.
+std::string Folded(std::string text);
+
+} // namespace ListNames

@@ -1,0 +1,57 @@
+#include "model/ListNames.h"
+
+#include "base/ChListType.h"
+#include "model/ChannelTree.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+TEST(ListNames, NamesAndSlotsBothWays) {
+    const struct {
+        const char* name;  // as written
+        const char* typed; // as a user may type it
+        std::int16_t slot;
+    } cases[] = {
+        {"vfo-a", "VFO-A", 2},    {"vfo-b", "vfo-b", 3},    {"mem-0", "MEM-0", 6},
+        {"mem-4", "Mem-4", 10},   {"bank-A", "BANK-a", 12}, {"bank-B", "bank-b", 13},
+        {"bank-J", "Bank-j", 20}, {"bank-Y", "bank-y", 29}, {"scan-edge", "Scan-Edge", 30},
+        {"call", "CALL", 31},     {"tv", "Tv", 32},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ListNames::NameOf(c.slot), c.name) << c.slot;
+        EXPECT_EQ(ListNames::SlotOf(c.name), c.slot) << c.name;
+        EXPECT_EQ(ListNames::SlotOf(c.typed), c.slot) << c.typed;
+    }
+}
+
+TEST(ListNames, FoldersAndOtherNamesAreNoLists) {
+    for (const std::int16_t slot : {0, 1, 4, 5, 11, 33, 42, 43, -1}) {
+        EXPECT_EQ(ListNames::NameOf(slot), "") << slot;
+    }
+    for (const char* name :
+         {"", "memory", "mem-5", "bank-I", "bank-", "vfo", "vfo-c", "12", "mem-0 ", "tv2"}) {
+        EXPECT_EQ(ListNames::SlotOf(name), std::nullopt) << name;
+    }
+}
+
+TEST(ListNames, EveryListOfTheTreeHasOneName) {
+    std::set<std::int16_t> slots;
+    for (const std::string& name : ListNames::All()) {
+        const std::optional<std::int16_t> slot = ListNames::SlotOf(name);
+        ASSERT_TRUE(slot.has_value()) << name;
+        EXPECT_EQ(ListNames::NameOf(*slot), name);
+        EXPECT_TRUE(slots.insert(*slot).second) << name;
+    }
+    for (std::int16_t slot = 0; slot < ChannelTree::kNumTreeSlots; ++slot) {
+        const bool isList = ChannelTree::TreeKeyChListType(slot) != ChListType::kNone;
+        EXPECT_EQ(slots.count(slot) == 1, isList) << slot;
+    }
+    EXPECT_EQ(slots.size(), 2u + 5u + 18u + 3u);
+    EXPECT_EQ(ListNames::Summary(),
+              "vfo-a, vfo-b, mem-0 ... mem-4, bank-A ... bank-Y, scan-edge, call, tv");
+}
+
+} // namespace
