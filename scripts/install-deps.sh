@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev
   xvfb xauth x11-utils
   librsvg2-bin gzip poppler-utils
-  desktop-file-utils appstream shared-mime-info libglib2.0-bin man-db dpkg-dev
+  desktop-file-utils appstream shared-mime-info libglib2.0-bin man-db dpkg-dev lintian
 )
 
 missing=()
