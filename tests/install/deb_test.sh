@@ -57,7 +57,7 @@ if ! command -v lintian >/dev/null 2>&1; then
   echo "FAIL: lintian is missing; scripts/install-deps.sh installs it"
   exit 1
 fi
-lintian --info --display-info "$package" >"$work/lintian.log" 2>&1
+lintian --display-info "$package" >"$work/lintian.log" 2>&1
 status=$?
 cat "$work/lintian.log"
 if grep -Eq '^[EW]: ' "$work/lintian.log"; then
