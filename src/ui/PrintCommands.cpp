@@ -18,7 +18,7 @@
 
 PrintCommands::PrintCommands(clsRig_Master& master, IUserDialogs& dialogs, QMainWindow& window)
     : QObject(&window), master_(master), dialogs_(dialogs), window_(window),
-      dialog_(new frmPrint(&window)) {
+      dialog_(new frmPrint(dialogs, &window)) {
     choosePdfPath_ = [this]() -> std::optional<std::string> {
         const QString path = QFileDialog::getSaveFileName(&window_, QStringLiteral("Export PDF"),
                                                           QString(), QStringLiteral("PDF (*.pdf)"));

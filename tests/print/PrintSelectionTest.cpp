@@ -81,6 +81,8 @@ TEST(PrintSelectionForm, OkStoresWhatTheBoxesStandFor) {
     for (const OkCase& c : cases) {
         PrintSelectionForm form;
         c.tick(form);
+        // Anything selected exactly when OK stores a flag.
+        EXPECT_EQ(form.AnythingSelected(), c.flags.find('1') != std::string::npos) << c.what;
         clsRig_Print record;
         form.Ok(record);
         EXPECT_TRUE(record.PrintAnswer_Pure()) << c.what;

@@ -3,8 +3,9 @@
 // pictures in doc/):
 //   tessarn-screenshot OUT.png FILE.kln [RADIO_VERSION] [NODE] [SCENE [OTHER.kln]]
 // SCENE is "window" (the default), "setting" (the Setting dialog), "about" (the About box),
-// "progress" (the clone progress dialog waiting for the radio to confirm a write) or "compare"
-// (File > Compare With... against OTHER.kln). Dialogs are drawn over the window.
+// "progress" (the clone progress dialog waiting for the radio to confirm a write), "compare"
+// (File > Compare With... against OTHER.kln) or "help" (the help window, its find box having
+// found "Write and Verify"). Dialogs are drawn over the window.
 #include "clone/clsZazKln3Drv.h"
 #include "ui/CompareCommand.h"
 #include "ui/FileCommands.h"
@@ -15,12 +16,14 @@
 #include "ui/frmCloneProgress.h"
 #include "ui/frmCompare.h"
 #include "ui/frmEditCommon.h"
+#include "ui/frmHelp.h"
 #include "ui/frmMain.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QFont>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -136,13 +139,25 @@ QPixmap compareScene(frmMain& window, AnsweringDialogs& dialogs, const std::stri
     return dialogOverWindow(window, *compare);
 }
 
+QPixmap helpScene(frmMain& window) {
+    MainMenus::entry(window, QStringLiteral("mnuHelp"), 0)->trigger();
+    frmHelp* help = window.HelpWindow();
+    if (help == nullptr) {
+        return {};
+    }
+    help->findBox()->setText(QStringLiteral("Write and Verify"));
+    help->Find(help->findBox()->text());
+    settle(window);
+    return help->grab();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc < 3) {
         std::fputs("usage: tessarn-screenshot OUT.png FILE.kln [RADIO_VERSION] [NODE] "
-                   "[window|setting|about|progress|compare [OTHER.kln]]\n",
+                   "[window|setting|about|progress|compare [OTHER.kln]|help]\n",
                    stderr);
         return 2;
     }
@@ -194,6 +209,8 @@ int main(int argc, char* argv[]) {
         picture = progressScene(window);
     } else if (scene == QLatin1String("compare")) {
         picture = compareScene(window, dialogs, other);
+    } else if (scene == QLatin1String("help")) {
+        picture = helpScene(window);
     }
     const bool saved = !picture.isNull() && picture.save(out);
     if (!saved) {
