@@ -9,9 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
+#include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -52,17 +52,28 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
                                        : title + QStringLiteral(" - Tessarn Help"));
     });
 
-    bar->addSeparator();
-    find_ = new QLineEdit(bar);
+    addFindBox(*bar);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(bar);
+    layout->addWidget(txtHelp_, 1);
+    resize(760, 600);
+}
+
+void frmHelp::addFindBox(QToolBar& bar) {
+    bar.addSeparator();
+    find_ = new QLineEdit(&bar);
     find_->setObjectName(QStringLiteral("txtHelpFind"));
     find_->setPlaceholderText(QStringLiteral("Find in the guide"));
     find_->setClearButtonEnabled(true);
     find_->setMaximumWidth(240);
-    bar->addWidget(find_);
-    findStatus_ = new QLabel(bar);
+    bar.addWidget(find_);
+    findStatus_ = new QLabel(&bar);
     findStatus_->setObjectName(QStringLiteral("lblHelpFind"));
     findStatus_->setContentsMargins(6, 0, 6, 0);
-    bar->addWidget(findStatus_);
+    bar.addWidget(findStatus_);
     auto* focusFind = new QAction(this);
     focusFind->setShortcut(QKeySequence::Find);
     addAction(focusFind);
@@ -80,13 +91,6 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(next, &QAction::triggered, this, [this] { Find(find_->text()); });
     connect(previous, &QAction::triggered, this, [this] { Find(find_->text(), true); });
     connect(find_, &QLineEdit::textEdited, findStatus_, &QLabel::clear);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(bar);
-    layout->addWidget(txtHelp_, 1);
-    resize(760, 600);
 }
 
 bool frmHelp::Find(const QString& text, bool backward) {

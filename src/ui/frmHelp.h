@@ -7,6 +7,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QTextBrowser;
+class QToolBar;
 
 // The program's own help window: the bundled help pages in a text browser that follows their
 // links, with Back, Forward and Contents (the page first opened), and a find box (Ctrl+F) that
@@ -33,6 +34,9 @@ public:
     bool Find(const QString& text, bool backward = false);
 
 private:
+    // The find box and its label at the end of the toolbar, with the keys that find.
+    void addFindBox(QToolBar& bar);
+
     QTextBrowser* txtHelp_ = nullptr;
     QAction* back_ = nullptr;
     QAction* forward_ = nullptr;

@@ -35,14 +35,20 @@ QString CommandName(const QAction* action) {
     return text.simplified();
 }
 
+bool IsRecentFileEntry(const QString& objectName) {
+    for (int i = 0; i < MainMenus::kRecentCount; ++i)
+        if (objectName ==
+            MainMenus::entryName(QStringLiteral("mnuFile"), MainMenus::kRecentFirst + i))
+            return true;
+    return false;
+}
+
 // Every command of the menu bar and its submenus, the menus' own titles included. Left out are
 // the entries whose text is the user's data: the recent files and the serial devices present.
 void CollectCommands(const QList<QAction*>& actions, std::set<QString>& names) {
     for (const QAction* action : actions) {
         const QString object = action->objectName();
-        const bool recent = object.startsWith(QStringLiteral("mnuFile_")) &&
-                            object.mid(8).toInt() >= MainMenus::kRecentFirst &&
-                            object.mid(8).toInt() < MainMenus::kRecentFirst + MainMenus::kRecentCount;
+        const bool recent = IsRecentFileEntry(object);
         if (action->isSeparator() || recent || object.startsWith(QStringLiteral("mnuComDevice")))
             continue;
         names.insert(CommandName(action));
@@ -89,8 +95,8 @@ TEST_F(HelpGuideTest, TheGuideMentionsEveryMenuCommand) {
 
     const QString guide = GuideText();
     for (const QString& command : commands)
-        EXPECT_TRUE(guide.contains(command)) << "the guide does not mention the menu command \""
-                                             << command.toStdString() << "\"";
+        EXPECT_TRUE(guide.contains(command))
+            << "the guide does not mention the menu command \"" << command.toStdString() << "\"";
 }
 
 TEST_F(HelpGuideTest, TheFindBoxSelectsEachPlaceInTurnAndSaysWhenThereIsNone) {
