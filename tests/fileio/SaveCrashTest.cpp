@@ -39,7 +39,8 @@ std::vector<std::string> Names(const fs::path& folder) {
     SafeFileWriter writer([progress](int fd, const void* data, std::size_t size) {
         const ssize_t written = ::write(fd, data, std::min(size, kChunkSize));
         const char tick = 0;
-        static_cast<void>(::write(progress, &tick, 1));
+        // A lost tick only makes the parent wait for the next one.
+        [[maybe_unused]] const ssize_t announced = ::write(progress, &tick, 1);
         return written;
     });
     writer.setUseUnnamedFile(unnamed);
