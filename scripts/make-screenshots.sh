@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes README's pictures in doc/ from the demo image: the main window, the clone progress
-# dialog waiting for the radio to confirm a write, and the Compare list against an edited copy.
+# dialog waiting for the radio to confirm a write, the Compare list against an edited copy, and
+# the question Clone > Write asks about a channel the radio cannot use.
 # Needs a build (tessarn-screenshot and tessarn-cli in BUILD_DIR/bin, default build/) and
 # xvfb-run.
 set -euo pipefail
@@ -21,3 +22,7 @@ shot() {
 shot doc/screenshot.png doc/demo/demo.kln 1
 shot doc/progress.png doc/demo/demo.kln 1 "  0- 99" progress
 shot doc/compare.png doc/demo/demo.kln 1 "  0- 99" compare "$temp/demo-edited.kln"
+
+# Memory 104 moved to 147 MHz, which a version-1 radio cannot use: Clone > Write asks first.
+"$bin/tessarn-cli" edit doc/demo/demo.kln -o "$temp/demo-147.kln" "edit mem-1 4 freq=147.0"
+shot doc/prewrite.png "$temp/demo-147.kln" 1 "100-199" prewrite

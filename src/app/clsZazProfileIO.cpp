@@ -16,6 +16,11 @@ bool WriteProfileText(const std::string& path, const std::string& text) {
     return writer.Write(path, text).ok();
 }
 
+// A file is rewritten only when its contents could be kept: read, or not there yet.
+bool MayReplace(FileReadResult read) {
+    return read == FileReadResult::Read || read == FileReadResult::Missing;
+}
+
 std::string withTrailingSlash(const std::string& folder) {
     if (folder.empty() || folder.back() == '/') {
         return folder;
@@ -118,6 +123,15 @@ bool clsZazProfileIO::loadData(const std::string& key, std::string& variable,
     return loadTyped(key, variable, fallback);
 }
 
+std::string clsZazProfileIO::FileProblem() const {
+    std::string ignored;
+    if (ReadWholeFile(GetMyProfile(), ignored) == FileReadResult::TooLarge) {
+        return std::string("The file is larger than ") + kMaxWholeFileText +
+               "; this is not a settings file.";
+    }
+    return {};
+}
+
 std::string clsZazProfileIO::StripTerminator(const std::string& text) {
     return text.substr(0, text.find('\0'));
 }
@@ -134,7 +148,7 @@ std::string clsZazProfileIO::GetPathName(const std::string& path) const {
 
 void clsZazProfileIO::BeginBatch() {
     batchBefore_.clear();
-    batchReadFailed_ = ReadWholeFile(GetMyProfile(), batchBefore_) == FileReadResult::Failed;
+    batchReadFailed_ = !MayReplace(ReadWholeFile(GetMyProfile(), batchBefore_));
     batchText_ = batchBefore_;
 }
 
@@ -161,8 +175,8 @@ bool clsZazProfileIO::saveText(const std::string& key, const std::string& text) 
     }
     const std::string file = GetMyProfile();
     std::string before;
-    if (ReadWholeFile(file, before) == FileReadResult::Failed) {
-        return false; // never replace a file whose contents could not be kept
+    if (!MayReplace(ReadWholeFile(file, before))) {
+        return false;
     }
     IniDocument document = IniDocument::parse(before);
     if (!document.setValue(section_, key, text)) {

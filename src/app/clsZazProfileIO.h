@@ -45,6 +45,11 @@ public:
     bool loadData(const std::string& key, std::string& variable);
     bool loadData(const std::string& key, std::string& variable, const std::string& fallback);
 
+    // Why the file cannot serve as the profile, one sentence; empty when it can (a missing file
+    // can). A file larger than any profile is never read: its keys give their defaults and it
+    // is never rewritten.
+    std::string FileProblem() const;
+
     // The text up to the first NUL character.
     static std::string StripTerminator(const std::string& text);
     // The part after the last "/".

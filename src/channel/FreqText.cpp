@@ -2,6 +2,7 @@
 
 #include "channel/FreqRaster.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace FreqText {
@@ -9,10 +10,13 @@ namespace {
 
 constexpr std::int64_t kPerMegahertz = 100000; // 10 Hz units in 1 MHz
 constexpr std::size_t kMegahertzWidth = 4;
-constexpr std::size_t kMaxTextLength = 16;
 constexpr std::size_t kMaxMegahertzDigits = 4;
-constexpr std::int64_t kMaxMegahertz = 1000;
 constexpr std::size_t kHertzDigits = 6;
+
+constexpr const char* kOperatingFormat = "Enter the frequency in MHz, for example 145.500.";
+constexpr const char* kOperatingAbove = "Enter a frequency of at most 999.990 MHz.";
+constexpr const char* kOffsetFormat = "Enter the offset in MHz, for example 0.600.";
+constexpr const char* kOffsetAbove = "Enter an offset of at most 159.995 MHz.";
 
 std::string PadLeft(std::string text, std::size_t width) {
     if (text.size() < width) {
@@ -32,32 +36,21 @@ char SixthDigit(std::int64_t magnitude) {
     }
 }
 
-std::string TrimSpaces(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
+std::string Trimmed(const std::string& text) {
+    constexpr const char* kSpaces = " \t\r\n\v\f";
+    const auto first = text.find_first_not_of(kSpaces);
     if (first == std::string::npos) {
         return {};
     }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return text.substr(first, text.find_last_not_of(kSpaces) - first + 1);
 }
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The leading run of digits with at most one ".", leading zeros dropped.
-std::string NumberPart(const std::string& text) {
-    std::string rest = TrimSpaces(text).substr(0, kMaxTextLength);
-    const auto firstNonZero = rest.find_first_not_of('0');
-    rest.erase(0, firstNonZero == std::string::npos ? rest.size() : firstNonZero);
-    bool seenPoint = false;
-    for (std::size_t i = 0; i < rest.size(); ++i) {
-        if (rest[i] == '.' && !seenPoint) {
-            seenPoint = true;
-        } else if (!IsDigit(rest[i])) {
-            return rest.substr(0, i);
-        }
-    }
-    return rest;
+bool AllDigits(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), IsDigit);
 }
 
 std::int64_t DigitsValue(const std::string& digits) {
@@ -66,14 +59,6 @@ std::int64_t DigitsValue(const std::string& digits) {
         value = value * 10 + (c - '0');
     }
     return value;
-}
-
-std::int64_t Megahertz(const std::string& digits) {
-    if (digits.size() > kMaxMegahertzDigits) {
-        return kMaxMegahertz;
-    }
-    const std::int64_t value = DigitsValue(digits);
-    return value > kMaxMegahertz ? kMaxMegahertz : value;
 }
 
 std::int64_t Hertz(const std::string& digits) {
@@ -91,14 +76,30 @@ std::string FromFrequency(std::int32_t frequency) {
            SixthDigit(magnitude);
 }
 
-std::int32_t ToUnsnappedFrequency(const std::string& text) {
-    const std::string number = NumberPart(text);
-    const auto point = number.find('.');
-    const std::string whole = number.substr(0, point);
-    const std::string fraction = point == std::string::npos ? "" : number.substr(point + 1);
+Reading ReadTyped(const std::string& text, Kind kind) {
+    const bool offset = kind == Kind::Offset;
+    const Reading notANumber{std::nullopt, offset ? kOffsetFormat : kOperatingFormat};
+    const Reading tooHigh{std::nullopt, offset ? kOffsetAbove : kOperatingAbove};
+    const std::string number = Trimmed(text);
+    const auto separator = number.find_first_of(".,");
+    std::string whole = number.substr(0, separator);
+    const std::string fraction = separator == std::string::npos ? "" : number.substr(separator + 1);
+    if (whole.empty() && fraction.empty()) {
+        return notANumber;
+    }
+    if (!AllDigits(whole) || !AllDigits(fraction)) {
+        return notANumber;
+    }
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
+    if (whole.size() > kMaxMegahertzDigits) {
+        return tooHigh;
+    }
     const std::int64_t frequency =
-        Megahertz(whole) * kPerMegahertz + FreqRaster::RoundHalfEven(Hertz(fraction), 10);
-    return static_cast<std::int32_t>(frequency);
+        DigitsValue(whole) * kPerMegahertz + FreqRaster::RoundHalfEven(Hertz(fraction), 10);
+    if (frequency > (offset ? kMaxOffset : kMaxOperating)) {
+        return tooHigh;
+    }
+    return {static_cast<std::int32_t>(frequency), {}};
 }
 
 } // namespace FreqText

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // Frequency text as the user reads and types it: megahertz with six decimals.
@@ -9,10 +10,23 @@ namespace FreqText {
 // sixth digit that shows the 8.33 kHz raster (last digit 3 → "3", 6 → "7", otherwise "0").
 std::string FromFrequency(std::int32_t frequency);
 
-// The frequency (10 Hz units) of a typed megahertz text, before it is snapped to a raster.
-// Leading zeros are skipped, the number ends at the first character that is neither a digit
-// nor the first "."; more than 4 megahertz digits, or more than 1000 MHz, mean 1000 MHz; the
-// hertz digits are rounded to 10 Hz, halves to even. Text without a number gives 0.
-std::int32_t ToUnsnappedFrequency(const std::string& text);
+// The highest frequencies the radio holds, in 10 Hz units.
+constexpr std::int32_t kMaxOperating = 99999000; // 999.990 MHz
+constexpr std::int32_t kMaxOffset = 15999500;    // 159.995 MHz
+
+enum class Kind { Operating, Offset };
+
+// What a typed frequency text reads as.
+struct Reading {
+    std::optional<std::int32_t> frequency; // 10 Hz units; empty when the text is refused
+    std::string refusal;                   // why it is refused, as the user is told
+};
+
+// The typed megahertz text (spaces around it ignored) as a frequency, before it is snapped to
+// a raster: digits with at most one decimal separator ("." or ","), at least one digit; the
+// hertz digits beyond the sixth decimal are dropped and the rest rounded to 10 Hz, halves to
+// even. Anything else, a sign or an exponent included, is refused, and so is a value above the
+// kind's maximum.
+Reading ReadTyped(const std::string& text, Kind kind);
 
 } // namespace FreqText

@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr std::int32_t kMaxFreq = 99999000;    // 999.990 MHz
-constexpr std::int32_t kMaxTvFreq = 99997500;  // highest 25 kHz point below kMaxFreq
-constexpr std::int32_t kMaxDupFreq = 15999500; // 159.995 MHz
-constexpr std::int32_t kTvRaster = 2500;       // 25 kHz
+constexpr std::int32_t kMaxFreq = clsRig_Ch::kHighestFreq;
+constexpr std::int32_t kMaxTvFreq = 99997500; // highest 25 kHz point below kMaxFreq
+constexpr std::int32_t kMaxDupFreq = clsRig_Ch::kHighestDupFreq;
+constexpr std::int32_t kTvRaster = 2500; // 25 kHz
 
 constexpr std::int16_t kLastVfoBand = 9;
 constexpr std::int16_t kMediumWaveBand = 0;
@@ -117,9 +117,13 @@ std::string clsRig_Ch::Conv_Freq_LongToStr(std::int32_t frequency) const {
     return FreqText::FromFrequency(frequency);
 }
 
-std::int32_t clsRig_Ch::Conv_Freq_StrToLong(const std::string& text, std::int16_t kind) const {
-    const std::int32_t frequency = AdjustFreq(FreqText::ToUnsnappedFrequency(text), kind);
-    return Common::LimitInt32(0, kMaxFreq, frequency);
+FreqText::Reading clsRig_Ch::Conv_Freq_StrToLong(const std::string& text, std::int16_t kind) const {
+    FreqText::Reading reading = FreqText::ReadTyped(
+        text, kind == kFreqKindOp ? FreqText::Kind::Operating : FreqText::Kind::Offset);
+    if (reading.frequency) {
+        reading.frequency = Common::LimitInt32(0, kMaxFreq, AdjustFreq(*reading.frequency, kind));
+    }
+    return reading;
 }
 
 std::int32_t clsRig_Ch::AdjustFreq(std::int32_t frequency, std::int16_t kind) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include "channel/ChannelContext.h"
+#include "channel/FreqText.h"
 
 #include <cstdint>
 #include <string>
@@ -27,10 +28,16 @@ public:
     static constexpr std::int16_t kNoBank = 18;
     static constexpr std::int16_t kFreeBankSlot = 500;
 
+    // The highest operating frequency and duplex offset a record holds, in 10 Hz units.
+    static constexpr std::int32_t kHighestFreq = FreqText::kMaxOperating;    // 999.990 MHz
+    static constexpr std::int32_t kHighestDupFreq = FreqText::kMaxOffset;    // 159.995 MHz
+
     explicit clsRig_Ch(const ChannelContext* context = nullptr);
 
     std::string Conv_Freq_LongToStr(std::int32_t frequency) const;
-    std::int32_t Conv_Freq_StrToLong(const std::string& text, std::int16_t kind) const;
+    // A typed frequency text (FreqText::ReadTyped) snapped to the raster of its band, or why
+    // it is refused.
+    FreqText::Reading Conv_Freq_StrToLong(const std::string& text, std::int16_t kind) const;
     std::int32_t AdjustFreq(std::int32_t frequency, std::int16_t kind) const;
 
     bool CopyEnabledFrom(const clsRig_Ch* source) const;

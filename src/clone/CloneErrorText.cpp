@@ -94,7 +94,13 @@ Message SequenceMessage(std::int16_t code) {
 
 } // namespace
 
-std::string CloneErrorText(const CloneFailure& failure) {
+std::string PartlyWrittenText() {
+    return "The radio is partly written: write it again before using it.";
+}
+
+namespace {
+
+std::string CauseText(const CloneFailure& failure) {
     if (failure.errCannotOpen) {
         return Compose({"Cannot access " + failure.portName + ".", CheckList::Connection});
     }
@@ -111,4 +117,14 @@ std::string CloneErrorText(const CloneFailure& failure) {
         return Compose(SequenceMessage(failure.sequenceError));
     }
     return Compose({"Cannot Clone.", CheckList::Connection});
+}
+
+} // namespace
+
+std::string CloneErrorText(const CloneFailure& failure) {
+    std::string text = CauseText(failure);
+    if (failure.partlyWritten) {
+        text.append(kNewLine).append(kNewLine).append(PartlyWrittenText());
+    }
+    return text;
 }

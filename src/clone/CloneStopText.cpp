@@ -1,5 +1,6 @@
 #include "clone/CloneStopText.h"
 
+#include "clone/CloneErrorText.h"
 #include "clone/clsZazKln3Drv.h"
 
 namespace CloneStopText {
@@ -27,7 +28,7 @@ std::string StopWriteQuestion() {
 }
 
 std::string WriteStoppedText() {
-    return "Writing stopped. The radio is partly written: write it again before using it.";
+    return "Writing stopped. " + PartlyWrittenText();
 }
 
 } // namespace CloneStopText

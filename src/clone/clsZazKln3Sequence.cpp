@@ -78,6 +78,7 @@ void clsZazKln3Sequence::comHoldReload(std::int32_t ms) {
 
 void clsZazKln3Sequence::start() {
     step_ = 0;
+    writeStarted_ = false;
     task();
 }
 
@@ -94,8 +95,12 @@ std::string clsZazKln3Sequence::ansNameS() const {
 }
 
 CloneFailure clsZazKln3Sequence::Failure() const {
-    return {port_.errCannotOpen(), port_.errOverflow(), port_.comPortName(), driver_.lastError(),
-            error_};
+    return {port_.errCannotOpen(),
+            port_.errOverflow(),
+            port_.comPortName(),
+            driver_.lastError(),
+            error_,
+            writeStarted_};
 }
 
 void clsZazKln3Sequence::task() {
@@ -252,6 +257,7 @@ void clsZazKln3Sequence::Run(SubOp subOp) {
         Prepare();
         port_.setcomOpen(true);
         driver_.setworkMode(clsZazKln3Drv::kModeWritePackets);
+        writeStarted_ = true;
         driver_.setmyEep(sendImage_);
         driver_.setsizDataOfPacket(kPacketSize);
         driver_.setcloneWriteAdrList(radio_.cloneWriteAdrList());
@@ -261,6 +267,7 @@ void clsZazKln3Sequence::Run(SubOp subOp) {
         Prepare();
         port_.setcomOpen(true);
         driver_.setworkMode(clsZazKln3Drv::kModeService);
+        writeStarted_ = true;
         Send("E8" + codes + kServiceToken);
         break;
     case SubOp::ServiceInfo:

@@ -107,6 +107,10 @@ public:
     std::string ansNameM() const;
     std::string ansNameS() const;
 
+    // The operation under way (or the last one) has begun to send the image to the radio: from
+    // the write request on, a write that ends early leaves the radio partly written.
+    bool WriteStarted() const { return writeStarted_; }
+
     // What the clone error message needs to know about the last failure.
     CloneFailure Failure() const;
 
@@ -143,6 +147,7 @@ private:
     std::string e8HexStrToSend_;
     std::int16_t error_ = 0;
     bool sendRefused_ = false;
+    bool writeStarted_ = false;
     bool serviceModeEnabled_ = false;
     std::int32_t holdTime_ = 0;
     clsZazTick holdTimer_;

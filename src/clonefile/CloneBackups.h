@@ -16,7 +16,9 @@ class CloneBackups {
 public:
     static constexpr std::size_t kDefaultKeep = 100;
     static constexpr const char* kRead = "read";
-    static constexpr const char* kWrite = "write";
+    static constexpr const char* kWrite = "write";                      // sent, not verified
+    static constexpr const char* kWriteVerified = "write-verified";     // sent and read back
+    static constexpr const char* kWriteUnverified = "write-unverified"; // the read back failed
     static constexpr const char* kVerify = "verify"; // what a failed verify read back
 
     explicit CloneBackups(std::string folder, std::size_t keep = kDefaultKeep);

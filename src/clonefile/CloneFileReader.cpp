@@ -3,8 +3,8 @@
 #include "base/Common.h"
 #include "clonefile/CloneFileFormat.h"
 #include "clonefile/CloneFileResult.h"
+#include "fileio/WholeFileRead.h"
 
-#include <cerrno>
 #include <vector>
 
 #include <fcntl.h>
@@ -16,7 +16,6 @@ namespace {
 using namespace CloneFileFormat;
 using namespace CloneFileResult;
 
-constexpr std::size_t kReadChunk = 64 * 1024;
 constexpr std::size_t kMaxDecimalDigits = 9; // fits std::int32_t
 
 // Splits text into lines at LF, dropping one CR right before each LF. A last line without
@@ -138,28 +137,21 @@ bool HasFormatMarker(const clsZazEeprom& image, const clsZazEeprom& initial) {
            image.ReadBlock(kMarkerAddress, kMarkerLength) == marker;
 }
 
-// Reads at most limit + 1 bytes, so an oversized file or an endless device is never read
-// whole. Returns 0, 4 (read error) or 5 (more than limit bytes).
-std::int16_t ReadBounded(int fd, std::size_t limit, std::string& text) {
-    std::vector<char> chunk(kReadChunk);
-    while (text.size() <= limit) {
-        const ssize_t got = ::read(fd, chunk.data(), chunk.size());
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            return kReadError;
-        }
-        if (got == 0) {
-            return kOk;
-        }
-        text.append(chunk.data(), static_cast<std::size_t>(got));
+// What the bounded read says, as a load result: 0, 4 (read error) or 5 (more than the reader
+// accepts).
+std::int16_t LoadResultOf(FileReadResult read) {
+    switch (read) {
+    case FileReadResult::Read:
+        return kOk;
+    case FileReadResult::TooLarge:
+        return kIllegalData;
+    default:
+        return kReadError;
     }
-    return kIllegalData;
 }
 
 // Reads the whole file into text. Returns 0, 3, 4 or 5 (larger than the reader accepts).
-std::int16_t ReadWholeFile(const std::string& path, std::string& text) {
+std::int16_t ReadCloneText(const std::string& path, std::string& text) {
     // Non-blocking, so that opening a pipe without a writer cannot hang the load.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -174,7 +166,7 @@ std::int16_t ReadWholeFile(const std::string& path, std::string& text) {
     } else if (S_ISREG(info.st_mode) && static_cast<std::size_t>(info.st_size) > kMaxFileSize) {
         result = kIllegalData;
     } else {
-        result = ReadBounded(fd, kMaxFileSize, text);
+        result = LoadResultOf(ReadAtMost(fd, kMaxFileSize, text));
     }
     ::close(fd);
     return result;
@@ -214,7 +206,7 @@ std::int16_t ParseCloneFile(std::string_view text, clsZazEeprom& image,
 std::int16_t LoadCloneFile(const std::string& path, clsZazEeprom& image, const clsZazRadio& radio,
                            const clsZazEeprom& initial) {
     std::string text;
-    const std::int16_t readResult = ReadWholeFile(path, text);
+    const std::int16_t readResult = ReadCloneText(path, text);
     if (readResult != kOk) {
         return readResult;
     }

@@ -211,8 +211,8 @@ std::string ImageDifference::Text() const {
     case Kind::Dtmf:
         return "DTMF memory " + number + ": " + change;
     case Kind::Bytes:
-        return first == last ? "byte " + Hex4(first) + " differs"
-                             : "bytes " + Hex4(first) + "-" + Hex4(last) + " differ";
+        return "bytes " + Hex4(first) + (first == last ? "" : "-" + Hex4(last)) +
+               " differ; no visible field changes";
     }
     return {};
 }
@@ -227,27 +227,13 @@ std::vector<ImageDifference> ImageComparison::Compare(clsRig_Master& oldMaster,
     return differences;
 }
 
-namespace {
-
-void TakePlan(const clsRig_Master& from, clsRig_Master& to) {
-    const clsRig_Matrix& plan = from.MatrixObj();
-    to.MatrixObj().setMtxVerNo(plan.MtxVerNo());
-    to.MatrixObj().setMtxExpOn(plan.MtxExpOn());
-    to.MatrixObj().setMtxCellularNg(plan.MtxCellularNg());
-    to.MatrixObj().setMtxTxInh50(plan.MtxTxInh50());
-    to.MatrixObj().setMtxTxInh220(plan.MtxTxInh220());
-    to.Init_MakeInitial();
-}
-
-} // namespace
-
 std::vector<ImageDifference> ImageComparison::CompareImages(const clsRig_Master& planFrom,
                                                             const clsZazEeprom& oldImage,
                                                             const clsZazEeprom& newImage) {
     clsRig_Master oldMaster;
     clsRig_Master newMaster;
-    TakePlan(planFrom, oldMaster);
-    TakePlan(planFrom, newMaster);
+    oldMaster.TakePlanOf(planFrom);
+    newMaster.TakePlanOf(planFrom);
     oldMaster.Radio().eepImage.CopyFrom(oldImage);
     newMaster.Radio().eepImage.CopyFrom(newImage);
     oldMaster.ReadFromEep();
@@ -259,13 +245,22 @@ std::vector<ImageDifference> ImageComparison::CompareWithFile(clsRig_Master& mas
                                                               const std::string& path,
                                                               std::int16_t& loadCode) {
     clsRig_Master other;
-    TakePlan(master, other);
+    other.TakePlanOf(master);
     loadCode = other.FileLoad(path);
     if (loadCode != 0) {
         return {};
     }
-    // As a document loads a file: decoded, then encoded again.
     other.ReadFromEep();
-    other.WriteToEep();
     return Compare(master, other);
+}
+
+std::int16_t ImageComparison::LoadFileImage(const clsRig_Master& planFrom, const std::string& path,
+                                            clsZazEeprom& image) {
+    clsRig_Master reader;
+    reader.TakePlanOf(planFrom);
+    const std::int16_t code = reader.FileLoad(path);
+    if (code == 0) {
+        image.CopyFrom(reader.Radio().eepImage);
+    }
+    return code;
 }

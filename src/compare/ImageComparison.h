@@ -42,9 +42,15 @@ std::vector<ImageDifference> CompareImages(const clsRig_Master& planFrom,
                                            const clsZazEeprom& oldImage,
                                            const clsZazEeprom& newImage);
 
-// The document of master (old) against the clone file at path (new), loaded as a document of
-// the same band plan. loadCode receives the clone file result; nothing is compared unless 0.
+// The document of master (old) against the clone file at path (new), decoded by the same band
+// plan but not encoded again, so that every byte of the file counts. loadCode receives the
+// clone file result; nothing is compared unless 0.
 std::vector<ImageDifference> CompareWithFile(clsRig_Master& master, const std::string& path,
                                              std::int16_t& loadCode);
+
+// The image of the clone file at path as the file holds it, read as planFrom's radio reads
+// files. Returns the clone file result; image is changed only when it is 0.
+std::int16_t LoadFileImage(const clsRig_Master& planFrom, const std::string& path,
+                           clsZazEeprom& image);
 
 } // namespace ImageComparison

@@ -89,12 +89,21 @@ std::string Mhz(std::int32_t frequency) {
     return CsvNumber::Format(std::int64_t{frequency} * 10, kMhzDecimals);
 }
 
-std::optional<std::int32_t> FromMhz(const std::string& text) {
+// MHz text into a field of 10 Hz units, checked against the field's highest value before it is
+// narrowed. Empty when taken, otherwise the reason.
+std::string ReadMhz(const char* column, const std::string& text, std::int32_t highest,
+                    const char* example, std::int32_t& field) {
     const std::optional<std::int64_t> hertz = CsvNumber::Parse(text, kMhzDecimals);
     if (!hertz) {
-        return std::nullopt;
+        return Quoted(column, text) + " is not a number; write it in MHz, like " + example;
     }
-    return static_cast<std::int32_t>((*hertz + 5) / 10);
+    const std::int64_t tens = (*hertz + 5) / 10;
+    if (tens > highest) {
+        return Quoted(column, text) + " is above " + Mhz(highest) +
+               " MHz, the highest this radio holds";
+    }
+    field = static_cast<std::int32_t>(tens);
+    return {};
 }
 
 std::string StepText(std::int16_t step) {
@@ -135,8 +144,12 @@ std::string WriteFrequency(const clsRig_Ch& ch, const Context&) {
     return Mhz(ch.FreqOp_Pure());
 }
 std::string ReadFrequency(const std::string& text, Values& values) {
-    values.freqOp = FromMhz(text);
-    return values.freqOp ? std::string() : Quoted("Frequency", text) + " is not a number";
+    std::int32_t frequency = 0;
+    std::string reason = ReadMhz("Frequency", text, clsRig_Ch::kHighestFreq, "145.5", frequency);
+    if (reason.empty()) {
+        values.freqOp = frequency;
+    }
+    return reason;
 }
 
 std::string WriteDuplex(const clsRig_Ch& ch, const Context&) {
@@ -148,13 +161,14 @@ std::string ReadDuplex(const std::string& text, Values& values) {
         return {};
     }
     if (SameText(Trimmed(text), "off")) {
-        return "Duplex \"off\" (transmit inhibited) cannot be stored: this radio would transmit "
-               "on the channel";
+        values.off = true;
+        return {};
     }
     if (SameText(Trimmed(text), "split")) {
-        return "Duplex \"split\" (a separate transmit frequency) is not offered by this radio";
+        values.split = true;
+        return {};
     }
-    return Quoted("Duplex", text) + " is not known";
+    return Quoted("Duplex", text) + " is not known; write \"\", +, -, split or off";
 }
 
 std::string WriteOffset(const clsRig_Ch& ch, const Context&) {
@@ -164,21 +178,21 @@ std::string ReadOffset(const std::string& text, Values& values) {
     if (Trimmed(text).empty()) {
         return {};
     }
-    const std::optional<std::int32_t> offset = FromMhz(text);
-    if (!offset) {
-        return Quoted("Offset", text) + " is not a number";
-    }
-    values.freqDup = *offset;
-    return {};
+    return ReadMhz("Offset", text, clsRig_Ch::kHighestDupFreq, "0.6", values.freqDup);
 }
 
 std::string WriteTone(const clsRig_Ch& ch, const Context&) {
     return At(kToneModes, ch.ToneMode_Pure());
 }
 std::string ReadTone(const std::string& text, Values& values) {
+    if (SameText(Trimmed(text), "Cross")) {
+        values.cross = true;
+        return {};
+    }
     const auto index = IndexOf(kToneModes, text);
     if (!index) {
-        return "tone mode \"" + Trimmed(text) + "\" is not offered by this radio";
+        return "tone mode \"" + Trimmed(text) +
+               "\" is not offered by this radio; write \"\", Tone, TSQL or DTCS";
     }
     values.toneMode = *index;
     return {};
@@ -190,7 +204,8 @@ std::string ReadToneInto(const std::string& column, const std::string& text, std
     }
     const auto index = NumericIndexOf(Rig_Table().Tbl_Tone, text, kToneDecimals);
     if (!index) {
-        return Quoted(column, text) + " is not a tone this radio offers";
+        return Quoted(column, text) +
+               " is not a tone this radio offers; write one of the 50 standard tones, like 88.5";
     }
     field = *index;
     return {};
@@ -211,21 +226,29 @@ std::string ReadCtcssTone(const std::string& text, Values& values) {
 std::string WriteDtcsCode(const clsRig_Ch& ch, const Context&) {
     return At(Rig_Table().Tbl_DtcsCode, ch.DtcsCodeNo_Pure());
 }
-std::string ReadDtcsCode(const std::string& text, Values& values) {
+std::string ReadDtcsCodeInto(const std::string& column, const std::string& text,
+                             std::optional<std::int16_t>& field) {
     if (Trimmed(text).empty()) {
         return {};
     }
     const auto index = NumericIndexOf(Rig_Table().Tbl_DtcsCode, text, 0);
     if (!index || Trimmed(text).find('.') != std::string::npos) {
-        return Quoted("DtcsCode", text) + " is not a DTCS code this radio offers";
+        return Quoted(column, text) +
+               " is not a DTCS code this radio offers; write one of the 104 standard codes, "
+               "like 023";
     }
-    values.dtcsCode = *index;
+    field = *index;
     return {};
+}
+std::string ReadDtcsCode(const std::string& text, Values& values) {
+    std::optional<std::int16_t> code;
+    std::string reason = ReadDtcsCodeInto("DtcsCode", text, code);
+    values.dtcsCode = code.value_or(values.dtcsCode);
+    return reason;
 }
 // The radio has one code for both directions; a differing receive code is warned about.
 std::string ReadRxDtcsCode(const std::string& text, Values& values) {
-    values.rxDtcsCode = NumericIndexOf(Rig_Table().Tbl_DtcsCode, text, 0);
-    return {};
+    return ReadDtcsCodeInto("RxDtcsCode", text, values.rxDtcsCode);
 }
 
 std::string WritePolarity(const clsRig_Ch& ch, const Context&) {
@@ -237,7 +260,7 @@ std::string ReadPolarity(const std::string& text, Values& values) {
     }
     const auto index = IndexOf(kPolarities, text);
     if (!index) {
-        return Quoted("DtcsPolarity", text) + " is not NN, NR, RN or RR";
+        return Quoted("DtcsPolarity", text) + " is not NN, NR, RN or RR; write one of them";
     }
     values.dtcsMode = *index;
     return {};
@@ -245,6 +268,15 @@ std::string ReadPolarity(const std::string& text, Values& values) {
 
 std::string WriteCrossMode(const clsRig_Ch&, const Context&) {
     return "Tone->Tone";
+}
+std::string ReadCrossMode(const std::string& text, Values& values) {
+    static const Strings kCrossModes = {"Tone->Tone", "Tone->",     "->Tone",     "DTCS->",
+                                        "->DTCS",     "DTCS->Tone", "Tone->DTCS", "DTCS->DTCS"};
+    values.crossMode = Trimmed(text);
+    if (values.crossMode.empty() || IndexOf(kCrossModes, values.crossMode)) {
+        return {};
+    }
+    return Quoted("CrossMode", text) + " is not a cross mode; write one like Tone->Tone";
 }
 
 std::string WriteMode(const clsRig_Ch& ch, const Context&) {
@@ -254,9 +286,15 @@ std::string ReadMode(const std::string& text, Values& values) {
     if (Trimmed(text).empty()) {
         return {};
     }
+    if (SameText(Trimmed(text), "NFM")) {
+        values.narrow = true;
+        values.mode = 0;
+        return {};
+    }
     const auto index = IndexOf(Rig_Table().Tbl_Mode, text);
     if (!index) {
-        return Quoted("Mode", text) + " is not offered by this radio";
+        return Quoted("Mode", text) +
+               " is not offered by this radio; write FM, NFM, WFM or AM, or leave the row out";
     }
     values.mode = *index;
     return {};
@@ -277,11 +315,10 @@ std::string ReadStep(const std::string& text, Values& values) {
         values.step = kAutoStep;
         return {};
     }
+    // A step the radio lacks is not worth losing the row over: the band's default is used.
     const auto index = NumericIndexOf(Rig_Table().Tbl_Ts, text, kStepDecimals);
-    if (!index) {
-        return Quoted("TStep", text) + " is not a tuning step this radio offers";
-    }
-    values.step = *index;
+    values.step = index;
+    values.unofferedStep = index ? std::string() : Trimmed(text);
     return {};
 }
 
@@ -291,7 +328,7 @@ std::string WriteSkip(const clsRig_Ch& ch, const Context&) {
 std::string ReadSkip(const std::string& text, Values& values) {
     const auto index = IndexOf(kSkips, text);
     if (!index) {
-        return Quoted("Skip", text) + " is not \"\", \"S\" or \"P\"";
+        return Quoted("Skip", text) + " is not \"\", \"S\" or \"P\"; write one of them";
     }
     values.skipM = *index;
     return {};
@@ -305,7 +342,8 @@ std::string ReadBank(const std::string& text, Values& values) {
     const auto index =
         Trimmed(text).empty() ? std::optional<std::int16_t>(0) : IndexOf(tables.Tbl_Bank, text);
     if (!index) {
-        return Quoted("Bank", text) + " is not a bank of this radio";
+        return Quoted("Bank", text) +
+               " is not a bank of this radio; write A-H, J, L, N-R, T, U or Y, or leave it empty";
     }
     values.bank = tables.Tbl_BankCode[static_cast<std::size_t>(*index)];
     return {};
@@ -320,7 +358,7 @@ std::string ReadBankCh(const std::string& text, Values& values) {
     }
     const std::optional<std::int64_t> slot = CsvNumber::Parse(text, 0);
     if (!slot || *slot > kMaxBankCh || Trimmed(text).find('.') != std::string::npos) {
-        return Quoted("BankCh", text) + " is not a bank channel 0-99";
+        return Quoted("BankCh", text) + " is not a bank channel 0-99; write a number 0-99";
     }
     values.bankCh = static_cast<std::int16_t>(*slot);
     return {};
@@ -342,11 +380,10 @@ const std::vector<ChannelCsvColumn>& ChannelCsvColumns::All() {
         {"DtcsCode", &WriteDtcsCode, &ReadDtcsCode},
         {"DtcsPolarity", &WritePolarity, &ReadPolarity},
         {"RxDtcsCode", &WriteDtcsCode, &ReadRxDtcsCode},
-        {"CrossMode", &WriteCrossMode, &Ignore},
+        {"CrossMode", &WriteCrossMode, &ReadCrossMode},
         {"Mode", &WriteMode, &ReadMode},
         {"TStep", &WriteStep, &ReadStep},
         {"Skip", &WriteSkip, &ReadSkip},
-        {"Power", &Empty, &Ignore},
         {"Comment", &Empty, &Ignore},
         {"URCALL", &Empty, &Ignore},
         {"RPT1CALL", &Empty, &Ignore},
@@ -374,4 +411,8 @@ std::int16_t ChannelCsvColumns::BandDefaultStep(const clsRig_Matrix& matrix,
     return band >= 0 && static_cast<std::size_t>(band) < kBandDefaultStep.size()
                ? kBandDefaultStep[static_cast<std::size_t>(band)]
                : std::int16_t{0};
+}
+
+std::string ChannelCsvColumns::MhzText(std::int32_t frequency) {
+    return Mhz(frequency) + " MHz";
 }

@@ -26,6 +26,14 @@ struct ChannelCsvValues {
     std::int16_t skipM = 0;
     std::int16_t bank = 18; // no bank
     std::int16_t bankCh = 0;
+
+    // What the row asked for that the radio holds differently; the import's row rules decide.
+    bool split = false;        // Duplex "split": Offset holds the transmit frequency
+    bool off = false;          // Duplex "off": transmit inhibited
+    bool cross = false;        // Tone "Cross": CrossMode says which tones
+    std::string crossMode;     // the CrossMode text, trimmed
+    bool narrow = false;       // Mode "NFM", read as FM
+    std::string unofferedStep; // a TStep the radio lacks; the band's default is used
 };
 
 // What a column needs besides the record when it is written.
@@ -45,9 +53,11 @@ struct ChannelCsvColumn {
 
 namespace ChannelCsvColumns {
 
-inline constexpr std::size_t kStandardCount = 21;
+// The common layout's columns without Power: the radio has no power per channel, and readers
+// that find no Power column use their own default.
+inline constexpr std::size_t kStandardCount = 20;
 
-// The 21 standard columns in their order, then "Bank" and "BankCh".
+// The 20 standard columns in their order, then "Bank" and "BankCh".
 const std::vector<ChannelCsvColumn>& All();
 // The column of a header, compared without regard to case and surrounding spaces.
 const ChannelCsvColumn* Find(const std::string& header);
@@ -55,5 +65,8 @@ const ChannelCsvColumn* Find(const std::string& header);
 // The tuning step (Tbl_Ts index) a CSV row without one gets, and "Auto" is written as: the
 // step the factory VFO of the frequency's band uses.
 std::int16_t BandDefaultStep(const clsRig_Matrix& matrix, std::int32_t frequency);
+
+// A frequency or offset for messages: "145.500000 MHz".
+std::string MhzText(std::int32_t frequency);
 
 } // namespace ChannelCsvColumns

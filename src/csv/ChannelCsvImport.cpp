@@ -2,6 +2,7 @@
 
 #include "base/Rig_Table.h"
 #include "channel/ChannelName.h"
+#include "csv/ChannelCsvRowRules.h"
 #include "csv/CsvNumber.h"
 #include "csv/CsvText.h"
 #include "model/clsRig_Master.h"
@@ -20,7 +21,20 @@ constexpr std::int16_t kToneModeDtcs = 3;
 constexpr const char* kRequired[] = {"Location", "Frequency", "Name"};
 
 std::string Mhz(std::int32_t frequency) {
-    return CsvNumber::Format(std::int64_t{frequency} * 10, 6) + " MHz";
+    return ChannelCsvColumns::MhzText(frequency);
+}
+
+// A row left out without a word: every cell blank, or a comment whose first cell starts with "#".
+bool IsSkippedRow(const CsvText::Record& record) {
+    const auto blank = [](const std::string& field) {
+        return field.find_first_not_of(" \t") == std::string::npos;
+    };
+    if (std::all_of(record.fields.begin(), record.fields.end(), blank)) {
+        return true;
+    }
+    const std::string& first = record.fields.front();
+    const std::size_t start = first.find_first_not_of(" \t");
+    return start != std::string::npos && first[start] == '#';
 }
 
 std::string Upper(std::string text) {
@@ -54,15 +68,11 @@ std::vector<std::string> RepairNotes(const ChannelCsvValues& asked, const clsRig
         notes.push_back("Frequency " + Mhz(*asked.freqOp) + " snapped to " +
                         Mhz(stored.FreqOp_Pure()));
     }
-    if (!stored.IsLegalFreqOp()) {
-        notes.push_back("Frequency " + Mhz(stored.FreqOp_Pure()) +
-                        " is outside the band plan (marked in the grid)");
-    }
     if (stored.FreqDup_Pure() != asked.freqDup) {
         notes.push_back("Offset " + Mhz(asked.freqDup) + " stored as " +
                         Mhz(stored.FreqDup_Pure()));
     }
-    if (stored.TsNo_Pure() != askedStep) {
+    if (stored.TsNo_Pure() != askedStep && asked.unofferedStep.empty()) {
         const RigTables& tables = Rig_Table();
         notes.push_back("TStep " + tables.Tbl_Ts[static_cast<std::size_t>(askedStep)] +
                         " stored as " + stored.TsNo_String());
@@ -93,14 +103,21 @@ public:
         if (!table.error.empty()) {
             plan_.errors.push_back({table.errorLine, table.error});
         }
-        if (table.records.empty()) {
-            Refuse(0, "the file holds no header line");
-        } else if (ReadHeader(table.records.front())) {
-            for (std::size_t i = 1; i < table.records.size(); ++i) {
-                PlanRow(table.records[i]);
+        std::size_t header = 0;
+        while (header < table.records.size() && IsSkippedRow(table.records[header])) {
+            ++header;
+        }
+        if (header == table.records.size()) {
+            Refuse(0, "the file holds no header line; the first line must name the columns");
+        } else if (ReadHeader(table.records[header])) {
+            for (std::size_t i = header + 1; i < table.records.size(); ++i) {
+                if (!IsSkippedRow(table.records[i])) {
+                    PlanRow(table.records[i]);
+                }
             }
             CheckBankSlots();
         }
+        SummariseNarrowRows();
         for (const ChannelCsvImportRow& row : plan_.rows) {
             if (master_.MrChUnit(row.channel).AppearCh()) {
                 plan_.overwritten.push_back(row.channel);
@@ -110,6 +127,20 @@ public:
     }
 
 private:
+    // One line for all NFM rows: the radio narrows FM for every channel at once.
+    void SummariseNarrowRows() {
+        plan_.narrowRows =
+            static_cast<int>(std::count_if(plan_.rows.begin(), plan_.rows.end(),
+                                           [](const auto& row) { return row.values.narrow; }));
+        if (plan_.narrowRows > 0) {
+            plan_.warnings.push_back(
+                {0, std::to_string(plan_.narrowRows) +
+                        " NFM rows are stored as FM: to receive and transmit them narrow, set "
+                        "\"FM Narrow\" in View \xE2\x96\xB8 Common Setting (it applies to every "
+                        "channel)"});
+        }
+    }
+
     void Refuse(int line, const std::string& reason) {
         plan_.refused = true;
         plan_.errors.push_back({line, reason});
@@ -129,15 +160,20 @@ private:
             }
         }
         if (!missing.empty()) {
-            Refuse(header.line, "the header has no column " + missing);
+            Refuse(header.line, "the header has no column " + missing +
+                                    "; the first line must name the columns, with Location, "
+                                    "Frequency and Name among them");
             return false;
         }
+        choices_.offAsSimplex = options_.offAsSimplex;
+        choices_.hasCtoneColumn = std::find(columns_.begin(), columns_.end(),
+                                            ChannelCsvColumns::Find("cToneFreq")) != columns_.end();
         return true;
     }
 
     void PlanRow(const CsvText::Record& record) {
         ChannelCsvValues values;
-        bool bad = false;
+        std::vector<ChannelCsvCellIssue> cellIssues;
         std::vector<bool> seen(ChannelCsvColumns::All().size(), false);
         for (std::size_t i = 0; i < columns_.size(); ++i) {
             const ChannelCsvColumn* column = columns_[i];
@@ -150,13 +186,25 @@ private:
             }
             seen[index] = true;
             const std::string text = i < record.fields.size() ? record.fields[i] : std::string();
-            const std::string reason = column->read(text, values);
+            std::string reason = column->read(text, values);
             if (!reason.empty()) {
-                plan_.errors.push_back({record.line, reason});
-                bad = true;
+                cellIssues.push_back({column->header, std::move(reason)});
             }
         }
-        if (bad) {
+        const ChannelCsvRowVerdict verdict =
+            ChannelCsvRowRules::Resolve(values, cellIssues, master_.MatrixObj(), choices_);
+        for (const std::string& error : verdict.errors) {
+            plan_.errors.push_back({record.line, error});
+        }
+        if (!verdict.errors.empty()) {
+            return;
+        }
+        clsRig_Ch draft = master_.MrChUnit(0);
+        ChannelCsvImport::Store(values, master_, draft);
+        if (!draft.IsLegalFreqOp()) {
+            plan_.errors.push_back(
+                {record.line, "this radio cannot store " + Mhz(*values.freqOp) +
+                                  " (outside its band plan); leave the row out or use --skip-bad"});
             return;
         }
         const std::optional<std::int16_t> channel = Place(record.line, values);
@@ -165,7 +213,10 @@ private:
         }
         taken_[*channel] = record.line;
         plan_.rows.push_back({record.line, *channel, values});
-        Warn(record.line, values, *channel);
+        for (const std::string& warning : verdict.warnings) {
+            plan_.warnings.push_back({record.line, warning});
+        }
+        Warn(record.line, values, draft);
     }
 
     std::optional<std::int16_t> Place(int line, const ChannelCsvValues& values) {
@@ -175,14 +226,19 @@ private:
             if (!number || values.location.find('.') != std::string::npos ||
                 *number >= kMemoryChannels) {
                 plan_.errors.push_back(
-                    {line, "Location \"" + values.location + "\" is not a memory channel 0-499"});
+                    {line, "Location \"" + values.location +
+                               "\" is not a memory channel 0-499; write 0-499, or use --append "
+                               "to place the rows into free channels"});
                 return std::nullopt;
             }
             const auto channel = static_cast<std::int16_t>(*number);
             if (const auto earlier = taken_.find(channel); earlier != taken_.end()) {
                 plan_.errors.push_back({line, "memory channel " + std::to_string(channel) +
                                                   " is already given by line " +
-                                                  std::to_string(earlier->second)});
+                                                  std::to_string(earlier->second) +
+                                                  "; give each row its own Location, or use "
+                                                  "--append to place the rows into free "
+                                                  "channels"});
                 return std::nullopt;
             }
             return channel;
@@ -193,15 +249,14 @@ private:
             }
         }
         if (nextChannel_ >= kMemoryChannels) {
-            plan_.errors.push_back({line, "no free memory channel is left for this row"});
+            plan_.errors.push_back({line, "no free memory channel is left for this row; clear "
+                                          "channels or import fewer rows"});
             return std::nullopt;
         }
         return nextChannel_++;
     }
 
-    void Warn(int line, const ChannelCsvValues& values, std::int16_t channel) {
-        clsRig_Ch draft = master_.MrChUnit(channel);
-        ChannelCsvImport::Store(values, master_, draft);
+    void Warn(int line, const ChannelCsvValues& values, const clsRig_Ch& draft) {
         const std::int16_t askedStep =
             values.step ? *values.step
                         : ChannelCsvColumns::BandDefaultStep(master_.MatrixObj(), *values.freqOp);
@@ -223,13 +278,14 @@ private:
                 if (const auto earlier = slots.find({bank, bankCh}); earlier != slots.end()) {
                     plan_.errors.push_back({row.line, BankName(bank, bankCh) +
                                                           " is already given by line " +
-                                                          std::to_string(earlier->second)});
+                                                          std::to_string(earlier->second) +
+                                                          "; give each row its own BankCh"});
                     continue;
                 }
                 if (holder != kFreeSlot && !taken_.contains(holder)) {
-                    plan_.errors.push_back({row.line, BankName(bank, bankCh) +
-                                                          " is held by memory channel " +
-                                                          std::to_string(holder)});
+                    plan_.errors.push_back(
+                        {row.line, BankName(bank, bankCh) + " is held by memory channel " +
+                                       std::to_string(holder) + "; choose a free BankCh"});
                     continue;
                 }
                 slots[{bank, bankCh}] = row.line;
@@ -243,6 +299,7 @@ private:
     const ChannelCsvImportOptions& options_;
     ChannelCsvImportPlan plan_;
     std::vector<const ChannelCsvColumn*> columns_;
+    ChannelCsvRowChoices choices_;
     std::map<std::int16_t, int> taken_; // channel → line
     std::int16_t nextChannel_ = 0;
 };
@@ -253,7 +310,7 @@ std::string ChannelCsvIssue::Text() const {
     return line > 0 ? "line " + std::to_string(line) + ": " + reason : reason;
 }
 
-std::string ChannelCsvImportPlan::Summary() const {
+std::string ChannelCsvImportPlan::Summary(std::size_t shown) const {
     std::string text = std::to_string(rows.size()) + " rows to import, " +
                        std::to_string(warnings.size()) + " warnings, " +
                        std::to_string(errors.size()) + " errors, " +
@@ -266,11 +323,16 @@ std::string ChannelCsvImportPlan::Summary() const {
         text += ")";
     }
     text += "\n";
-    for (const ChannelCsvIssue& error : errors) {
-        text += "error: " + error.Text() + "\n";
-    }
-    for (const ChannelCsvIssue& warning : warnings) {
-        text += "warning: " + warning.Text() + "\n";
+    std::size_t listed = 0;
+    const auto list = [&](const std::vector<ChannelCsvIssue>& issues, const char* kind) {
+        for (std::size_t i = 0; i < issues.size() && listed < shown; ++i, ++listed) {
+            text += kind + issues[i].Text() + "\n";
+        }
+    };
+    list(errors, "error: ");
+    list(warnings, "warning: ");
+    if (const std::size_t issues = errors.size() + warnings.size(); issues > listed) {
+        text += "\u2026 and " + std::to_string(issues - listed) + " more\n";
     }
     return text;
 }

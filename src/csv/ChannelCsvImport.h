@@ -19,7 +19,8 @@ struct ChannelCsvImportOptions {
     };
     Placement placement = Placement::ByLocation;
     std::int16_t from = 0;
-    bool skipBad = false; // import the good rows even when others have errors
+    bool skipBad = false;      // import the good rows even when others have errors
+    bool offAsSimplex = false; // Duplex "off" in a band the radio transmits in stored as simplex
 };
 
 struct ChannelCsvIssue {
@@ -40,12 +41,16 @@ struct ChannelCsvImportPlan {
     std::vector<ChannelCsvIssue> errors;
     std::vector<ChannelCsvIssue> warnings;
     std::vector<std::int16_t> overwritten; // planned channels now in use
+    int narrowRows = 0;                    // rows with Mode "NFM", stored as FM
     bool skipBad = false;
 
     // Something to import, and no error unless the bad rows are to be skipped.
     bool CanApply() const { return !rows.empty() && (errors.empty() || skipBad); }
-    // A line of counts, then every error and warning on a line of its own.
-    std::string Summary() const;
+    // Errors and warnings listed in a summary before the rest are only counted.
+    static constexpr std::size_t kShownIssues = 100;
+    // A line of counts, then the first `shown` errors and warnings (errors first), each on a
+    // line of its own, and "… and N more" for the rest.
+    std::string Summary(std::size_t shown = kShownIssues) const;
 };
 
 namespace ChannelCsvImport {

@@ -65,7 +65,7 @@ private:
             field_ += c;
             ++pos_;
         }
-        table_.error = "a quoted field is not closed";
+        table_.error = "a quoted field is not closed; add its closing quote";
         table_.errorLine = startLine;
         return false;
     }

@@ -1,6 +1,8 @@
 #include "document/TessarnDocument.h"
 
+#include "clonefile/CloneFileReader.h"
 #include "clonefile/CloneFileResult.h"
+#include "clonefile/CloneFileWriter.h"
 #include "model/clsRig_Master.h"
 
 namespace {
@@ -43,21 +45,40 @@ void TessarnDocument::New() {
 }
 
 std::int16_t TessarnDocument::Load(const std::string& path) {
+    return LoadWith([this, &path] { return master_.FileLoad(path); }, path);
+}
+
+std::int16_t TessarnDocument::LoadText(std::string_view text, const std::string& name) {
+    return LoadWith(
+        [this, text] {
+            clsZazRadio& radio = master_.Radio();
+            return ParseCloneFile(text, radio.eepImage, radio.RadioNameM(), radio.eepInitial);
+        },
+        name);
+}
+
+std::int16_t TessarnDocument::LoadWith(const std::function<std::int16_t()>& parse,
+                                       const std::string& name) {
     master_.WriteToEep();
     clsZazEeprom before;
     before.CopyFrom(Image());
     // The reader writes into the image as it goes, so a failure leaves part of a file there.
-    const std::int16_t code = master_.FileLoad(path);
+    const std::int16_t code = parse();
     if (code != CloneFileResult::kOk) {
         RestoreImage(before);
         return code;
     }
     Reconcile();
     master_.Radio().setEditOn(false);
-    fileName_ = path;
+    fileName_ = name;
     history_.Clear();
     Notify(DocumentChange::Replaced);
     return code;
+}
+
+std::string TessarnDocument::CloneFileText() {
+    master_.WriteToEep();
+    return FormatCloneFile(master_.Radio());
 }
 
 const std::string& TessarnDocument::SaveFailureReason() const {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class clsRig_Master;
 
@@ -16,8 +17,8 @@ class clsRig_Master;
 // undo history. Front ends never move the image to or from the records themselves.
 //
 // Between operations the records and the working image agree: every operation that puts a
-// new image in place ends by decoding it into the records and encoding them back. A failed operation returns its
-// result code and leaves the document as it was.
+// new image in place ends by decoding it into the records and encoding them back. A failed
+// operation returns its result code and leaves the document as it was.
 class TessarnDocument {
 public:
     // With a model master of its own (its own radio identity); the caller still starts it up.
@@ -39,11 +40,16 @@ public:
     // Reads a clone data file. 0: it is the document (file name path, not edited, fresh
     // history). Otherwise the clone-file result code, and the document is as it was.
     [[nodiscard]] std::int16_t Load(const std::string& path);
+    // The same for clone data file text held in memory (standard input); the document is then
+    // called name.
+    [[nodiscard]] std::int16_t LoadText(std::string_view text, const std::string& name);
     // Writes the records' image as a clone data file. 0: the file name is path and the
     // document is not edited. Otherwise the result code; file name and edited flag stay.
     [[nodiscard]] std::int16_t Save(const std::string& path);
     // Why the last save failed, in a sentence ("" after success or when nothing more is known).
     const std::string& SaveFailureReason() const;
+    // The clone data file text a save would write now; the document stays as it is.
+    std::string CloneFileText();
     // Fresh records decoded from the working image again, after the band plan changed.
     void RebuildRecords();
 
@@ -97,6 +103,8 @@ private:
     void Reconcile();
     // The working image becomes image; the records follow it.
     void RestoreImage(const clsZazEeprom& image);
+    // Load and LoadText: parse reads into the image; on failure the image is put back.
+    std::int16_t LoadWith(const std::function<std::int16_t()>& parse, const std::string& name);
     clsZazEeprom& Image();
     void Notify(DocumentChange what);
 

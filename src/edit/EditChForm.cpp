@@ -1,8 +1,8 @@
 #include "edit/EditChForm.h"
 
-#include "channel/ChannelColumns.h"
 #include "base/ChListType.h"
 #include "base/Rig_Table.h"
+#include "channel/ChannelColumns.h"
 #include "model/clsRig_Master.h"
 
 #include <algorithm>
@@ -97,6 +97,7 @@ void EditChForm::Reset(const clsRig_Ch& channel, std::int16_t newChNo, bool sele
     selectChEnable_ = selectChEnable;
     pushCancel_ = false;
     message_.clear();
+    refusedEntry_.reset();
     const clsRig_Ch& c = channel_;
 
     texts_[kFreqOp] = c.AppearCh() ? TrimLeft(c.FreqOp_String()) : std::string();
@@ -269,6 +270,21 @@ std::int16_t EditChForm::ReadNumber(const std::string& text) {
     return static_cast<std::int16_t>(value);
 }
 
+std::string EditChForm::ReadingNote(Field field) const {
+    if ((field != kBankCh && field != kSelectCh) || !Enabled(field)) {
+        return {};
+    }
+    const std::string& text = texts_[field];
+    const std::int16_t limit = field == kBankCh ? kMaxBankCh : kMaxMemoryCh;
+    const std::size_t significant = std::min(text.find_first_not_of('0'), text.size());
+    const bool digits = !text.empty() && std::all_of(text.begin(), text.end(),
+                                                     [](char c) { return c >= '0' && c <= '9'; });
+    if (digits && text.size() - significant <= 3 && ReadNumber(text) <= limit) {
+        return {};
+    }
+    return "\"" + text + "\" is read as " + std::to_string(std::min(ReadNumber(text), limit)) + ".";
+}
+
 // ---- OK and Cancel
 
 // A memory channel is taken for a bank slot when another bank slot holds it, or (so that
@@ -285,9 +301,22 @@ EditChForm::OkResult EditChForm::Ok() {
     ScopedListOnShow shown(master_, at_);
     pushCancel_ = false;
     message_.clear();
+    refusedEntry_.reset();
     if (FrequencyEmptied()) {
         channel_.setAppearCh(false);
         return OkResult::Emptied;
+    }
+    const FreqText::Reading frequency =
+        channel_.Conv_Freq_StrToLong(texts_[kFreqOp], clsRig_Ch::kFreqKindOp);
+    if (!frequency.frequency) {
+        return RefuseEntry(kFreqOp, frequency.refusal);
+    }
+    if (Exists(kFreqDup)) {
+        const FreqText::Reading offset =
+            FreqText::ReadTyped(texts_[kFreqDup], FreqText::Kind::Offset);
+        if (!offset.frequency) {
+            return RefuseEntry(kFreqDup, offset.refusal);
+        }
     }
     const RigTables& t = Rig_Table();
     const int bankPosition = selections_[kBank];
@@ -311,22 +340,30 @@ EditChForm::OkResult EditChForm::Ok() {
         return OkResult::Refused;
     }
     writeChNo_ = memoryCh;
-    Store();
+    Store(*frequency.frequency);
     return OkResult::Stored;
+}
+
+EditChForm::OkResult EditChForm::RefuseEntry(Field field, const std::string& reason) {
+    refusedEntry_ = field;
+    message_ = reason;
+    return OkResult::Refused;
 }
 
 // The order matters: each assignment repairs the record, so the channel is in use first and
 // the offset comes after the operating frequency (it snaps in its band).
-void EditChForm::Store() {
+// A list without an offset box stores an offset of 0.
+void EditChForm::Store(std::int32_t freqOp) {
     const RigTables& t = Rig_Table();
     clsRig_Ch& c = channel_;
     c.setAppearCh(true);
-    c.setFreqOp_Pure(c.Conv_Freq_StrToLong(texts_[kFreqOp], clsRig_Ch::kFreqKindOp));
+    c.setFreqOp_Pure(freqOp);
     texts_[kFreqOp].clear();
     if (selections_[kDupDir] >= 0) {
         c.setDupDir_Pure(static_cast<std::int16_t>(selections_[kDupDir]));
     }
-    c.setFreqDup_Pure(c.Conv_Freq_StrToLong(texts_[kFreqDup], clsRig_Ch::kFreqKindDup));
+    c.setFreqDup_Pure(
+        c.Conv_Freq_StrToLong(texts_[kFreqDup], clsRig_Ch::kFreqKindDup).frequency.value_or(0));
     c.setName(texts_[kName]);
     if (selections_[kTuningStep] >= 0) {
         c.setTsNo_Pure(stepOfPosition_[static_cast<std::size_t>(selections_[kTuningStep])]);

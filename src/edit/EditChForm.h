@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,9 +65,13 @@ public:
 
     // The leading decimal digits of the text, of which the last three count; 0 when none.
     static std::int16_t ReadNumber(const std::string& text);
+    // For the bank channel and Select CH boxes while they are enabled: what OK will read when
+    // the text is not plain digits within range ("\"1234\" is read as 234."); else empty.
+    std::string ReadingNote(Field field) const;
 
     // Checks and stores the fields into the work copy; on Refused, Message() holds the text and
-    // the fields keep what was typed.
+    // the fields keep what was typed. A frequency or offset that is not a number in range is
+    // refused before the duplicate checks, and RefusedEntry() names its box.
     OkResult Ok();
     // Leaves the work copy as it was.
     void Cancel();
@@ -75,6 +80,7 @@ public:
     bool PushCancel() const { return pushCancel_; }
     std::int16_t WriteChNo() const { return writeChNo_; }
     const std::string& Message() const { return message_; }
+    std::optional<Field> RefusedEntry() const { return refusedEntry_; }
 
 private:
     static std::int16_t ItemOf(Field field);
@@ -84,7 +90,8 @@ private:
     void FillModes();
     void FillSkips();
     bool ChannelTaken(std::int16_t memoryChNo) const;
-    void Store();
+    OkResult RefuseEntry(Field field, const std::string& reason);
+    void Store(std::int32_t freqOp);
 
     clsRig_Master& master_;
     ChannelAt at_;
@@ -94,6 +101,7 @@ private:
     bool pushCancel_ = false;
     std::int16_t writeChNo_ = 0;
     std::string message_;
+    std::optional<Field> refusedEntry_;
     std::array<std::string, kFieldCount> texts_{};
     std::array<int, kFieldCount> selections_{};
     std::array<std::vector<std::string>, kFieldCount> entries_{};

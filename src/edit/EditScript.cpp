@@ -1,7 +1,7 @@
 #include "edit/EditScript.h"
 
-#include "edit/EditChForm.h"
 #include "base/ChListType.h"
+#include "edit/EditChForm.h"
 #include "model/ChannelTree.h"
 #include "model/clsRig_Master.h"
 
@@ -41,6 +41,15 @@ const std::vector<std::pair<std::string, F::Field>>& FieldNames() {
     return names;
 }
 
+std::string FieldName(F::Field field) {
+    for (const auto& [name, known] : FieldNames()) {
+        if (known == field) {
+            return name;
+        }
+    }
+    return {};
+}
+
 std::optional<int> WholeNumber(const std::string& text) {
     int value = 0;
     const char* end = text.data() + text.size();
@@ -59,10 +68,10 @@ std::string OneLine(std::string text) {
 }
 
 EditScript::Result Bad(const std::string& why) {
-    return {EditScript::Outcome::BadLine, why};
+    return {EditScript::Outcome::BadLine, why, {}};
 }
 EditScript::Result Refused(const std::string& why) {
-    return {EditScript::Outcome::Refused, OneLine(why)};
+    return {EditScript::Outcome::Refused, OneLine(why), {}};
 }
 
 // "field=value" words, a word without "=" continuing the value before it.
@@ -202,9 +211,15 @@ EditScript::Result EditScript::RunEdit(clsRig_Master& master, ChannelAt at,
             return Refused(name + " offers no \"" + value + "\" for this channel");
         }
     }
+    Result result;
+    for (const F::Field field : {F::kBankCh, F::kSelectCh}) {
+        if (const std::string note = form.ReadingNote(field); !note.empty()) {
+            result.notes.push_back(FieldName(field) + " " + note);
+        }
+    }
     if (form.Ok() == EditChForm::OkResult::Refused) {
         return Refused(form.Message());
     }
     static_cast<void>(EditCommands::FinishEdit(master, at, form.Channel(), form.WriteChNo()));
-    return {};
+    return result;
 }

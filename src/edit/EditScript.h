@@ -24,6 +24,7 @@ public:
     struct Result {
         Outcome outcome = Outcome::Done;
         std::string message; // why, for BadLine and Refused (the program's own text if it has one)
+        std::vector<std::string> notes; // what a bank channel or Select CH text was read as
     };
 
     // The tree slot of a node name ("mem-1", "bank-A", "tv") or of its number 2–32.

@@ -114,6 +114,23 @@ FileWriteResult SafeFileWriter::Write(const std::string& path, std::string_view 
     return {};
 }
 
+FileWriteResult SafeFileWriter::CheckCanSave(const std::string& path) const {
+    const OutputPathCheck check(path);
+    if (!check.Allowed()) {
+        return {FileWriteStatus::CannotCreate, check.Reason()};
+    }
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::path(check.Target()).parent_path();
+    if (createFolders_ && !folder.empty() && !std::filesystem::is_directory(folder, error)) {
+        return {}; // the folders are made by the save itself
+    }
+    const ReplacementFile trial(check.Target(), useUnnamedFile_);
+    if (!trial.Opened()) {
+        return Failure(FileWriteStatus::CannotCreate, trial.OpenError());
+    }
+    return {};
+}
+
 bool SafeFileWriter::MaySaveInPlace(const std::string& path) {
     const OutputPathCheck check(path);
     return check.Allowed() && check.Exists();

@@ -32,6 +32,10 @@ public:
     void setUseUnnamedFile(bool on) { useUnnamedFile_ = on; }
 
     [[nodiscard]] FileWriteResult Write(const std::string& path, std::string_view content) const;
+    // Whether Write could save at path, found the way Write starts (the path judged, the
+    // replacement file made in its folder and thrown away), so that a command can refuse a path
+    // before its slow part. Nothing at path changes.
+    [[nodiscard]] FileWriteResult CheckCanSave(const std::string& path) const;
 
     // True when path is an existing regular file (or a link to one) that Write would replace,
     // judged by its mode bits so that root too is told no for a read-only file.

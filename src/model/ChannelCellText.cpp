@@ -13,7 +13,8 @@ std::string ItemText(const clsRig_Master& master, const clsRig_Ch& ch, std::int1
                      std::int16_t row, std::int16_t item) {
     switch (item) {
     case GridItem::kFrequency:
-        return ch.IsLegalFreqOp() ? ch.FreqOp_String() : ch.FreqOp_String() + "( ! )";
+        return ch.IsLegalFreqOp() ? ch.FreqOp_String()
+                                  : ch.FreqOp_String() + ChannelCellText::kIllegalMark;
     case GridItem::kDup:
         return ch.DupDir_String();
     case GridItem::kOffsetFreq:
@@ -68,4 +69,20 @@ std::string ChannelCellText::Text(const clsRig_Master& master, std::int16_t tree
     if (!ChannelColumns::ItemExistsInList(item, listType))
         return "---";
     return ItemText(master, ch, treeIndex, row, item);
+}
+
+std::string ChannelCellText::WidestFrequencyText() {
+    return std::string("9999.999999") + kIllegalMark;
+}
+
+std::string ChannelCellText::ToolTip(const clsRig_Master& master, std::int16_t treeIndex,
+                                     std::int16_t row, std::int16_t item) {
+    if (item != GridItem::kFrequency) {
+        return "";
+    }
+    const std::string text = Text(master, treeIndex, row, item);
+    const std::string mark = kIllegalMark;
+    const bool marked = text.size() >= mark.size() &&
+                        text.compare(text.size() - mark.size(), mark.size(), mark) == 0;
+    return marked ? kIllegalTip : "";
 }

@@ -9,7 +9,19 @@ class clsRig_Master;
 // record's display string (frequency with "( ! )" when it is not legal to transmit on).
 namespace ChannelCellText {
 
+// The mark after a frequency the radio may not use, and what it means.
+inline constexpr const char* kIllegalMark = "( ! )";
+inline constexpr const char* kIllegalTip =
+    "The radio cannot use this frequency; it will not be written.";
+
 std::string Text(const clsRig_Master& master, std::int16_t treeIndex, std::int16_t row,
                  std::int16_t item);
+
+// The widest text the frequency column shows: the highest frequency with the mark.
+std::string WidestFrequencyText();
+
+// The tooltip of a cell: kIllegalTip for a frequency shown with the mark, otherwise "".
+std::string ToolTip(const clsRig_Master& master, std::int16_t treeIndex, std::int16_t row,
+                    std::int16_t item);
 
 } // namespace ChannelCellText

@@ -99,6 +99,16 @@ void clsRig_Master::Reset() {
     Init_Bank();
 }
 
+void clsRig_Master::TakePlanOf(const clsRig_Master& other) {
+    const clsRig_Matrix& plan = other.MatrixObj();
+    matrix_.setMtxVerNo(plan.MtxVerNo());
+    matrix_.setMtxExpOn(plan.MtxExpOn());
+    matrix_.setMtxCellularNg(plan.MtxCellularNg());
+    matrix_.setMtxTxInh50(plan.MtxTxInh50());
+    matrix_.setMtxTxInh220(plan.MtxTxInh220());
+    Init_MakeInitial();
+}
+
 void clsRig_Master::Init_MakeInitial() {
     const clsRig_Matrix& plan = matrix_;
     const bool band50 = plan.MtxTxInh50() == 0 && plan.VfoAppear(kBand50);

@@ -70,6 +70,9 @@ public:
     void Reset();
     // Builds the factory image of the band plan's version and bands, then init_Reload.
     void Init_MakeInitial();
+    // The band plan (version and options) of other, then Init_MakeInitial: a master that reads
+    // images as other does.
+    void TakePlanOf(const clsRig_Master& other);
     // Working image = factory image, decoded into the records and encoded back; not edited.
     void init_Reload();
 

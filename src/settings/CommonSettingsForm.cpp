@@ -1,5 +1,6 @@
 #include "settings/CommonSettingsForm.h"
 
+#include "base/RadioText.h"
 #include "base/Rig_Table.h"
 #include "channel/clsRig_Matrix.h"
 
@@ -253,7 +254,7 @@ const std::string& CommonSettingsForm::Text(Control control) const {
 }
 
 void CommonSettingsForm::setText(Control control, const std::string& text) {
-    const std::string limited = text.substr(0, MaxLength(control));
+    const std::string limited = RadioText::FirstCharacters(text, MaxLength(control));
     if (control == Control::Comment) {
         comment_ = limited;
     } else if (control == Control::OpeningMessage) {

@@ -113,7 +113,7 @@ public:
     // List position (-1: none) or check state (0, 1) of a list or check box.
     int Selection(Control control) const;
     void setSelection(Control control, int position);
-    // Text of a text box.
+    // Text of a text box (UTF-8); setText keeps its first MaxLength characters.
     const std::string& Text(Control control) const;
     void setText(Control control, const std::string& text);
 

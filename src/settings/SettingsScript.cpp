@@ -1,5 +1,7 @@
 #include "settings/SettingsScript.h"
 
+#include "base/RadioText.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -186,10 +188,11 @@ bool SettingsScript::AssignCommon(const Target& target, const std::string& label
         break;
     }
     case Kind::Text:
-        if (value.size() > CommonSettingsForm::MaxLength(control)) {
+        if (const std::size_t count = RadioText::CharacterCount(value);
+            count > CommonSettingsForm::MaxLength(control)) {
             return Fail(Quoted(label) + " takes at most " +
                         std::to_string(CommonSettingsForm::MaxLength(control)) +
-                        " characters, not " + std::to_string(value.size()));
+                        " characters, not " + std::to_string(count));
         }
         common_->setText(control, value);
         break;

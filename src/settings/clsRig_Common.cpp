@@ -1,6 +1,7 @@
 #include "settings/clsRig_Common.h"
 
 #include "base/MemoryMap.h"
+#include "base/RadioText.h"
 #include "base/Rig_Table.h"
 
 #include <algorithm>
@@ -86,20 +87,13 @@ std::int16_t Limit(std::int16_t value, std::int16_t maximum) {
     return std::clamp<std::int16_t>(value, 0, maximum);
 }
 
-// Opening message characters: lower-case letters become upper case, anything outside the
-// radio's name characters becomes a space.
+// Characters read back from the image: as the radio shows them, one byte each.
 char OpeningMessageChar(char c) {
-    const RigTables& tables = Rig_Table();
-    if (tables.Tbl_NameLower.find(c) != std::string::npos) {
-        return static_cast<char>(c - 'a' + 'A');
-    }
-    return tables.Tbl_NameChars.find(c) != std::string::npos ? c : kSpace;
+    return RadioText::NameCharacters(std::string_view(&c, 1)).front();
 }
 
-// Comment characters: printable ASCII stays, anything else becomes a space.
 char CommentChar(char c) {
-    const auto code = static_cast<unsigned char>(c);
-    return (code < 0x20 || code > 0x7E) ? kSpace : c;
+    return RadioText::CommentCharacters(std::string_view(&c, 1)).front();
 }
 
 std::string ReadText(const clsZazEeprom& image, std::int32_t address, std::size_t length,
@@ -112,12 +106,11 @@ std::string ReadText(const clsZazEeprom& image, std::int32_t address, std::size_
     return text;
 }
 
+// Stores the first `length` characters of the converted text (one byte each), space-padded.
 void WriteText(clsZazEeprom& image, std::int32_t address, std::size_t length,
-               const std::string& text, char (*convert)(char)) {
-    ByteString bytes;
-    for (std::size_t i = 0; i < length; ++i) {
-        bytes.push_back(static_cast<std::uint8_t>(i < text.size() ? convert(text[i]) : kSpace));
-    }
+               const std::string& converted) {
+    ByteString bytes(converted.begin(), converted.end());
+    bytes.resize(length, static_cast<std::uint8_t>(kSpace));
     // The addresses lie inside the radio's image; a smaller image refuses the write unchanged.
     static_cast<void>(image.WriteBlock(address, bytes));
 }
@@ -185,7 +178,8 @@ std::string clsRig_Common::OpeningMessage() const {
 }
 
 void clsRig_Common::setOpeningMessage(const std::string& text) {
-    WriteText(*image_, kOpeningMessageAddress, kOpeningMessageLength, text, OpeningMessageChar);
+    WriteText(*image_, kOpeningMessageAddress, kOpeningMessageLength,
+              RadioText::NameCharacters(RadioText::FirstCharacters(text, kOpeningMessageLength)));
 }
 
 std::string clsRig_Common::Comment() const {
@@ -193,5 +187,6 @@ std::string clsRig_Common::Comment() const {
 }
 
 void clsRig_Common::setComment(const std::string& text) {
-    WriteText(*image_, kCommentAddress, kCommentLength, text, CommentChar);
+    WriteText(*image_, kCommentAddress, kCommentLength,
+              RadioText::CommentCharacters(RadioText::FirstCharacters(text, kCommentLength)));
 }

@@ -168,10 +168,12 @@ public:
     void setMemoryName_Pure(std::int16_t v) { setValue(Item::MemoryName, v); }
 
     // Upper-case letters, digits and + - = * / ( ) : . space and the double quote; lower-case
-    // letters are shown and stored in upper case, anything else as a space.
+    // letters are shown and stored in upper case, anything else as a space. The setters take
+    // typed UTF-8 text and store its first 6 (16) characters, one byte each, as
+    // RadioText::NameCharacters (CommentCharacters) converts them, space-padded.
     std::string OpeningMessage() const;
     void setOpeningMessage(const std::string& text);
-    // Printable ASCII; any other byte is shown and stored as a space.
+    // Printable ASCII; any other byte is shown as a space.
     std::string Comment() const;
     void setComment(const std::string& text);
 

@@ -57,11 +57,17 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole) {
         return alignment(index.column());
     }
+    const auto row = static_cast<std::int16_t>(index.row());
+    if (role == Qt::ToolTipRole) {
+        const std::string tip =
+            ChannelCellText::ToolTip(master_, treeIndex_, row, itemAt(index.column()));
+        return tip.empty() ? QVariant() : QVariant(QString::fromStdString(tip));
+    }
     if (role != Qt::DisplayRole) {
         return {};
     }
-    return QString::fromStdString(ChannelCellText::Text(
-        master_, treeIndex_, static_cast<std::int16_t>(index.row()), itemAt(index.column())));
+    return QString::fromStdString(
+        ChannelCellText::Text(master_, treeIndex_, row, itemAt(index.column())));
 }
 
 QVariant ChannelGridModel::headerData(int section, Qt::Orientation orientation, int role) const {

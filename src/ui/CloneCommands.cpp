@@ -3,9 +3,11 @@
 #include "app/PortChoiceProfile.h"
 #include "app/clsZazProfileIO.h"
 #include "clone/CloneErrorText.h"
+#include "clone/CloneOutcomeText.h"
 #include "clone/CloneStopText.h"
 #include "clonefile/CloneBackups.h"
 #include "compare/ImageComparison.h"
+#include "compare/PreWriteCheck.h"
 #include "document/TessarnDocument.h"
 #include "model/clsRig_Master.h"
 #include "ui/ICloneWindow.h"
@@ -67,8 +69,7 @@ std::string CloneCommands::WriteConfirmText() {
 }
 
 std::string CloneCommands::WriteSucceededText() {
-    return std::string("Clone writing succeeded.") + kNewLine + kNewLine + "Turn the " + kNoun +
-           " power off and on to use" + kNewLine + "the " + kNoun + " under its new conditions.";
+    return CloneOutcomeText::WriteSucceeded(0);
 }
 
 std::string CloneCommands::InformationText(const ByteString& ansInfo) {
@@ -109,25 +110,37 @@ void CloneCommands::WriteAndVerify() {
     RunWrite(true);
 }
 
-void CloneCommands::Verify(const clsZazEeprom& sent) {
+void CloneCommands::Verify(const clsZazEeprom& sent, std::size_t notWritten) {
     // The read replaces the working image; EndWrite puts the document's back afterwards.
-    if (!RunOperation(&clsZazKln3Sequence::easyCloneRead, window_.ComPortNo(), window_.widget())) {
+    std::string readFailure;
+    if (!RunOperation(&clsZazKln3Sequence::easyCloneRead, window_.ComPortNo(), window_.widget(),
+                      Writes::No, &readFailure)) {
+        SaveBackup(sent, CloneBackups::kWriteUnverified);
+        dialogs_.warning(cancelled_ ? CloneOutcomeText::NotVerifiedStopped()
+                                    : CloneOutcomeText::NotVerifiedReadFailed(readFailure));
         return;
     }
     const clsZazEeprom& readBack = document_.Master().Radio().eepImage;
     const std::vector<ImageDifference> differences =
         ImageComparison::CompareImages(document_.Master(), sent, readBack);
     if (differences.empty()) {
-        dialogs_.showInformation(kTitle, kVerifiedText);
+        SaveBackup(sent, CloneBackups::kWriteVerified);
+        dialogs_.showInformation(kTitle, CloneOutcomeText::Verified(notWritten));
         return;
     }
+    SaveBackup(sent, CloneBackups::kWrite);
     SaveBackup(readBack, CloneBackups::kVerify);
-    std::string text = "Verify failed: the radio holds something other than what was written "
-                       "(written -> read back):";
+    std::vector<std::string> lines;
     for (const ImageDifference& difference : differences) {
-        text += kNewLine + difference.Text();
+        lines.push_back(difference.Text());
     }
-    dialogs_.showMessage(IUserDialogs::MsgKind::Warning, text);
+    dialogs_.showMessage(IUserDialogs::MsgKind::Warning, CloneOutcomeText::VerifyFailed(lines));
+}
+
+// What the write would leave out or change is asked about first; nothing found, nothing asked.
+bool CloneCommands::AcceptPreWriteCheck(const PreWriteReport& report) {
+    return report.Empty() ||
+           dialogs_.askProceed(PreWriteCheck::QuestionText(report), kWriteAnyway, kCancel);
 }
 
 void CloneCommands::RunWrite(bool verify) {
@@ -135,7 +148,8 @@ void CloneCommands::RunWrite(bool verify) {
         return;
     }
     BusyScope busy(window_);
-    if (!dialogs_.confirm(WriteConfirmText())) {
+    const PreWriteReport check = PreWriteCheck::Run(document_.Master());
+    if (!AcceptPreWriteCheck(check) || !dialogs_.confirm(WriteConfirmText())) {
         return;
     }
     document_.BeginWrite();
@@ -143,10 +157,12 @@ void CloneCommands::RunWrite(bool verify) {
                      Writes::Yes)) {
         clsZazEeprom sent;
         sent.CopyFrom(com_.sequence().SentImage());
-        SaveBackup(sent, CloneBackups::kWrite);
-        dialogs_.showInformation(kTitle, WriteSucceededText());
         if (verify) {
-            Verify(sent);
+            Verify(sent, check.dropped.size());
+        } else {
+            SaveBackup(sent, CloneBackups::kWrite);
+            dialogs_.showInformation(kTitle,
+                                     CloneOutcomeText::WriteSucceeded(check.dropped.size()));
         }
     }
     // The image goes back to what the user had: the write preparation stays on the radio.
@@ -209,7 +225,8 @@ void CloneCommands::GoAdjustMode() {
 }
 
 bool CloneCommands::RunOperation(const std::function<void(clsZazKln3Sequence&)>& start,
-                                 std::int16_t port, QWidget* over, Writes writes) {
+                                 std::int16_t port, QWidget* over, Writes writes,
+                                 std::string* failure) {
     clsZazKln3Sequence& sequence = com_.sequence();
     running_ = true;
     writes_ = writes;
@@ -234,6 +251,10 @@ bool CloneCommands::RunOperation(const std::function<void(clsZazKln3Sequence&)>&
     running_ = false;
     if (cancelled_ && writes_ == Writes::Yes) {
         dialogs_.warning(CloneStopText::WriteStoppedText());
+    }
+    if (failure != nullptr && pendingError_) {
+        *failure = *pendingError_;
+        pendingError_.reset();
     }
     ShowPendingError();
     return succeeded;

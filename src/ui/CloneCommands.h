@@ -10,6 +10,7 @@
 #include <string>
 
 class ClonePort;
+struct PreWriteReport;
 class ICloneWindow;
 class IUserDialogs;
 class QWidget;
@@ -51,10 +52,14 @@ public:
     void Read();
     void Write();
     // Clone ▸ Write and Verify: after a good write the radio is read back and every byte sent
-    // compared; the result is shown, and what was read back kept among the backups when it
-    // differs. The document stays as it was.
+    // compared; one outcome is shown (verified, the differences, or written but not verified),
+    // and what was read back kept among the backups when it differs. The document stays as it
+    // was.
     void WriteAndVerify();
     static constexpr const char* kVerifiedText = "Verified: the radio holds what was written.";
+    // The buttons of the question asked before a write that leaves channels out.
+    static constexpr const char* kWriteAnyway = "Write anyway";
+    static constexpr const char* kCancel = "Cancel";
     void Information();
     // Clone menu entry 4, a service function offered only when the program was started with
     // its service adjust option (`AdjustOn`): sends the radio into its service adjust mode.
@@ -100,13 +105,16 @@ private:
     // Starts the operation on the port and waits in the progress dialog until it has ended;
     // then closes the port and shows the error, if one was reported. True when the operation
     // ran to its end and no failure was reported meanwhile.
+    // With failure given, the clone error message is handed back there instead of shown.
     bool RunOperation(const std::function<void(clsZazKln3Sequence&)>& start, std::int16_t port,
-                      QWidget* over, Writes writes = Writes::No);
+                      QWidget* over, Writes writes = Writes::No, std::string* failure = nullptr);
     // Cancel in the progress dialog: stops the clone under way, after asking when it writes.
     void OnCancelRequested();
     void ShowPendingError();
     void RunWrite(bool verify);
-    void Verify(const clsZazEeprom& sent);
+    [[nodiscard]] bool AcceptPreWriteCheck(const PreWriteReport& report);
+    // notWritten: the channels the write left out, told with the outcome.
+    void Verify(const clsZazEeprom& sent, std::size_t notWritten);
     // Keeps image among the backups; a failure is told on the status bar and changes nothing.
     void SaveBackup(const clsZazEeprom& image, const char* kind);
 

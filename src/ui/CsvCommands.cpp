@@ -2,12 +2,15 @@
 
 #include "base/ChListType.h"
 #include "csv/ChannelCsvExport.h"
+#include "csv/ChannelCsvFile.h"
 #include "csv/ChannelCsvImport.h"
+#include "csv/ChannelCsvImportForm.h"
 #include "document/TessarnDocument.h"
 #include "fileio/SafeFileWriter.h"
-#include "fileio/WholeFileRead.h"
 #include "model/clsRig_Master.h"
 #include "ui/IUserDialogs.h"
+
+#include <utility>
 
 namespace {
 
@@ -16,6 +19,8 @@ std::int16_t ExportSlot(std::int16_t treeIndex) {
     const std::int16_t listType = clsRig_Master::TreeKeyChListType(treeIndex);
     return listType == ChListType::kNone ? std::int16_t{-1} : treeIndex;
 }
+
+constexpr std::int16_t kFreeSlot = 500;
 
 bool HoldsMemoryChannels(std::int16_t slot) {
     const std::int16_t listType = clsRig_Master::TreeKeyChListType(slot);
@@ -50,43 +55,42 @@ void CsvCommands::Import(const std::string& folder) {
         return;
     }
     std::string text;
-    if (ReadWholeFile(choice->path, text) != FileReadResult::Read) {
-        dialogs_.error("The file could not be read:\\n" + choice->path);
+    if (const std::string problem = ChannelCsvFile::Read(choice->path, text); !problem.empty()) {
+        dialogs_.error(problem + "\\n\\n" + choice->path);
         return;
     }
-    ChannelCsvImportOptions options;
-    options.skipBad = true; // the question below offers to skip them
-    const ChannelCsvImportPlan plan = ChannelCsvImport::Plan(document_.Master(), text, options);
-    if (plan.refused || plan.rows.empty()) {
-        dialogs_.error("Nothing to import from " + choice->title + ".\\n" + BoxSummary(plan));
+    ChannelCsvImportForm form(document_.Master(), std::move(text), SelectedMemoryChannel());
+    const ChannelCsvImportPlan& first = form.plan();
+    if (first.refused || (first.rows.empty() && first.errors.empty())) {
+        dialogs_.error("Nothing to import from " + choice->title + ".\\n" + BoxSummary(first));
         return;
     }
-    const std::string ask = plan.errors.empty() ? "Import these channels ?"
-                                                : "Import the good rows and skip the others ?";
-    if (!dialogs_.question(BoxSummary(plan) + "\\n" + ask)) {
+    if (!dialogs_.askCsvImport(choice->title, form) || !form.canImport()) {
         return;
     }
+    const ChannelCsvImportPlan& plan = form.plan();
     document_.Change("Import CSV", [&plan](clsRig_Master& master) {
         ChannelCsvImport::Apply(master, plan);
         return true;
     });
 }
 
-std::string CsvCommands::BoxSummary(const ChannelCsvImportPlan& plan) {
-    const std::string full = plan.Summary();
-    std::string text;
-    std::size_t lines = 0;
-    std::size_t start = 0;
-    while (start < full.size()) {
-        const std::size_t end = full.find('\n', start);
-        if (lines > kShownIssues) {
-            const std::size_t issues = plan.errors.size() + plan.warnings.size();
-            text += "... and " + std::to_string(issues - kShownIssues) + " more\\n";
-            break;
-        }
-        text += full.substr(start, end - start) + "\\n";
-        ++lines;
-        start = end + 1;
+// The memory channel of the grid's current row, when the list on show holds memory channels.
+std::optional<std::int16_t> CsvCommands::SelectedMemoryChannel() const {
+    const std::int16_t slot = host_.CurTreeIndex();
+    const std::int16_t listType = clsRig_Master::TreeKeyChListType(slot);
+    const std::int16_t top = document_.Master().TreeKeyTopChNo(slot);
+    const std::int16_t row = host_.CurChNo();
+    if (listType == ChListType::kMemory) {
+        return static_cast<std::int16_t>(top + row);
     }
-    return text;
+    if (listType == ChListType::kBank) {
+        const std::int16_t channel = document_.Master().Bank_Used(top, row);
+        return channel < kFreeSlot ? std::optional<std::int16_t>(channel) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::string CsvCommands::BoxSummary(const ChannelCsvImportPlan& plan) {
+    return ChannelCsvImportForm::ShortSummary(plan, "\\n");
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class IUserDialogs;
@@ -8,17 +9,16 @@ struct ChannelCsvImportPlan;
 
 // File ▸ Export CSV… and Import CSV…: the channel list on show (all memory channels when the
 // tree shows a folder) written as CSV, and a CSV file read into memory channels after the
-// summary of what it will do has been shown and accepted, as one undoable change "Import CSV".
+// question (where the rows go, how "off" is stored, the summary of what it will do) has been
+// accepted, as one undoable change "Import CSV".
 class CsvCommands {
 public:
     class Host {
     public:
         virtual ~Host() = default;
         virtual std::int16_t CurTreeIndex() const = 0; // tree slot on show
+        virtual std::int16_t CurChNo() const = 0;      // grid row, 0 for the first channel
     };
-
-    // Issues shown in a message box before the rest is only counted.
-    static constexpr std::size_t kShownIssues = 15;
 
     CsvCommands(TessarnDocument& document, IUserDialogs& dialogs, Host& host);
 
@@ -26,10 +26,12 @@ public:
     void Export(const std::string& folder, const std::string& baseName);
     void Import(const std::string& folder);
 
-    // The plan's counts and its first issues, for a message box.
+    // The plan's counts and its first issues, for a message box (line breaks as "\\n").
     static std::string BoxSummary(const ChannelCsvImportPlan& plan);
 
 private:
+    std::optional<std::int16_t> SelectedMemoryChannel() const;
+
     TessarnDocument& document_;
     IUserDialogs& dialogs_;
     Host& host_;

@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 
+class ChannelCsvImportForm;
+
 // The one service through which the window and its commands show message boxes and file
 // dialogs, so that tests can answer them from a script. Every message box is titled "Tessarn".
 class IUserDialogs {
@@ -26,6 +28,11 @@ public:
     // Shows a message box of the kind with the text as given (line breaks already in place).
     // Returns true for OK (Warning, Error, Confirm) or Yes (Question); false for Cancel or No.
     virtual bool showMessage(MsgKind kind, const std::string& text) = 0;
+    // A question with an exclamation icon whose two buttons say what they do ("Write anyway",
+    // "Cancel"); the text may be a long list. The reject button is the default and answers
+    // Escape. True only for the accept button.
+    virtual bool askProceed(const std::string& text, const std::string& accept,
+                            const std::string& reject) = 0;
     // The Yes/No/Cancel question with an exclamation icon, asked before unsaved edits are lost.
     virtual SaveAnswer askSave(const std::string& text) = 0;
     // A notice with the information icon and an OK button under its own title (the clone
@@ -41,6 +48,10 @@ public:
     virtual std::optional<FileChoice> openCsvFileName(const std::string& folder) = 0;
     virtual std::optional<FileChoice> saveCsvFileName(const std::string& folder,
                                                       const std::string& suggestedName) = 0;
+    // The question before a CSV import of the file called title: the form's choices and its
+    // summary, updated as the choices change. True for Import (only offered while the form can
+    // import), false for Cancel.
+    virtual bool askCsvImport(const std::string& title, ChannelCsvImportForm& form) = 0;
 
     // The four message routines. Each turns every backslash-n pair in the text into a line break.
     void warning(const std::string& text) { (void)showMessage(MsgKind::Warning, lineBreaks(text)); }

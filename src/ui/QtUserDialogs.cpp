@@ -1,10 +1,12 @@
 #include "ui/QtUserDialogs.h"
 
 #include "ui/FileDialogSize.h"
+#include "ui/frmImportCsv.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -36,6 +38,10 @@ void prepare(QFileDialog& dialog, const std::string& folder, const char* filter 
 
 const char* const kCsvFilter = "CSV Files (*.csv *.CSV)";
 
+// A list longer than this shows its first lines and the rest under Show Details, so the box
+// stays within the screen.
+constexpr qsizetype kLinesShown = 24;
+
 } // namespace
 
 const char* QtUserDialogs::fileFilter() {
@@ -61,6 +67,37 @@ bool QtUserDialogs::showMessage(MsgKind kind, const std::string& text) {
     }
     const int answer = box.exec();
     return answer == QMessageBox::Ok || answer == QMessageBox::Yes;
+}
+
+std::unique_ptr<QMessageBox> QtUserDialogs::proceedBox(QWidget* parent, const std::string& text,
+                                                       const std::string& accept,
+                                                       const std::string& reject) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(QString::fromLatin1(kTitle));
+    box->setIcon(QMessageBox::Warning);
+    const QString full = displayText(text);
+    const QStringList lines = full.split(QLatin1Char('\n'));
+    if (lines.size() > kLinesShown) {
+        box->setText(
+            lines.first(kLinesShown).join(QLatin1Char('\n')) +
+            QStringLiteral("\n… and %1 more (Show Details…)").arg(lines.size() - kLinesShown));
+        box->setDetailedText(full);
+    } else {
+        box->setText(full);
+    }
+    box->addButton(QString::fromStdString(accept), QMessageBox::AcceptRole);
+    QPushButton* rejectButton =
+        box->addButton(QString::fromStdString(reject), QMessageBox::RejectRole);
+    box->setDefaultButton(rejectButton);
+    box->setEscapeButton(rejectButton);
+    return box;
+}
+
+bool QtUserDialogs::askProceed(const std::string& text, const std::string& accept,
+                               const std::string& reject) {
+    const std::unique_ptr<QMessageBox> box = proceedBox(parent_, text, accept, reject);
+    box->exec();
+    return box->buttonRole(box->clickedButton()) == QMessageBox::AcceptRole;
 }
 
 void QtUserDialogs::showInformation(const std::string& title, const std::string& text) {
@@ -128,4 +165,9 @@ QtUserDialogs::saveCsvFileName(const std::string& folder, const std::string& sug
         return std::nullopt;
     }
     return choiceOf(dialog.selectedFiles().constFirst());
+}
+
+bool QtUserDialogs::askCsvImport(const std::string& title, ChannelCsvImportForm& form) {
+    frmImportCsv dialog(title, form, parent_);
+    return dialog.exec() == QDialog::Accepted;
 }

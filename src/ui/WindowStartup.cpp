@@ -116,6 +116,7 @@ bool WindowStartup::Run() {
                        : options_.profilePath;
     com_->setProfilePath(profilePath_);
     AppStartup::Start(*master_, com_->profile(), options_.bandPlan);
+    WarnOfUnusableProfile();
     window_ = std::make_unique<frmMain>(*document_, *com_, dialogs_);
     window_->setHelpFile(InstallLayout::HelpFile(programFolder_));
     window_->loadData(com_->profile(), false);
@@ -141,6 +142,18 @@ bool WindowStartup::Run() {
     }
     ShowMainWindow();
     return true;
+}
+
+// A profile that cannot be one is left as it is; the program runs on the defaults.
+void WindowStartup::WarnOfUnusableProfile() {
+    const std::string problem = com_->profile().FileProblem();
+    if (!problem.empty()) {
+        dialogs_.showMessage(IUserDialogs::MsgKind::Warning,
+                             problem +
+                                 " Tessarn starts with its default settings and does not "
+                                 "change the file.\r\n\r\n" +
+                                 profilePath_);
+    }
 }
 
 // The initial setup dialog, shown non-modal; the main window comes up when it closes.

@@ -59,6 +59,7 @@ private:
     // The setup dialog when the command line or an unknown radio version asks for it; false
     // when the main window is to be shown at once.
     bool ShowSetupDialog();
+    void WarnOfUnusableProfile();
     void ShowMainWindow();
     void OpenFileOfCommandLine();
 

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 using F = EditChForm;
@@ -76,6 +78,8 @@ void frmEditCh::buildWidgets() {
                 form_->setText(field, t.toStdString());
                 if (field == F::kFreqOp) {
                     ActiveEnabled();
+                } else if (field == F::kBankCh || field == F::kSelectCh) {
+                    ShowReadingNotes();
                 }
             });
             widget = box;
@@ -109,6 +113,12 @@ void frmEditCh::buildWidgets() {
             ++row;
         }
     }
+    lblEditCh_BankChNote_ = new QLabel(fraEditCh_Bank_);
+    lblEditCh_BankChNote_->setObjectName(QStringLiteral("lblEditCh_BankChNote"));
+    bankLayout->addWidget(lblEditCh_BankChNote_, 1, 0, 1, 4);
+    lblEditCh_SelectChNote_ = new QLabel(fraEditCh_SelectCh_);
+    lblEditCh_SelectChNote_->setObjectName(QStringLiteral("lblEditCh_SelectChNote"));
+    selectLayout->addWidget(lblEditCh_SelectChNote_, 1, 0, 1, 2);
     fields->addWidget(fraEditCh_Bank_, row++, 0, 1, 2);
     fields->addWidget(fraEditCh_SelectCh_, row++, 0, 1, 2);
 
@@ -189,6 +199,21 @@ void frmEditCh::ActiveEnabled() {
     fraEditCh_SelectCh_->setEnabled(selectCh);
     fraEditCh_Bank_->setVisible(!selectCh);
     fraEditCh_Bank_->setEnabled(!selectCh);
+    ShowReadingNotes();
+}
+
+// A note is hidden while there is nothing to say, so the dialog keeps its size then.
+void frmEditCh::ShowReadingNotes() {
+    if (form_ == nullptr) {
+        return;
+    }
+    const std::pair<QLabel*, F::Field> notes[] = {{lblEditCh_BankChNote_, F::kBankCh},
+                                                  {lblEditCh_SelectChNote_, F::kSelectCh}};
+    for (const auto& [label, field] : notes) {
+        const std::string note = form_->ReadingNote(field);
+        label->setText(QString::fromStdString(note));
+        label->setVisible(!note.empty());
+    }
 }
 
 bool frmEditCh::eventFilter(QObject* watched, QEvent* event) {
@@ -206,6 +231,11 @@ void frmEditCh::cmdEditCh_Ok_Click() {
     }
     if (form_->Ok() == EditChForm::OkResult::Refused) {
         dialogs_.showMessage(IUserDialogs::MsgKind::Warning, form_->Message());
+        if (const auto entry = form_->RefusedEntry()) {
+            auto* box = static_cast<QLineEdit*>(widgetOf(*entry));
+            box->setFocus();
+            box->selectAll();
+        }
         return;
     }
     static_cast<QLineEdit*>(widgetOf(F::kFreqOp))->clear();

@@ -8,14 +8,17 @@
 class IUserDialogs;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
 
 // The "Edit Memory" dialog: a view of an EditChForm. Each box and list carries its control
-// name; typing and picking go straight into the form, which decides what is enabled. OK asks
-// the form and shows its duplicate message (the dialog then stays open); Cancel and Escape
-// leave the work copy as it was. The dialog is reused: setForm makes the next show refill it.
+// name; typing and picking go straight into the form, which decides what is enabled. Under the
+// bank channel and Select CH boxes a note says what a text that is not plain digits in range
+// will be read as. OK asks the form and shows its refusal (the dialog then stays open, a
+// refused frequency or offset focused and selected); Cancel and Escape leave the work copy as
+// it was. The dialog is reused: setForm makes the next show refill it.
 class frmEditCh : public QDialog {
     Q_OBJECT
 public:
@@ -49,6 +52,10 @@ private:
     bool resetPending_ = false;
     bool filling_ = false;
     std::array<QWidget*, EditChForm::kFieldCount> widgets_{};
+    void ShowReadingNotes();
+
+    QLabel* lblEditCh_BankChNote_ = nullptr;
+    QLabel* lblEditCh_SelectChNote_ = nullptr;
     QGroupBox* fraEditCh_Bank_ = nullptr;
     QGroupBox* fraEditCh_SelectCh_ = nullptr;
     QPushButton* cmdEditCh_Ok_ = nullptr;

@@ -186,7 +186,7 @@ void frmEditCommon::ReadControls() {
         } else if (w.check != nullptr) {
             form_->setSelection(field.control, w.check->isChecked() ? 1 : 0);
         } else if (w.text != nullptr) {
-            form_->setText(field.control, w.text->text().toLatin1().toStdString());
+            form_->setText(field.control, w.text->text().toStdString());
         }
     }
 }

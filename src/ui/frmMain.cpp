@@ -501,6 +501,12 @@ void frmMain::layOutGrid() {
         if (item != GridItem::kFiller && ItemWidth(item) > 0) {
             mfgCh_->setColumnWidth(column, pixelsOf(ItemWidth(item)));
         }
+        if (item == GridItem::kFrequency) { // never so narrow that the "( ! )" mark is cut off
+            const int widest = mfgCh_->fontMetrics().horizontalAdvance(
+                                   QString::fromStdString(ChannelCellText::WidestFrequencyText())) +
+                               kHeaderPadding;
+            mfgCh_->setColumnWidth(column, std::max(mfgCh_->columnWidth(column), widest));
+        }
     }
     mfgCh_->show();
     showShieldIfNoGrid();

@@ -176,29 +176,48 @@ TEST_F(ProfileIO, RefusedSaveChangesNothing) {
 }
 
 // Something at the profile's path that cannot be read as a file (a folder, a pipe; for a user
-// also a file without read permission) must not be replaced by a profile holding one key.
+// also a file without read permission), or a file larger than any profile, must not be replaced
+// by a profile holding one key, alone or in a batch.
 TEST_F(ProfileIO, UnreadableProfileIsNeitherReadNorReplaced) {
     const std::string path = profile.GetMyProfile();
+    constexpr std::uintmax_t kHuge = (std::uintmax_t{16} << 20) + 1;
     const auto isFolder = [](const std::string& p) { return std::filesystem::is_directory(p); };
     const auto isPipe = [](const std::string& p) { return std::filesystem::is_fifo(p); };
+    const auto isHuge = [=](const std::string& p) {
+        return std::filesystem::file_size(p) == kHuge;
+    };
     struct Case {
         std::function<bool(const std::string&)> make;
         std::function<bool(const std::string&)> stillThere;
+        std::string problem;
     };
     const Case cases[] = {
-        {[](const std::string& p) { return std::filesystem::create_directory(p); }, isFolder},
-        {[](const std::string& p) { return ::mkfifo(p.c_str(), 0644) == 0; }, isPipe},
+        {[](const std::string& p) { return std::filesystem::create_directory(p); }, isFolder, ""},
+        {[](const std::string& p) { return ::mkfifo(p.c_str(), 0644) == 0; }, isPipe, ""},
+        {[=](const std::string& p) {
+             TempFolder::write(p, "[OPTION]\nComPort=3\n");
+             std::filesystem::resize_file(p, kHuge); // sparse: costs no disk
+             return true;
+         },
+         isHuge, "The file is larger than 16 MiB; this is not a settings file."},
     };
     profile.setSection("OPTION");
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.problem);
         std::filesystem::remove(path);
         ASSERT_TRUE(c.make(path));
+        EXPECT_EQ(profile.FileProblem(), c.problem);
         EXPECT_FALSE(profile.saveData("ComPort", std::int16_t{2}));
         std::int16_t port = 0;
         EXPECT_TRUE(profile.loadData("ComPort", port, std::int16_t{1}));
         EXPECT_EQ(port, 1);
+        profile.BeginBatch();
+        static_cast<void>(profile.saveData("ComPort", std::int16_t{2}));
+        EXPECT_FALSE(profile.EndBatch());
         EXPECT_TRUE(c.stillThere(path));
     }
+    std::filesystem::remove(path);
+    EXPECT_EQ(profile.FileProblem(), ""); // a missing profile is a fresh start
 }
 
 TEST(ProfileIONames, PathAndFileNameParts) {

@@ -245,8 +245,23 @@ TEST_F(ChannelRecord, NamesReadBackAsTheRadioShowsThem) {
         const char* shown;
     } cases[] = {
         {"ab(d)#xyz", "AB(D)"}, {"a b   ", "A B"}, {"", ""},        {"ABCDEFGH", "ABCDEF"},
-        {"  AB", "  AB"},       {"x\"y", "X\"Y"},  {"a\tb", "A B"}, {"\xC3\xA9", ""},
-        {"+-=*/:", "+-=*/:"},   {"09 .", "09 ."},  {"~!@", ""},
+        {"  AB", "  AB"},       {"x\"y", "X\"Y"},  {"a\tb", "A B"}, {"+-=*/:", "+-=*/:"},
+        {"09 .", "09 ."},       {"~!@", ""},
+        // Typed UTF-8: six characters, not six bytes; accents folded, the rest one space each.
+        {"\xC3\xA9", "E"},                                    // é
+        {"\xC3\x9C" "ber Caf\xC3\xA9", "UBER C"},             // Über Café
+        {"Stra\xC3\x9F" "e", "STRASE"},                       // Straße: ß takes one place
+        {"\xC5\x81\xC3\xB3" "d\xC5\xBA", "LODZ"},             // Łódź
+        {"za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87", "ZAZOLC"},       // zażółć
+        {"\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0", ""}, // Москва: six spaces
+        {"\xD0\x90\xD0\x91" "12", "  12"},                    // АБ12
+        {"\xE6\x9D\xB1\xE4\xBA\xAC" "A", "  A"},              // 東京A
+        {"ab\xF0\x9F\x98\x80" "cdefg", "AB CDE"},              // one emoji, one place
+        {"\xE2\x80\x9C" "DX\xE2\x80\x9D\xE2\x80\x93" "1", "\"DX\"-1"}, // “DX”–1
+        {"A\xFF\xFE" "B", "A  B"},                             // two stray bytes, two places
+        {"\xE2\x82" "AB", " AB"},                              // a cut-off sequence, one place
+        {"\xC0\xAF" "AB", "  AB"},                             // overlong "/": two bad bytes
+        {"ABCDEF\xC3\xBC", "ABCDEF"},                         // the seventh character is cut
     };
     for (const auto& c : cases) {
         clsRig_Ch record = InUse(10, 14500000);

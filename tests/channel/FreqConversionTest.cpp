@@ -25,37 +25,59 @@ TEST_F(FreqConversion, FrequencyToText) {
     }
 }
 
-TEST_F(FreqConversion, TypedOperatingFrequencies) {
+constexpr const char* kNotAFrequency = "Enter the frequency in MHz, for example 145.500.";
+constexpr const char* kAboveTheTop = "Enter a frequency of at most 999.990 MHz.";
+constexpr const char* kNotAnOffset = "Enter the offset in MHz, for example 0.600.";
+constexpr const char* kAboveTheTopOffset = "Enter an offset of at most 159.995 MHz.";
+
+// A typed text is a decimal number of megahertz or it is refused with the reason; an accepted
+// one is snapped to its band's raster.
+TEST_F(FreqConversion, TypedOperatingFrequenciesAreNumbersOrRefused) {
     const struct {
         const char* text;
-        std::int32_t frequency;
+        std::int32_t frequency; // snapped; unused when refused
+        const char* refusal;    // empty when accepted
     } cases[] = {
-        {"145.5", 14550000},
-        {"0145.5", 14550000},
-        {"145.5.3", 14550000},
-        {"145.500 MHz", 14550000},
-        {"  145.5  ", 14550000},
-        {"145,5", 14500000},
-        {"", 0},
-        {"abc", 0},
-        {"-1", 0},
-        {"   ", 0},
-        {"12345", 99999000},
-        {"999.999", 99999000},
-        {"1000", 99999000},
-        {"145.123456", 14512500}, // 6.25 kHz and 5 kHz candidates equally near: 6.25 kHz first
-        {"118.0083", 11800833},
-        {"118.016667", 11801666},
-        {".5", 50000},
-        {"0.531", 53100},                 // already on the 9 kHz raster of band 0
-        {"0.532", 53125},                 // 6.25 kHz candidate 75 away beats 5 kHz 200 away
-        {"00000000000000145.5", 1400000}, // only the first 16 characters count
-        {"145.1", 14510000},
+        {"abc", 0, kNotAFrequency},
+        {"", 0, kNotAFrequency},
+        {"   ", 0, kNotAFrequency},
+        {".", 0, kNotAFrequency},
+        {"145,6125", 14561250, ""},
+        {"145.6125", 14561250, ""},
+        {" 145.5 ", 14550000, ""},
+        {"\t145.5\n", 14550000, ""},
+        {"1e3", 0, kNotAFrequency},
+        {"5000", 0, kAboveTheTop},
+        {"-1", 0, kNotAFrequency},
+        {"+145", 0, kNotAFrequency},
+        {"145.5.3", 0, kNotAFrequency},
+        {"145,5.3", 0, kNotAFrequency},
+        {"145.500 MHz", 0, kNotAFrequency},
+        {"14 5.5", 0, kNotAFrequency},
+        {"12345", 0, kAboveTheTop},
+        {"1000", 0, kAboveTheTop},
+        {"999.995", 0, kAboveTheTop},
+        {"999.99", 99999000, ""},
+        {"0145.5", 14550000, ""},
+        {"00000000000000145.5", 14550000, ""}, // leading zeros never count as digits
+        {"145.", 14500000, ""},
+        {".5", 50000, ""},
+        {"0", 0, ""},
+        {"145.123456", 14512500, ""}, // 6.25 kHz and 5 kHz candidates equally near: 6.25 first
+        {"118.0083", 11800833, ""},
+        {"118.016667", 11801666, ""},
+        {"0.531", 53100, ""}, // already on the 9 kHz raster of band 0
+        {"0.532", 53125, ""}, // 6.25 kHz candidate 75 away beats 5 kHz 200 away
     };
     const clsRig_Ch record(&context);
     for (const auto& c : cases) {
-        EXPECT_EQ(record.Conv_Freq_StrToLong(c.text, clsRig_Ch::kFreqKindOp), c.frequency)
-            << '"' << c.text << '"';
+        const FreqText::Reading reading =
+            record.Conv_Freq_StrToLong(c.text, clsRig_Ch::kFreqKindOp);
+        EXPECT_EQ(reading.refusal, c.refusal) << '"' << c.text << '"';
+        EXPECT_EQ(reading.frequency.has_value(), *c.refusal == '\0') << '"' << c.text << '"';
+        if (reading.frequency) {
+            EXPECT_EQ(*reading.frequency, c.frequency) << '"' << c.text << '"';
+        }
     }
 }
 
@@ -64,11 +86,34 @@ TEST_F(FreqConversion, HertzDigitsRoundToTenHertzHalvesToEven) {
         const char* text;
         std::int32_t frequency;
     } cases[] = {
-        {"145.000005", 14500000}, {"145.000015", 14500002},  {"145.000025", 14500002},
+        {"145.000005", 14500000}, {"145.000015", 14500002},  {"145,000025", 14500002},
         {"145.000026", 14500003}, {"145.1234567", 14512346}, {"0.000004", 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FreqText::ToUnsnappedFrequency(c.text), c.frequency) << c.text;
+        EXPECT_EQ(FreqText::ReadTyped(c.text, FreqText::Kind::Operating).frequency, c.frequency)
+            << c.text;
+    }
+}
+
+TEST_F(FreqConversion, TypedOffsetsAreNumbersUpTo159995OrRefused) {
+    const struct {
+        const char* text;
+        const char* refusal;
+    } cases[] = {
+        {"0.6", ""},
+        {"0,6", ""},
+        {"159.995", ""},
+        {"0", ""},
+        {"200", kAboveTheTopOffset},
+        {"159.996", kAboveTheTopOffset},
+        {"", kNotAnOffset},
+        {"-0.6", kNotAnOffset},
+        {"0.6 MHz", kNotAnOffset},
+    };
+    for (const auto& c : cases) {
+        const FreqText::Reading reading = FreqText::ReadTyped(c.text, FreqText::Kind::Offset);
+        EXPECT_EQ(reading.refusal, c.refusal) << '"' << c.text << '"';
+        EXPECT_EQ(reading.frequency.has_value(), *c.refusal == '\0') << '"' << c.text << '"';
     }
 }
 
@@ -78,14 +123,14 @@ TEST_F(FreqConversion, TypedOffsetsSnapInTheBandOfTheOperatingFrequency) {
         const char* text;
         std::int32_t offset;
     } cases[] = {
-        {14500000, "200", 15999500}, {14500000, "0.6", 60000}, {14500000, "0.00625", 625},
+        {14500000, "159.995", 15999500}, {14500000, "0.6", 60000}, {14500000, "0.00625", 625},
         {85500000, "0.00625", 1000}, // band 9 knows only 10 and 12.5 kHz steps
         {11800000, "0.00833", 833},  // the air band knows 8.33 kHz
         {14500000, "0.00833", 1000},
     };
     for (const auto& c : cases) {
         const clsRig_Ch record = InUse(10, c.operating);
-        EXPECT_EQ(record.Conv_Freq_StrToLong(c.text, clsRig_Ch::kFreqKindDup), c.offset)
+        EXPECT_EQ(record.Conv_Freq_StrToLong(c.text, clsRig_Ch::kFreqKindDup).frequency, c.offset)
             << c.operating << " " << c.text;
     }
 }

@@ -5,6 +5,7 @@
 #include "model/clsRig_Master.h"
 #include "settings/clsRig_Common.h"
 #include "settings/clsRig_DTMF.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -99,17 +100,25 @@ const Case kCases[] = {
      {"Comment: \"\" -> \"X\""}},
     {"a byte of a channel record whose fields all read the same",
      [](clsRig_Master& m) { Poke(m, MemoryMap::kMemoryRecords + 16 * 300 + 15, 0xFF); },
-     {"byte 12CF differs"}},
+     {"bytes 12CF differ; no visible field changes"}},
     {"a byte outside every record",
      [](clsRig_Master& m) { Poke(m, 0x2B90, 0x5A); },
-     {"byte 2B90 differs"}},
+     {"bytes 2B90 differ; no visible field changes"}},
     {"adjacent bytes make one range, a gap starts another",
      [](clsRig_Master& m) {
          Poke(m, 0x2B90, 0x01);
          Poke(m, 0x2B91, 0x02);
          Poke(m, 0x2C50, 0x03);
      },
-     {"bytes 2B90-2B91 differ", "byte 2C50 differs"}},
+     {"bytes 2B90-2B91 differ; no visible field changes",
+      "bytes 2C50 differ; no visible field changes"}},
+    {"bytes one apart are two ranges",
+     [](clsRig_Master& m) {
+         Poke(m, 0x2B90, 0x01);
+         Poke(m, 0x2B92, 0x02);
+     },
+     {"bytes 2B90 differ; no visible field changes",
+      "bytes 2B92 differ; no visible field changes"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Changes, ImageComparisonTest, ::testing::ValuesIn(kCases),
@@ -120,5 +129,46 @@ INSTANTIATE_TEST_SUITE_P(Changes, ImageComparisonTest, ::testing::ValuesIn(kCase
                              }
                              return name;
                          });
+
+// A byte inside a blank memory channel: no field shows it, and encoding the channel again
+// writes it back as it was, so a comparison of files loaded as documents never saw it.
+constexpr std::int32_t kBlankChannelByte = MemoryMap::kMemoryRecords + 16 * 300 + 15;
+
+// Files are compared as they stand, byte for byte: two files (tessarn-cli diff) and the
+// document against a file (File > Compare With...).
+TEST(ImageComparisonFiles, AByteNoFieldShowsStillDiffers) {
+    TempFolder temp;
+    auto master = StartingMaster();
+    const std::uint8_t original = master->Radio().eepImage.ReadByte(kBlankChannelByte);
+    const std::string plain = temp.file("plain.kln");
+    ASSERT_EQ(master->FileSave(plain), 0);
+    Poke(*master, kBlankChannelByte, static_cast<std::uint8_t>(original ^ 0x5A));
+    const std::string poked = temp.file("poked.kln");
+    ASSERT_EQ(master->FileSave(poked), 0);
+    auto document = StartingMaster();
+    {
+        auto hidden = StartingMaster();
+        ASSERT_EQ(hidden->FileLoad(poked), 0);
+        hidden->ReadFromEep();
+        hidden->WriteToEep();
+        ASSERT_EQ(hidden->Radio().eepImage.ReadByte(kBlankChannelByte), original)
+            << "encoding again no longer hides the byte; pick another";
+    }
+    const std::vector<std::string> expected = {"bytes 12CF differ; no visible field changes"};
+
+    clsZazEeprom oldImage;
+    clsZazEeprom newImage;
+    ASSERT_EQ(ImageComparison::LoadFileImage(*document, plain, oldImage), 0);
+    ASSERT_EQ(ImageComparison::LoadFileImage(*document, poked, newImage), 0);
+    EXPECT_EQ(Texts(ImageComparison::CompareImages(*document, oldImage, newImage)), expected);
+    EXPECT_EQ(Texts(ImageComparison::CompareImages(*document, oldImage, oldImage)),
+              std::vector<std::string>{});
+
+    std::int16_t code = -1;
+    EXPECT_EQ(Texts(ImageComparison::CompareWithFile(*document, poked, code)), expected);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Texts(ImageComparison::CompareWithFile(*document, plain, code)),
+              std::vector<std::string>{});
+}
 
 } // namespace

@@ -17,31 +17,46 @@ struct ErrorCase {
 TEST(ChannelCsvImport, RowsThatCannotBeStoredAreErrorsWithTheirLine) {
     const std::vector<ErrorCase> cases = {
         {"location too high", "500,A,145.5,,,,,,",
-         "line 2: Location \"500\" is not a memory channel 0-499"},
+         "line 2: Location \"500\" is not a memory channel 0-499; write 0-499, or use --append to "
+         "place the rows into free channels"},
         {"location not a number", "x,A,145.5,,,,,,",
-         "line 2: Location \"x\" is not a memory channel 0-499"},
+         "line 2: Location \"x\" is not a memory channel 0-499; write 0-499, or use --append to "
+         "place the rows into free channels"},
         {"location negative", "-1,A,145.5,,,,,,",
-         "line 2: Location \"-1\" is not a memory channel 0-499"},
-        {"frequency text", "1,A,abc,,,,,,", "line 2: Frequency \"abc\" is not a number"},
-        {"frequency empty", "1,A,,,,,,,", "line 2: Frequency \"\" is not a number"},
-        {"frequency negative", "1,A,-145.5,,,,,,", "line 2: Frequency \"-145.5\" is not a number"},
-        {"cross tone", "1,A,145.5,,,Cross,,,",
-         "line 2: tone mode \"Cross\" is not offered by this radio"},
+         "line 2: Location \"-1\" is not a memory channel 0-499; write 0-499, or use --append to "
+         "place the rows into free channels"},
+        {"frequency text", "1,A,abc,,,,,,",
+         "line 2: Frequency \"abc\" is not a number; write it in MHz, like 145.5"},
+        {"frequency empty", "1,A,,,,,,,",
+         "line 2: Frequency \"\" is not a number; write it in MHz, like 145.5"},
+        {"frequency negative", "1,A,-145.5,,,,,,",
+         "line 2: Frequency \"-145.5\" is not a number; write it in MHz, like 145.5"},
         {"reverse tone squelch", "1,A,145.5,,,TSQL-R,,,",
-         "line 2: tone mode \"TSQL-R\" is not offered by this radio"},
-        {"transmit inhibited", "1,A,145.5,off,,,,,",
-         "line 2: Duplex \"off\" (transmit inhibited) cannot be stored: this radio would transmit "
-         "on the channel"},
-        {"split", "1,A,145.5,split,146.1,,,,",
-         "line 2: Duplex \"split\" (a separate transmit frequency) is not offered by this radio"},
-        {"unknown duplex", "1,A,145.5,x,,,,,", "line 2: Duplex \"x\" is not known"},
-        {"offset text", "1,A,145.5,+,six,,,,", "line 2: Offset \"six\" is not a number"},
+         "line 2: tone mode \"TSQL-R\" is not offered by this radio; write \"\", Tone, TSQL or "
+         "DTCS"},
+        {"unknown duplex", "1,A,145.5,x,,,,,",
+         "line 2: Duplex \"x\" is not known; write \"\", +, -, split or off"},
+        {"offset text", "1,A,145.5,+,six,,,,",
+         "line 2: Offset \"six\" is not a number; write it in MHz, like 0.6"},
+        // Numbers are checked before they are narrowed: these once wrapped to 145.5 and 0.00625.
+        {"frequency that wraps in 32 bits", "1,A,43095.17296,,,,,,",
+         "line 2: Frequency \"43095.17296\" is above 999.990000 MHz, the highest this radio "
+         "holds"},
+        {"frequency above the highest", "1,A,999.99001,,,,,,",
+         "line 2: Frequency \"999.99001\" is above 999.990000 MHz, the highest this radio holds"},
+        {"frequency of nine whole digits", "1,A,999999999.999999,,,,,,",
+         "line 2: Frequency \"999999999.999999\" is above 999.990000 MHz, the highest this radio "
+         "holds"},
+        {"offset that wraps in 32 bits", "1,A,145.5,+,42949.67896,,,,",
+         "line 2: Offset \"42949.67896\" is above 159.995000 MHz, the highest this radio holds"},
+        {"offset above the highest", "1,A,145.5,+,160,,,,",
+         "line 2: Offset \"160\" is above 159.995000 MHz, the highest this radio holds"},
         {"tone not offered", "1,A,145.5,,,Tone,88.6,,",
-         "line 2: rToneFreq \"88.6\" is not a tone this radio offers"},
+         "line 2: rToneFreq \"88.6\" is not a tone this radio offers; write one of the 50 standard "
+         "tones, like 88.5"},
         {"DTCS code not offered", "1,A,145.5,,,DTCS,,024,",
-         "line 2: DtcsCode \"024\" is not a DTCS code this radio offers"},
-        {"step not offered", "1,A,145.5,,,,,,7.5",
-         "line 2: TStep \"7.5\" is not a tuning step this radio offers"},
+         "line 2: DtcsCode \"024\" is not a DTCS code this radio offers; write one of the 104 "
+         "standard codes, like 023"},
     };
     for (const ErrorCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -56,11 +71,16 @@ TEST(ChannelCsvImport, RowsThatCannotBeStoredAreErrorsWithTheirLine) {
 
 TEST(ChannelCsvImport, OtherColumnErrors) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"DtcsPolarity\nXY", "line 2: DtcsPolarity \"XY\" is not NN, NR, RN or RR"},
-        {"Mode\nNFM", "line 2: Mode \"NFM\" is not offered by this radio"},
-        {"Skip\nX", "line 2: Skip \"X\" is not \"\", \"S\" or \"P\""},
-        {"Bank\nI", "line 2: Bank \"I\" is not a bank of this radio"},
-        {"BankCh\n100", "line 2: BankCh \"100\" is not a bank channel 0-99"},
+        {"Tone,DtcsPolarity\nDTCS,XY",
+         "line 2: DtcsPolarity \"XY\" is not NN, NR, RN or RR; write one of them"},
+        {"Mode\nDV",
+         "line 2: Mode \"DV\" is not offered by this radio; write FM, NFM, WFM or AM, or leave the "
+         "row out"},
+        {"Skip\nX", "line 2: Skip \"X\" is not \"\", \"S\" or \"P\"; write one of them"},
+        {"Bank\nI",
+         "line 2: Bank \"I\" is not a bank of this radio; write A-H, J, L, N-R, T, U or Y, or "
+         "leave it empty"},
+        {"BankCh\n100", "line 2: BankCh \"100\" is not a bank channel 0-99; write a number 0-99"},
     };
     for (const auto& [cells, error] : cases) {
         const std::size_t split = cells.find('\n');
@@ -74,15 +94,17 @@ TEST(ChannelCsvImport, OtherColumnErrors) {
 
 TEST(ChannelCsvImport, EveryErrorListedAndNothingImportedUnlessSkipped) {
     const std::string text = CsvLines({kHeader, "10,GOOD,145.5,,,,,,", "11,BAD,abc,,,,,,",
-                                       "12,GOOD2,430.0,,,,,,", "600,BAD2,145.5,,,Cross,,,"});
+                                       "12,GOOD2,430.0,,,,,,", "600,BAD2,145.5,,,TSQL-R,,,"});
     const auto master = FactoryMaster();
     const clsZazEeprom before = master->Radio().eepImage;
 
     const ChannelCsvImportPlan strict = ChannelCsvImport::Plan(*master, text, {});
     EXPECT_EQ(
         IssueTexts(strict.errors),
-        (std::vector<std::string>{"line 3: Frequency \"abc\" is not a number",
-                                  "line 5: tone mode \"Cross\" is not offered by this radio"}));
+        (std::vector<std::string>{
+            "line 3: Frequency \"abc\" is not a number; write it in MHz, like 145.5",
+            "line 5: tone mode \"TSQL-R\" is not offered by this radio; write \"\", Tone, TSQL or "
+            "DTCS"}));
     EXPECT_FALSE(strict.CanApply());
     ChannelCsvImport::Apply(*master, strict);
     EXPECT_TRUE(master->Radio().eepImage.IsSameAs(before));
@@ -100,10 +122,14 @@ TEST(ChannelCsvImport, EveryErrorListedAndNothingImportedUnlessSkipped) {
 
 TEST(ChannelCsvImport, FileWithoutRequiredColumnsIsRefusedNamingThem) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"Name,Frequency\nA,145.5\n", "line 1: the header has no column Location"},
-        {"Location,Comment\n1,x\n", "line 1: the header has no column Frequency, Name"},
-        {"", "the file holds no header line"},
-        {"\n\n", "the file holds no header line"},
+        {"Name,Frequency\nA,145.5\n",
+         "line 1: the header has no column Location; the first line must name the columns, with "
+         "Location, Frequency and Name among them"},
+        {"# club list\nLocation,Comment\n1,x\n",
+         "line 2: the header has no column Frequency, Name; the first line must name the "
+         "columns, with Location, Frequency and Name among them"},
+        {"", "the file holds no header line; the first line must name the columns"},
+        {"\n,,\n#x\n", "the file holds no header line; the first line must name the columns"},
     };
     for (const auto& [text, error] : cases) {
         const auto master = FactoryMaster();
@@ -136,8 +162,9 @@ TEST(ChannelCsvImport, UnclosedQuoteIsAnErrorOfItsLine) {
     const auto master = FactoryMaster();
     const ChannelCsvImportPlan plan = ChannelCsvImport::Plan(
         *master, CsvLines({"Location,Name,Frequency", "1,A,145.5", "2,\"B,145.5"}), {});
-    EXPECT_EQ(IssueTexts(plan.errors),
-              std::vector<std::string>{"line 3: a quoted field is not closed"});
+    EXPECT_EQ(
+        IssueTexts(plan.errors),
+        std::vector<std::string>{"line 3: a quoted field is not closed; add its closing quote"});
     EXPECT_EQ(plan.rows.size(), 1u);
     EXPECT_FALSE(plan.CanApply());
 }
@@ -150,8 +177,8 @@ TEST(ChannelCsvImport, RepairsAreListedAsWarnings) {
         "21,A,145.0031,,,,,,",
         "22,A,145.5,,,,,,9",
         "23,A,145.5,+,0.6003,,,,",
-        "24,A,5000.0,,,,,,",
         "25,plain,145.5,,,,,,",
+        "26,A,145.5,,,,,,Auto",
     });
     const ChannelCsvImportPlan plan = ChannelCsvImport::Plan(*master, text, {});
     EXPECT_EQ(IssueTexts(plan.errors), std::vector<std::string>{});
@@ -161,8 +188,7 @@ TEST(ChannelCsvImport, RepairsAreListedAsWarnings) {
                   "line 3: Frequency 145.003100 MHz snapped to 145.005000 MHz",
                   "line 4: TStep 9k stored as 5k",
                   "line 5: Offset 0.600300 MHz stored as 0.600000 MHz",
-                  "line 6: Frequency 5000.000000 MHz snapped to 999.990000 MHz",
-                  "line 6: Frequency 999.990000 MHz is outside the band plan (marked in the grid)",
+                  "line 7: TStep Auto stored as 5k",
               }));
     // The planned repairs are what the records then hold.
     ChannelCsvImport::Apply(*master, plan);
@@ -201,7 +227,8 @@ TEST(ChannelCsvImport, MoreRowsThanChannelsAreErrors) {
     from.placement = Placement::From;
     from.from = 498;
     EXPECT_EQ(IssueTexts(ChannelCsvImport::Plan(*master, text, from).errors),
-              std::vector<std::string>{"line 4: no free memory channel is left for this row"});
+              std::vector<std::string>{"line 4: no free memory channel is left for this row; clear "
+                                       "channels or import fewer rows"});
 
     for (std::int16_t ch = 0; ch < 499; ++ch) {
         master->MrChUnit(ch).setAppearCh(true);
@@ -210,8 +237,10 @@ TEST(ChannelCsvImport, MoreRowsThanChannelsAreErrors) {
     append.placement = Placement::Append;
     const ChannelCsvImportPlan plan = ChannelCsvImport::Plan(*master, text, append);
     EXPECT_EQ(IssueTexts(plan.errors),
-              (std::vector<std::string>{"line 3: no free memory channel is left for this row",
-                                        "line 4: no free memory channel is left for this row"}));
+              (std::vector<std::string>{"line 3: no free memory channel is left for this row; "
+                                        "clear channels or import fewer rows",
+                                        "line 4: no free memory channel is left for this row; "
+                                        "clear channels or import fewer rows"}));
     ASSERT_EQ(plan.rows.size(), 1u);
     EXPECT_EQ(plan.rows[0].channel, 499);
 }
@@ -220,18 +249,22 @@ TEST(ChannelCsvImport, ChannelOrBankSlotGivenTwiceIsAnError) {
     const auto master = FactoryMaster();
     const std::string text = CsvLines({"Location,Name,Frequency,Bank,BankCh", "5,A,145.1,B,1",
                                        "5,B,145.2,,", "6,C,145.3,B,1", "7,D,145.4,B,2"});
+    const std::string twice =
+        "line 3: memory channel 5 is already given by line 2; give each row its own Location, or "
+        "use --append to place the rows into free channels";
+    const std::string slotTwice =
+        "line 4: bank B channel 1 is already given by line 2; give each row its own BankCh";
     EXPECT_EQ(IssueTexts(ChannelCsvImport::Plan(*master, text, {}).errors),
-              (std::vector<std::string>{"line 3: memory channel 5 is already given by line 2",
-                                        "line 4: bank B channel 1 is already given by line 2"}));
+              (std::vector<std::string>{twice, slotTwice}));
 
     master->MrChUnit(40).setAppearCh(true);
     master->MrChUnit(40).setBank_Pure(1);
     master->MrChUnit(40).setBankCh_Pure(2);
     master->WriteToEep();
     EXPECT_EQ(IssueTexts(ChannelCsvImport::Plan(*master, text, {}).errors),
-              (std::vector<std::string>{"line 3: memory channel 5 is already given by line 2",
-                                        "line 4: bank B channel 1 is already given by line 2",
-                                        "line 5: bank B channel 2 is held by memory channel 40"}));
+              (std::vector<std::string>{twice, slotTwice,
+                                        "line 5: bank B channel 2 is held by memory channel 40; "
+                                        "choose a free BankCh"}));
 }
 
 TEST(ChannelCsvImport, SummaryCountsAndListsEverything) {
@@ -241,8 +274,52 @@ TEST(ChannelCsvImport, SummaryCountsAndListsEverything) {
         {});
     EXPECT_EQ(plan.Summary(), "2 rows to import, 1 warnings, 1 errors, 1 channels will be "
                               "overwritten (1)\n"
-                              "error: line 3: Frequency \"x\" is not a number\n"
+                              "error: line 3: Frequency \"x\" is not a number; write it in MHz, "
+                              "like 145.5\n"
                               "warning: line 2: Name \"LONGNAME\" stored as \"LONGNA\"\n");
+}
+
+// However long the file, a summary lists the first 100 issues, errors before warnings.
+TEST(ChannelCsvImport, SummaryListsTheFirstHundredIssuesAndCountsTheRest) {
+    struct Case {
+        int badRows;
+        int longNames; // good rows with a warning each
+        std::size_t errorLines;
+        std::size_t warningLines;
+        std::string last; // the summary's last line
+    };
+    const Case cases[] = {
+        {150, 0, 100, 0, "\u2026 and 50 more"},
+        {100, 0, 100, 0, "error: line 101: Frequency \"x\" is not a number"},
+        {60, 60, 60, 40, "\u2026 and 20 more"},
+        {0, 101, 0, 100, "\u2026 and 1 more"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.badRows) + " bad rows, " + std::to_string(c.longNames) +
+                     " long names");
+        std::vector<std::string> lines = {"Location,Name,Frequency"};
+        for (int row = 0; row < c.badRows; ++row) {
+            lines.push_back(std::to_string(row) + ",A,x");
+        }
+        for (int row = 0; row < c.longNames; ++row) {
+            lines.push_back(std::to_string(200 + row) + ",LONGNAME,145.5");
+        }
+        const auto master = FactoryMaster();
+        const std::string summary = ChannelCsvImport::Plan(*master, CsvLines(lines), {}).Summary();
+        std::size_t errorLines = 0;
+        std::size_t warningLines = 0;
+        std::string last;
+        for (std::size_t start = summary.find('\n') + 1; start < summary.size();) {
+            const std::size_t end = summary.find('\n', start);
+            last = summary.substr(start, end - start);
+            errorLines += last.starts_with("error: ") ? 1 : 0;
+            warningLines += last.starts_with("warning: ") ? 1 : 0;
+            start = end + 1;
+        }
+        EXPECT_EQ(errorLines, c.errorLines);
+        EXPECT_EQ(warningLines, c.warningLines);
+        EXPECT_EQ(last, c.last);
+    }
 }
 
 } // namespace

@@ -82,10 +82,12 @@ TEST(ChannelCsvMapping, EachFieldReadAndWrittenBack) {
         {"Frequency", "145.5", {}, Freq, 14550000, "145.500000"},
         {"Frequency", " 433.0125 ", {}, Freq, 43301250, "433.012500"},
         {"Frequency", "118.00833", {{"TStep", "8.33"}}, Freq, 11800833, "118.008330"},
+        {"Frequency", "999.99", {}, Freq, 99999000, "999.990000"},
         {"Duplex", "", {}, Duplex, 0, ""},
         {"Duplex", "-", {}, Duplex, 1, "-"},
         {"Duplex", "+", {}, Duplex, 2, "+"},
         {"Offset", "0.6", {{"Duplex", "-"}}, Offset, 60000, "0.600000"},
+        {"Offset", "159.995", {{"Duplex", "+"}}, Offset, 15999500, "159.995000"},
         {"Offset", "", {}, Offset, 0, "0.000000"},
         {"Tone", "", {}, ToneMode, 0, ""},
         {"Tone", "Tone", {}, ToneMode, 1, "Tone"},
@@ -116,7 +118,6 @@ TEST(ChannelCsvMapping, EachFieldReadAndWrittenBack) {
         {"Bank", "C", {{"BankCh", "7"}}, Bank, 2, "C"},
         {"BankCh", "7", {{"Bank", "C"}}, BankCh, 7, "7"},
         {"Bank", "", {}, Bank, 18, ""},
-        {"Power", "5.0W", {}, Freq, 14550000, ""},
         {"Comment", "club", {}, Freq, 14550000, ""},
     };
     for (const FieldCase& c : cases) {
@@ -165,7 +166,7 @@ TEST(ChannelCsvMapping, HeaderHasTheCommonColumnsAndBankColumnsOnRequest) {
     const std::string plain = ChannelCsvExport::Export(*master, -1, false).text;
     EXPECT_EQ(plain.substr(0, plain.find("\r\n")),
               "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
-              "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,"
+              "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Comment,URCALL,RPT1CALL,"
               "RPT2CALL,DVCODE");
     const std::string banks = ChannelCsvExport::Export(*master, -1, true).text;
     EXPECT_EQ(banks.substr(0, banks.find("\r\n")),

@@ -9,7 +9,8 @@
 namespace {
 
 // Exports the memory channels, imports them into a fresh factory image of the same band plan
-// and expects the same memory channels (banks included when exported).
+// and expects the same memory channels (banks included when exported). Channels outside the
+// band plan are the only rows refused.
 void ExpectRoundTrip(const clsRig_Master& source, bool withBanks) {
     const ChannelCsvExport::Result exported = ChannelCsvExport::Export(source, -1, withBanks);
     const auto target = FactoryMaster(source.MatrixObj().MtxVerNo());
@@ -17,26 +18,31 @@ void ExpectRoundTrip(const clsRig_Master& source, bool withBanks) {
         target->MrChUnit(ch).setAppearCh(false);
     }
     target->WriteToEep();
-    const ChannelCsvImportPlan plan = ChannelCsvImport::Plan(*target, exported.text, {});
-    EXPECT_EQ(IssueTexts(plan.errors), std::vector<std::string>{});
-    // The only warnings: channels outside the band plan, as many as the source holds.
+    ChannelCsvImportOptions skipBad;
+    skipBad.skipBad = true;
+    const ChannelCsvImportPlan plan = ChannelCsvImport::Plan(*target, exported.text, skipBad);
+    EXPECT_EQ(IssueTexts(plan.warnings), std::vector<std::string>{});
     int outsidePlan = 0;
     for (std::int16_t ch = 0; ch < 500; ++ch) {
         const clsRig_Ch& record = source.MrChUnit(ch);
         outsidePlan += record.AppearCh() && !record.IsLegalFreqOp() ? 1 : 0;
     }
-    EXPECT_EQ(static_cast<int>(plan.warnings.size()), outsidePlan);
-    for (const ChannelCsvIssue& warning : plan.warnings) {
-        EXPECT_NE(warning.reason.find("outside the band plan"), std::string::npos)
-            << warning.Text();
+    EXPECT_EQ(static_cast<int>(plan.errors.size()), outsidePlan);
+    for (const ChannelCsvIssue& error : plan.errors) {
+        EXPECT_EQ(error.reason.rfind("this radio cannot store ", 0), 0u) << error.Text();
     }
-    EXPECT_EQ(static_cast<int>(plan.rows.size()), exported.rows);
+    EXPECT_EQ(static_cast<int>(plan.rows.size()), exported.rows - outsidePlan);
     ChannelCsvImport::Apply(*target, plan);
     target->ReadFromEep();
     int compared = 0;
     for (std::int16_t ch = 0; ch < 500; ++ch) {
         SCOPED_TRACE("memory channel " + std::to_string(ch));
-        ChannelFields expected = ChannelFields::Of(source.MrChUnit(ch));
+        const clsRig_Ch& record = source.MrChUnit(ch);
+        if (record.AppearCh() && !record.IsLegalFreqOp()) {
+            EXPECT_FALSE(target->MrChUnit(ch).AppearCh());
+            continue;
+        }
+        ChannelFields expected = ChannelFields::Of(record);
         ChannelFields actual = ChannelFields::Of(target->MrChUnit(ch));
         if (!withBanks) {
             expected.bank = actual.bank;
@@ -45,7 +51,7 @@ void ExpectRoundTrip(const clsRig_Master& source, bool withBanks) {
         EXPECT_EQ(actual, expected);
         compared += expected.appear ? 1 : 0;
     }
-    EXPECT_EQ(compared, exported.rows);
+    EXPECT_EQ(compared, exported.rows - outsidePlan);
 }
 
 TEST(ChannelCsvRoundTrip, DemoImage) {
@@ -62,21 +68,7 @@ TEST(ChannelCsvRoundTrip, RandomImages) {
     std::mt19937 random(20261213);
     for (const std::int16_t version : {1, 5, 15}) {
         SCOPED_TRACE("version " + std::to_string(version));
-        const auto master = FactoryMaster(version);
-        clsZazEeprom& image = master->Radio().eepImage;
-        for (std::int32_t address = 0; address < 0x2D40; ++address) {
-            ASSERT_EQ(image.WriteByte(address, static_cast<std::uint8_t>(random())), 0);
-        }
-        master->ReadFromEep();
-        // Random bytes put most frequencies above the top; spread them over the whole range.
-        std::uniform_int_distribution<std::int32_t> frequency(50000, 99999000);
-        std::uniform_int_distribution<std::int32_t> offset(0, 15999500);
-        for (std::int16_t ch = 0; ch < 500; ++ch) {
-            master->MrChUnit(ch).setFreqOp_Pure(frequency(random));
-            master->MrChUnit(ch).setFreqDup_Pure(offset(random));
-        }
-        master->WriteToEep();
-        master->ReadFromEep();
+        const auto master = RandomMaster(version, random);
         ExpectRoundTrip(*master, true);
     }
 }

@@ -3,6 +3,7 @@
 #include "model/clsRig_Master.h"
 
 #include <memory>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,27 @@ inline std::unique_ptr<clsRig_Master> FactoryMaster(std::int16_t version = 1) {
     auto master = std::make_unique<clsRig_Master>();
     master->MatrixObj().setMtxVerNo(version);
     master->Init_MakeInitial();
+    return master;
+}
+
+// A master of one radio version whose image is random bytes, with the memory channels
+// frequencies and offsets spread over their whole ranges (random bytes put most frequencies
+// above the top).
+inline std::unique_ptr<clsRig_Master> RandomMaster(std::int16_t version, std::mt19937& random) {
+    auto master = FactoryMaster(version);
+    clsZazEeprom& image = master->Radio().eepImage;
+    for (std::int32_t address = 0; address < 0x2D40; ++address) {
+        static_cast<void>(image.WriteByte(address, static_cast<std::uint8_t>(random())));
+    }
+    master->ReadFromEep();
+    std::uniform_int_distribution<std::int32_t> frequency(50000, 99999000);
+    std::uniform_int_distribution<std::int32_t> offset(0, 15999500);
+    for (std::int16_t ch = 0; ch < 500; ++ch) {
+        master->MrChUnit(ch).setFreqOp_Pure(frequency(random));
+        master->MrChUnit(ch).setFreqDup_Pure(offset(random));
+    }
+    master->WriteToEep();
+    master->ReadFromEep();
     return master;
 }
 

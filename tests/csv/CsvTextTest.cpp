@@ -52,7 +52,7 @@ TEST(CsvTextRead, ReadsTheLayoutsInCirculation) {
 
 TEST(CsvTextRead, UnclosedQuoteNamesTheLineItStartedOn) {
     const CsvText::Table table = CsvText::Read("a,b\nc,\"open\nstill open\n");
-    EXPECT_EQ(table.error, "a quoted field is not closed");
+    EXPECT_EQ(table.error, "a quoted field is not closed; add its closing quote");
     EXPECT_EQ(table.errorLine, 2);
     ExpectRecords(table, {{1, {"a", "b"}}});
 }

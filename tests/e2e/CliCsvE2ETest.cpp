@@ -1,5 +1,6 @@
 // tessarn-cli export-csv and import-csv run as processes in a temporary folder.
 #include "CliFolderTest.h"
+#include "CliJson.h"
 #include "support/ChildProcess.h"
 #include "support/TempFolder.h"
 
@@ -56,31 +57,117 @@ TEST_F(CliCsvE2E, ExportThenImportIntoAFactoryImageGivesTheSameMemoryChannels) {
     EXPECT_EQ(MemoryDump(out), MemoryDump(TESSARN_DEMO_IMAGE));
 }
 
-TEST_F(CliCsvE2E, ErrorsStopTheImportWithExit4AndNothingWritten) {
+// A club list as people share them: a byte-order mark, a comment line, a blank separator row,
+// a quoted name with a comma, the Power column, and rows the radio holds only after mapping.
+const std::string kClubList =
+    "\xEF\xBB\xBFLocation,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
+    "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,"
+    "DVCODE\r\n"
+    "# Club repeaters, as of 2026\r\n"
+    "1,\"Hill, North\",145.125000,split,145.725000,Tone,88.5,88.5,023,NN,023,Tone->Tone,FM,"
+    "12.50,,5.0W,,,,,\r\n"
+    "2,UHF RPT,439.000000,-,7.600000,Cross,100.0,0.0,017,NN,023,Tone->,FM,25.00,,50W,,,,,\r\n"
+    ",,,,,,,,,,,,,,,,,,,,\r\n"
+    "3,TOWER,121.500000,off,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,AM,8.33,,,,,,,\r\n"
+    "4,PMR,145.500000,,0,,88.5,88.5,023,NN,023,Tone->Tone,NFM,13.5,,,,,,,\r\n"
+    "5,DSTAR,145.375000,,0,,88.5,88.5,023,NN,023,Tone->Tone,DV,12.50,,,,,,,\r\n"
+    "6,CALL,145.500000,off,0,,88.5,88.5,023,NN,023,Tone->Tone,FM,12.50,,,,,,,\r\n";
+
+TEST_F(CliCsvE2E, AClubListImportsWhatTheRadioHoldsAndSaysWhatChanged) {
     const std::string csv = folder_.file("club.csv");
-    TempFolder::write(csv, "\xEF\xBB\xBFLocation,Name,Frequency,Duplex,Offset,Tone,rToneFreq\r\n"
-                           "5,\"Hill, North\",145.6,-,0.6,Tone,88.5\r\n"
-                           "6,SAT,145.8,off,,,\r\n"
-                           "7,REV,145.7,-,0.6,TSQL-R,88.5\r\n");
+    TempFolder::write(csv, kClubList);
     const std::string fresh = NewFile("fresh.kln");
     const std::string out = folder_.file("out.kln");
+    const std::string report =
+        "error: line 8: Mode \"DV\" is not offered by this radio; write FM, NFM, WFM or AM, or "
+        "leave the row out\n"
+        "error: line 9: Duplex \"off\" (transmit inhibited) cannot be stored: this radio "
+        "transmits on 145.500000 MHz; choose to store \"off\" as simplex (--off-as-simplex) or "
+        "leave the row out\n"
+        "warning: line 3: Duplex \"split\" with transmit on 145.725000 MHz stored as + with "
+        "offset 0.600000 MHz\n"
+        "warning: line 3: Name \"Hill, North\" stored as \"HILL\"\n"
+        "warning: line 4: cToneFreq \"0.0\" is not a tone this radio offers; write one of the 50 "
+        "standard tones, like 88.5; ignored, as Tone \"Cross\" does not use it\n"
+        "warning: line 4: DtcsCode \"017\" is not a DTCS code this radio offers; write one of "
+        "the 104 standard codes, like 023; ignored, as Tone \"Cross\" does not use it\n"
+        "warning: line 4: Tone \"Cross\" with CrossMode \"Tone->\" stored as Tone\n"
+        "warning: line 4: Name \"UHF RPT\" stored as \"UHF RP\"\n"
+        "warning: line 6: Duplex \"off\" stored as simplex; the radio does not transmit here\n"
+        "warning: line 7: Mode \"NFM\" stored as FM; this radio sets narrow FM for all channels "
+        "at once (\"FM Narrow\")\n"
+        "warning: line 7: TStep \"13.5\" is not a tuning step this radio offers; stored as the "
+        "band's default 25k\n"
+        "warning: 1 NFM rows are stored as FM: to receive and transmit them narrow, set \"FM "
+        "Narrow\" in View \xE2\x96\xB8 Common Setting (it applies to every channel)\n";
 
     const ProcessResult refused = Cli({"import-csv", fresh, csv, "-o", out});
     EXPECT_EQ(refused.exitStatus, 4);
     EXPECT_FALSE(std::filesystem::exists(out));
     EXPECT_EQ(refused.err,
-              "1 rows to import, 1 warnings, 2 errors, 0 channels will be overwritten\n"
-              "error: line 3: Duplex \"off\" (transmit inhibited) cannot be stored: this radio "
-              "would transmit on the channel\n"
-              "error: line 4: tone mode \"TSQL-R\" is not offered by this radio\n"
-              "warning: line 2: Name \"Hill, North\" stored as \"HILL\"\n"
-              "tessarn-cli: nothing imported, nothing written\n");
+              "4 rows to import, 10 warnings, 2 errors, 2 channels will be overwritten (1, 2)\n" +
+                  report +
+                  "tessarn-cli: nothing imported, nothing written; use --skip-bad to import the "
+                  "good rows\n");
 
     const ProcessResult skipped = Cli({"import-csv", fresh, csv, "-o", out, "--skip-bad"});
     EXPECT_EQ(skipped.exitStatus, 0) << skipped.err;
-    const std::string memory = MemoryDump(out);
-    EXPECT_NE(memory.find("\"HILL\""), std::string::npos);
-    EXPECT_EQ(memory.find("\"SAT\""), std::string::npos);
+    EXPECT_EQ(skipped.err,
+              "4 rows to import, 10 warnings, 2 errors, 2 channels will be overwritten (1, 2)\n" +
+                  report);
+    const ProcessResult exported = Cli({"export-csv", out, "-o", "-", "--list", "mem-0"});
+    ASSERT_EQ(exported.exitStatus, 0) << exported.err;
+    for (const char* row : {
+             "\r\n1,HILL,145.125000,+,0.600000,Tone,88.5,88.5,023,NN,023,Tone->Tone,FM,12.50,,",
+             "\r\n2,UHF RP,439.000000,-,7.600000,Tone,100.0,88.5,023,NN,023,Tone->Tone,FM,25.00,,",
+             "\r\n3,TOWER,121.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,AM,8.33,,",
+             "\r\n4,PMR,145.500000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,25.00,,",
+         }) {
+        EXPECT_NE(exported.out.find(row), std::string::npos) << row << "\n" << exported.out;
+    }
+    EXPECT_EQ(exported.out.find("\r\n5,"), std::string::npos);
+    EXPECT_EQ(exported.out.find("\r\n6,"), std::string::npos);
+
+    // With "off" stored as simplex only the DV row is left out.
+    const ProcessResult offAsSimplex =
+        Cli({"import-csv", fresh, csv, "-o", out, "--skip-bad", "--off-as-simplex"});
+    EXPECT_EQ(offAsSimplex.err.substr(0, offAsSimplex.err.find('\n')),
+              "5 rows to import, 11 warnings, 1 errors, 2 channels will be overwritten (1, 2)");
+}
+
+TEST_F(CliCsvE2E, JsonPrintsThePlanOnStandardOutput) {
+    const std::string csv = folder_.file("club.csv");
+    TempFolder::write(csv, kClubList);
+    const std::string fresh = NewFile("fresh.kln");
+    const ProcessResult result =
+        Cli({"import-csv", fresh, csv, "-o", folder_.file("out.kln"), "--json"});
+    EXPECT_EQ(result.exitStatus, 4);
+    EXPECT_EQ(result.err, "tessarn-cli: nothing imported, nothing written; use --skip-bad to "
+                          "import the good rows\n");
+    const std::optional<JsonValue> plan = JsonReader::Parse(result.out);
+    ASSERT_TRUE(plan.has_value()) << result.out;
+    EXPECT_EQ(plan->Keys(),
+              (std::vector<std::string>{"rows", "imported", "overwritten", "errors", "warnings"}));
+    EXPECT_EQ(plan->Find("rows")->number, 4);
+    EXPECT_EQ(plan->Find("imported")->number, 0);
+    ASSERT_EQ(plan->Find("overwritten")->items.size(), 2u);
+    EXPECT_EQ(plan->Find("overwritten")->items[1].number, 2);
+    const JsonValue& errors = *plan->Find("errors");
+    ASSERT_EQ(errors.items.size(), 2u);
+    EXPECT_EQ(errors.items[0].Find("line")->number, 8);
+    EXPECT_EQ(errors.items[0].Find("reason")->text,
+              "Mode \"DV\" is not offered by this radio; write FM, NFM, WFM or AM, or leave the "
+              "row out");
+    const JsonValue& warnings = *plan->Find("warnings");
+    ASSERT_EQ(warnings.items.size(), 10u);
+    EXPECT_EQ(warnings.items.back().Find("line")->number, 0);
+    EXPECT_NE(warnings.items.back().Find("reason")->text.find("View \xE2\x96\xB8 Common Setting"),
+              std::string::npos);
+
+    const ProcessResult imported =
+        Cli({"import-csv", fresh, csv, "-o", folder_.file("out.kln"), "--json", "--skip-bad"});
+    EXPECT_EQ(imported.exitStatus, 0);
+    EXPECT_EQ(JsonReader::Parse(imported.out)->Find("imported")->number, 4);
 }
 
 TEST_F(CliCsvE2E, PlacementOptionsChooseTheChannels) {
@@ -129,7 +216,10 @@ TEST_F(CliCsvE2E, BadArgumentsAndFiles) {
         {{"import-csv", fresh, csv}, 2, "tessarn-cli: import-csv needs the file to write"},
         {{"import-csv", fresh, folder_.file("missing.csv"), "-o", out},
          1,
-         "tessarn-cli: " + folder_.file("missing.csv") + ": the file cannot be read"},
+         "tessarn-cli: " + folder_.file("missing.csv") + ": The file does not exist.\n"},
+        {{"import-csv", fresh, csv, "-o", "-", "--json"},
+         2,
+         "tessarn-cli: --json and -o - cannot both use standard output"},
         {{"export-csv", fresh, "-o", folder_.file("x.csv"), "--list", "bank-I"},
          2,
          "tessarn-cli: no list is called \"bank-I\""},
@@ -144,6 +234,42 @@ TEST_F(CliCsvE2E, BadArgumentsAndFiles) {
     }
     EXPECT_FALSE(std::filesystem::exists(out));
     EXPECT_FALSE(std::filesystem::exists(folder_.file("x.csv")));
+}
+
+// Sparse files, so the sizes cost no disk. Refused at once, by their size, with nothing written.
+TEST_F(CliCsvE2E, FilesLargerThanAnyListOrProfileAreRefused) {
+    const std::string fresh = NewFile("fresh.kln");
+    const std::string out = folder_.file("out.kln");
+    const std::string big = folder_.file("big.csv");
+    TempFolder::write(big, "Location,Name,Frequency\n1,A,145.5\n");
+    const std::uintmax_t size = std::uintmax_t{3} << 30; // 3 GiB
+    std::filesystem::resize_file(big, size);
+    const ProcessResult csv = Cli({"import-csv", fresh, big, "-o", out});
+    EXPECT_EQ(csv.exitStatus, 1);
+    EXPECT_EQ(csv.err, "tessarn-cli: " + big +
+                           ": The file is larger than 16 MiB; this is not a channel list.\n");
+
+    const std::string profile = folder_.file("Tesrna.ini");
+    TempFolder::write(profile, "[M_Property]\r\nM_Property_V=1\r\n");
+    std::filesystem::resize_file(profile, size);
+    const std::string problem = "tessarn-cli: " + profile +
+                                ": The file is larger than 16 MiB; this is not a settings file.\n";
+    const struct {
+        Args args;
+        int status;
+    } cases[] = {
+        {{"new", "-o", out}, 1},
+        {{"import-csv", fresh, folder_.file("any.csv"), "-o", out}, 1},
+        {{"diff", fresh, fresh}, 2},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult result = Cli(c.args);
+        EXPECT_EQ(result.exitStatus, c.status) << c.args.front();
+        EXPECT_EQ(result.err, problem) << c.args.front();
+        EXPECT_EQ(result.out, "") << c.args.front();
+    }
+    EXPECT_FALSE(std::filesystem::exists(out));
+    EXPECT_EQ(std::filesystem::file_size(profile), size);
 }
 
 } // namespace

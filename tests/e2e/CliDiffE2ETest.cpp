@@ -48,7 +48,11 @@ TEST_F(CliDiffE2E, ListsEachKindOfDifferenceAndExitsOneWhenTheFilesDiffer) {
         {Path("channel.kln"), "mem-0 003 Frequency: 145.500000 -> 146.000000\n"},
         {Patched("setting.kln", "2C110101\r\n"), "DTMF Speed: 100msec -> 200msec\n"},
         {Patched("bytes.kln", "2B90025A5B\r\n2C50010F\r\n"),
-         "bytes 2B90-2B91 differ\nbyte 2C50 differs\n"},
+         "bytes 2B90-2B91 differ; no visible field changes\n"
+         "bytes 2C50 differ; no visible field changes\n"},
+        // Inside blank memory channel 300: no field shows it, and a file loaded as a document
+        // has it put back as the channel is encoded again.
+        {Patched("blank.kln", "12CF015A\r\n"), "bytes 12CF differ; no visible field changes\n"},
     };
     for (const auto& c : cases) {
         const ProcessResult result = Cli({"diff", Path("base.kln"), c.file});

@@ -86,6 +86,8 @@ TEST_F(CliEditE2E, EachRefusalExitsFourAndWritesNothing) {
         {"edit vfo-a 1 mode=WFM", "mode offers no \"WFM\" for this channel"},
         {"edit mem-0 7 freq=145.6 bank=A bankch=5", "Bank:A - CH:5  is used."},
         {"insert mem-1 0", "The last CH is not blank. Cannot insert a blank channel."},
+        {"edit mem-0 4 freq=abc", "Enter the frequency in MHz, for example 145.500."},
+        {"edit mem-0 4 freq=145,5 offset=200", "Enter an offset of at most 159.995 MHz."},
     };
     for (const Case& c : cases) {
         const ProcessResult result = Edit("base.kln", "refused.kln", {"copy mem-0 3", c.op});
@@ -93,6 +95,18 @@ TEST_F(CliEditE2E, EachRefusalExitsFourAndWritesNothing) {
         EXPECT_EQ(result.err, std::string("tessarn-cli: \"") + c.op + "\": " + c.message + "\n");
         EXPECT_FALSE(std::filesystem::exists(Path("refused.kln"))) << c.op;
     }
+}
+
+TEST_F(CliEditE2E, ANoteSaysWhatASelectChTextWasReadAs) {
+    const ProcessResult result =
+        Edit("new.kln", "out.kln", {"edit bank-A 0 freq=145,6 selectch=12a name=k\xC3\xB6ln"});
+    ASSERT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(result.err,
+              "tessarn-cli: \"edit bank-A 0 freq=145,6 selectch=12a name=k\xC3\xB6ln\": "
+              "selectch \"12a\" is read as 12.\n");
+    const JsonValue& stored = Memory(Dump("out.kln"), 12);
+    EXPECT_EQ(stored.Find("FreqOp_Pure")->number, 14560000);
+    EXPECT_EQ(stored.Find("Name")->text, "KOLN");
 }
 
 TEST_F(CliEditE2E, BadOperationsAndHelp) {

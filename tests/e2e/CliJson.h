@@ -16,7 +16,7 @@ struct JsonValue {
     bool flag = false;
     double number = 0;
     bool isInteger = false;
-    std::string text; // strings: \u00XX escapes give the single byte XX
+    std::string text; // strings: \u00XX escapes give the single byte XX, higher ones UTF-8
     std::vector<JsonValue> items;
     std::vector<std::pair<std::string, JsonValue>> members; // in file order
 
@@ -190,11 +190,47 @@ private:
             }
             code = code * 16 + digit;
         }
-        if (code > 0xFF) {
-            return false; // the tool only writes single-byte characters
+        if (code <= 0xFF) {
+            out += static_cast<char>(code); // the radio's single-byte characters
+            return true;
         }
-        out += static_cast<char>(code);
+        if (code >= 0xD800 && code <= 0xDBFF) { // a character beyond U+FFFF: a low half follows
+            if (pos_ + 2 > text_.size() || text_.compare(pos_, 2, "\\u") != 0) {
+                return false;
+            }
+            pos_ += 2;
+            const std::size_t before = pos_;
+            int lowCode = 0;
+            for (int i = 0; i < 4; ++i) {
+                const int digit = pos_ < text_.size() ? HexValue(text_[pos_++]) : -1;
+                if (digit < 0) {
+                    return false;
+                }
+                lowCode = lowCode * 16 + digit;
+            }
+            if (lowCode < 0xDC00 || lowCode > 0xDFFF || pos_ != before + 4) {
+                return false;
+            }
+            code = 0x10000 + ((code - 0xD800) << 10) + (lowCode - 0xDC00);
+        } else if (code >= 0xDC00 && code <= 0xDFFF) {
+            return false;
+        }
+        AppendUtf8(out, code); // a text the tool read as UTF-8 (a CSV file's cells, messages)
         return true;
+    }
+
+    static void AppendUtf8(std::string& out, int code) {
+        if (code < 0x800) {
+            out += static_cast<char>(0xC0 | (code >> 6));
+        } else if (code < 0x10000) {
+            out += static_cast<char>(0xE0 | (code >> 12));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (code >> 18));
+            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        }
+        out += static_cast<char>(0x80 | (code & 0x3F));
     }
 
     bool ReadString(std::string& out) {

@@ -39,6 +39,33 @@ TEST(CliJsonWriter, EscapesQuotesBackslashesAndControlCharacters) {
     }
 }
 
+TEST(CliJsonWriter, Utf8TextsBecomeOneEscapePerCharacter) {
+    struct Case {
+        std::string text;
+        std::string quoted;
+        std::string readBack; // what the test reader makes of it
+    };
+    const std::vector<Case> cases{
+        {"\xC3\x9C"
+         "ber \"x\"",
+         "\"\\u00dcber \\\"x\\\"\"",
+         "\xDC"
+         "ber \"x\""},
+        {"View \xE2\x96\xB8 Common", "\"View \\u25b8 Common\"", "View \xE2\x96\xB8 Common"},
+        {"\xF0\x9F\x93\xBB", "\"\\ud83d\\udcfb\"", "\xF0\x9F\x93\xBB"},
+        // Bytes that start no valid character: a lone lead byte, a stray continuation byte, an
+        // overlong form and a cut-off sequence at the end.
+        {"\xC3x\x80\xC0\xAF\xE2\x96", "\"\\u00c3x\\u0080\\u00c0\\u00af\\u00e2\\u0096\"",
+         "\xC3x\x80\xC0\xAF\xE2\x96"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(JsonWriter::QuoteUtf8(c.text), c.quoted);
+        const auto parsed = JsonReader::Parse(c.quoted);
+        ASSERT_TRUE(parsed.has_value()) << c.quoted;
+        EXPECT_EQ(parsed->text, c.readBack) << c.quoted;
+    }
+}
+
 TEST(CliJsonWriter, NestsObjectsAndArraysWithCommasInTheRightPlaces) {
     std::string out;
     JsonWriter json(out);
@@ -136,12 +163,27 @@ TEST(CliOptionsParse, RefusesBadArguments) {
         {{"-o", "x"}, "unknown option -o"},
         {{"--help=1"}, "takes no value"},
         {{"--profile="}, "needs a file name"},
+        // Numbers too large for 32 bits are refused, not cut to 1.
+        {{"--radio-version", "4294967297"}, "--radio-version"},
+        {{"--exp=4294967297"}, "--exp"},
     };
     for (const Case& c : cases) {
         CliOptions options;
         EXPECT_FALSE(options.Parse(c.args, {})) << c.args.front();
         EXPECT_NE(options.error().find(c.errorPart), std::string::npos) << options.error();
     }
+}
+
+TEST(CliOptionsParse, RefusesAMemoryChannelThatWouldWrap) {
+    for (const char* at : {"500", "65537", "4294967297", "99999999999999999999"}) {
+        CliOptions options;
+        EXPECT_FALSE(options.Parse({"--at", at}, {.csvImport = true})) << at;
+        EXPECT_EQ(options.error(), "option --at takes a memory channel from 0 to 499, not \"" +
+                                       std::string(at) + "\"");
+    }
+    CliOptions options;
+    ASSERT_TRUE(options.Parse({"--at", "499"}, {.csvImport = true})) << options.error();
+    EXPECT_EQ(options.At(), std::int16_t{499});
 }
 
 // The start-up path the window shares: identity, band plan from profile and options, factory image.

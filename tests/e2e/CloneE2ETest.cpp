@@ -1,11 +1,9 @@
 // tessarn-cli's clone verbs against dravian-sim over a real pseudo-terminal: information,
 // setup, read and write, and every fault the simulator can inject.
+#include "CloneE2EFixture.h"
 #include "support/ChildProcess.h"
-#include "support/QtTestApp.h"
 #include "support/SimProcess.h"
 #include "support/TempFolder.h"
-
-#include "CloneSession.h"
 
 #include "app/AppStartup.h"
 #include "app/clsZazProfileIO.h"
@@ -21,7 +19,6 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #include <grp.h>
@@ -31,97 +28,7 @@
 
 namespace {
 
-using namespace std::chrono_literals;
-
-const std::string kCli = TESSARN_CLI_PATH;
-const std::string kSim = DRAVIAN_SIM_PATH;
-const std::string kCliClone = TESSARN_CLI_CLONE_PATH;
-
-constexpr int kExitCloneFailed = 3;
-constexpr std::int16_t kVersion = 1; // the simulator's default version
-
-// A model set up for version kVersion, as the CLI starts with --radio-version 1.
-class Model {
-public:
-    explicit Model(const std::string& profilePath) {
-        AppStartup::PrepareProfile(profile_, profilePath);
-        BandPlanOptions chosen;
-        chosen.MtxVerNo = kVersion;
-        AppStartup::Start(master, profile_, chosen);
-    }
-    clsRig_Master master;
-
-private:
-    clsZazProfileIO profile_;
-};
-
-class CloneE2ETest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.ok());
-        // The CLI keeps its automatic backups inside the test's folder.
-        ASSERT_EQ(::setenv("XDG_DATA_HOME", folder.file("data").c_str(), 1), 0);
-    }
-
-    // The backups the CLI has made, oldest first.
-    std::vector<std::string> Backups() const {
-        std::vector<std::string> paths;
-        std::error_code error;
-        for (std::filesystem::directory_iterator it(backups, error), end; !error && it != end;
-             it.increment(error)) {
-            paths.push_back(it->path().string());
-        }
-        std::sort(paths.begin(), paths.end());
-        return paths;
-    }
-
-    // Starts the simulator (stopped with this test process, or when idle) and returns the path
-    // of its pseudo-terminal.
-    std::string StartSim(std::vector<std::string> args) {
-        args.insert(args.end(),
-                    {"--parent-pid", std::to_string(::getpid()), "--idle-timeout", "60"});
-        if (!sim.Start(kSim, args)) {
-            return {};
-        }
-        return sim.ReadLine(10s).value_or("");
-    }
-
-    // Runs tessarn-cli with a private profile; output captured in a sub-folder.
-    ProcessResult Cli(std::vector<std::string> args) {
-        args.insert(args.end(), {"--profile", profile});
-        std::filesystem::create_directories(capture);
-        return RunProcess(kCli, args, capture, 60s);
-    }
-
-    // A clone data file made by the CLI: the factory image of the version, normalised.
-    std::string FactoryFile(const std::string& name) {
-        const std::string path = folder.file(name);
-        EXPECT_EQ(Cli({"new", "--radio-version", "1", "-o", path}).exitStatus, 0);
-        EXPECT_EQ(Cli({"normalize", path, "-o", path, "--radio-version", "1"}).exitStatus, 0);
-        return path;
-    }
-
-    // A clone data file whose bytes (all but the format marker) are scrambled, so that reading
-    // it decodes, repairs and re-encodes almost every record.
-    std::string ScrambledFile(const std::string& name) {
-        Model model(folder.file("scramble.ini"));
-        clsZazRadio& radio = model.master.Radio();
-        std::uint32_t state = 12345;
-        for (std::int32_t a = 0; a < 0x2D30; ++a) {
-            state = state * 1103515245u + 12345u;
-            (void)radio.eepImage.WriteByte(a, static_cast<std::uint8_t>(state >> 16));
-        }
-        const std::string path = folder.file(name);
-        EXPECT_EQ(SaveCloneFile(path, radio), 0);
-        return path;
-    }
-
-    TempFolder folder;
-    const std::string profile = folder.file("Tesrna.ini");
-    const std::string capture = folder.file("capture");
-    const std::string backups = folder.file("data/Tessarn/backups");
-    SimProcess sim;
-};
+using namespace clone_e2e;
 
 TEST_F(CloneE2ETest, InformationShowsModelAndComment) {
     // A tab and the two bytes of a UTF-8 letter are not shown as they are.
@@ -195,6 +102,34 @@ TEST_F(CloneE2ETest, ReadSavesTheRadiosImageAsTheProgramWouldShowIt) {
     EXPECT_EQ(ReadWholeFile(out), ReadWholeFile(expected));
 }
 
+// An output the read cannot save to is refused before the port is opened, with the message of
+// a failed save: the radio hears nothing (its log of requests stays empty) and no backup is made.
+TEST_F(CloneE2ETest, ReadRefusesAnOutputItCannotSaveBeforeTheRadioIsAsked) {
+    const std::string log = folder.file("sim.log");
+    const std::string pty = StartSim({"--verbose"}, log);
+    ASSERT_FALSE(pty.empty());
+    const struct {
+        std::string out;
+        std::string reason;
+    } cases[] = {
+        {folder.file("missing/read.kln"), "No such file or directory."},
+        {folder.path().string(), "The path is a folder, not a regular file."},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult run = Cli({"read", "--port", pty, "-o", c.out, "--radio-version", "1"});
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_EQ(run.err, "tessarn-cli: " + c.out + ": Cannot save file. " + c.reason + "\n");
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_EQ(ReadWholeFile(log), "") << "the radio was asked";
+    EXPECT_TRUE(Backups().empty());
+    // The log does show a read that is let through.
+    const ProcessResult read =
+        Cli({"read", "--port", pty, "-o", folder.file("read.kln"), "--radio-version", "1"});
+    EXPECT_EQ(read.exitStatus, 0) << read.err;
+    EXPECT_NE(ReadWholeFile(log).find("E2: sending"), std::string::npos) << ReadWholeFile(log);
+}
+
 // True once process pid holds the device open (a link in /proc/PID/fd points at it).
 bool HoldsOpen(pid_t pid, const std::string& device) {
     std::error_code error;
@@ -226,7 +161,7 @@ TEST_F(CloneE2ETest, CtrlCDuringAReadClosesThePortSavesNothingAndExitsWith130) {
 
     ASSERT_EQ(::kill(cli.pid(), SIGINT), 0);
 
-    EXPECT_EQ(cli.ReadAll(20s), "tessarn-cli: stopped; nothing was saved\n");
+    EXPECT_EQ(cli.ReadAll(20s), "tessarn-cli: stopped. Nothing was saved.\n");
     EXPECT_EQ(cli.WaitExit(20s), 130);
     EXPECT_FALSE(std::filesystem::exists(out));
 }
@@ -238,10 +173,17 @@ TEST_F(CloneE2ETest, WriteSendsTheWritePreparedImageAndLeavesTheFileAlone) {
     const std::string pty = StartSim({"--save-received", received});
     ASSERT_FALSE(pty.empty());
 
-    const ProcessResult run = Cli({"write", "--port", pty, input, "--radio-version", "1"});
+    // Scrambled channels lie outside the bands: they are listed, and left out.
+    const ProcessResult run =
+        Cli({"write", "--port", pty, input, "--radio-version", "1", "--allow-dropped"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
-    EXPECT_EQ(run.out, "Clone writing succeeded.\n\nTurn the transceiver power off and on to "
-                       "use\nthe transceiver under its new conditions.\n");
+    EXPECT_EQ(run.out.rfind("Clone writing succeeded.\n\n", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find(" channels the radio cannot use were not written.\n\nTurn the "
+                           "transceiver power off and on to use\nthe transceiver under its new "
+                           "conditions.\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.err.find("will not be written"), std::string::npos);
     EXPECT_EQ(ReadWholeFile(input), before);
 
     // What the radio must have got: the file loaded as the window loads it, then the write
@@ -288,7 +230,7 @@ TEST_F(CloneE2ETest, EachReadAndWriteLeavesABackupUnlessTurnedOff) {
     const std::string received = folder.file("received.kln");
     pty = StartSim({"--save-received", received});
     ASSERT_FALSE(pty.empty());
-    run = Cli({"write", "--port", pty, out, "--radio-version", "1"});
+    run = Cli({"write", "--port", pty, out, "--radio-version", "1", "--allow-dropped"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     const std::vector<std::string> two = Backups();
     ASSERT_EQ(two.size(), 2u);
@@ -305,7 +247,8 @@ TEST_F(CloneE2ETest, EachReadAndWriteLeavesABackupUnlessTurnedOff) {
     for (const char* verb : {"read", "write"}) {
         run = std::string(verb) == "read"
                   ? Cli({"read", "--port", pty, "-o", out, "--radio-version", "1", "--no-backup"})
-                  : Cli({"write", "--port", pty, out, "--radio-version", "1", "--no-backup"});
+                  : Cli({"write", "--port", pty, out, "--radio-version", "1", "--no-backup",
+                         "--allow-dropped"});
         ASSERT_EQ(run.exitStatus, 0) << verb << run.err;
     }
     EXPECT_EQ(Backups().size(), 2u);
@@ -346,7 +289,7 @@ TEST_F(CloneE2ETest, WriteVerifyReadsBackAndNamesWhatTheRadioHoldsWrongly) {
         {{}, 0, ""},
         // Byte 0035 lies in memory channel 3's record: its offset field.
         {{"--corrupt-stored", "0035"}, 5, "  mem-0 003 Offset Freq.: 0.000000 -> 1.275000\n"},
-        {{"--corrupt-stored", "2B90"}, 5, "  byte 2B90 differs\n"},
+        {{"--corrupt-stored", "2B90"}, 5, "  bytes 2B90 differ; no visible field changes\n"},
     };
     for (const auto& c : cases) {
         const std::string pty = StartSim(c.simArgs);
@@ -449,27 +392,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "Version number does not match."},
         FaultCase{"WriteRefused", {"--write-result", "01"}, "write", "Cannot write cloning data."}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.fault); });
-
-// The radio takes the data but never sends its result: the write fails as unanswered once the
-// result wait is over. The program waits 20 s; this session, run in-process as the write verb
-// runs it, is given a short wait.
-TEST_F(CloneE2ETest, AWriteWhoseResultNeverComesFailsAsUnanswered) {
-    const std::string pty = StartSim({"--hang-up-after", "20"});
-    ASSERT_FALSE(pty.empty());
-    QtTestApp();
-    Model model(folder.file("hang-up.ini"));
-    model.master.WriteToEep();
-    std::vector<std::string> args{"--port", pty};
-    ClonePortOption port;
-    ASSERT_TRUE(port.Extract(args));
-    std::ostringstream progressText;
-    CloneProgress progress(progressText, false);
-    CloneSession session(model.master, port, progress, 500);
-
-    EXPECT_FALSE(session.Run(CloneSession::Operation::Write));
-    const std::string& text = session.FailureText();
-    EXPECT_EQ(text.substr(0, text.find('\n')), "No answer from transceiver.") << text;
-}
 
 TEST_F(CloneE2ETest, APortThatDoesNotExistIsNamedWithTheReason) {
     const std::string out = folder.file("out.kln");

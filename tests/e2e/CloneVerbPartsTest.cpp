@@ -26,6 +26,8 @@ TEST(ClonePortOptionTest, TakesANumberOrAPathOutOfTheArguments) {
         {{"--port"}, false, std::nullopt, "", {}},
         {{"--port", "0"}, false, std::nullopt, "", {}},
         {{"--port", "11"}, false, std::nullopt, "", {}},
+        {{"--port", "4294967297"}, false, std::nullopt, "", {}}, // not port 1, nor a device
+        {{"--port", "99999999999999999999"}, false, std::nullopt, "", {}},
         {{"--port", "--profile"}, false, std::nullopt, "", {}},
         {{"--port="}, false, std::nullopt, "", {}},
     };

@@ -178,11 +178,25 @@ TEST_F(EditChFormTest, OkStoresTheFieldsByTheRecordsRules) {
          [](EditChForm& f) { f.setText(F::kFreqOp, " "); },
          R::Emptied,
          [](const clsRig_Ch& c) { EXPECT_FALSE(c.AppearCh()); }},
-        {"empty frequency keeps a VFO in use",
-         {Node::kVfoA, 2},
-         [](EditChForm& f) { f.setText(F::kFreqOp, ""); },
+        {"a TV channel has no offset box and stores none",
+         {Node::kTv, 0},
+         [](EditChForm& f) { f.setText(F::kFreqOp, "471.25"); },
          R::Stored,
-         [](const clsRig_Ch& c) { EXPECT_TRUE(c.AppearCh()); }},
+         [](const clsRig_Ch& c) {
+             EXPECT_EQ(c.FreqOp_Pure(), 47125000);
+             EXPECT_EQ(c.FreqDup_Pure(), 0);
+         }},
+        {"a comma separates the decimals",
+         {Node::kMem0, 4},
+         [](EditChForm& f) {
+             f.setText(F::kFreqOp, " 145,6125 ");
+             f.setText(F::kFreqDup, "0,6");
+         },
+         R::Stored,
+         [](const clsRig_Ch& c) {
+             EXPECT_EQ(c.FreqOp_Pure(), 14561250);
+             EXPECT_EQ(c.FreqDup_Pure(), 60000);
+         }},
         {"skip on a memory channel",
          {Node::kMem0, 4},
          [](EditChForm& f) { ASSERT_TRUE(f.SelectText(F::kSkipM, "Program & Memory")); },
@@ -198,6 +212,101 @@ TEST_F(EditChFormTest, OkStoresTheFieldsByTheRecordsRules) {
         EXPECT_EQ(form.Ok(), c.result);
         c.check(form.Channel());
     }
+}
+
+// A frequency or offset that is not a number in range is refused before anything else is
+// checked; the form names the box, keeps every text and leaves the work copy as it was.
+TEST_F(EditChFormTest, FrequencyOrOffsetThatIsNoNumberInRangeIsRefused) {
+    constexpr const char* kNotAFrequency = "Enter the frequency in MHz, for example 145.500.";
+    const struct {
+        const char* what;
+        ChannelAt at;
+        F::Field field;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"letters", {Node::kMem0, 4}, F::kFreqOp, "abc", kNotAFrequency},
+        {"an exponent", {Node::kMem0, 4}, F::kFreqOp, "1e3", kNotAFrequency},
+        {"a sign", {Node::kMem0, 4}, F::kFreqOp, "-1", kNotAFrequency},
+        {"above the radio's range",
+         {Node::kMem0, 4},
+         F::kFreqOp,
+         "5000",
+         "Enter a frequency of at most 999.990 MHz."},
+        {"an offset that is no number",
+         {Node::kMem0, 4},
+         F::kFreqDup,
+         "0.6.1",
+         "Enter the offset in MHz, for example 0.600."},
+        {"an offset above the limit",
+         {Node::kMem0, 4},
+         F::kFreqDup,
+         "200",
+         "Enter an offset of at most 159.995 MHz."},
+        {"an empty offset",
+         {Node::kMem0, 4},
+         F::kFreqDup,
+         "",
+         "Enter the offset in MHz, for example 0.600."},
+        // A VFO or the first scan edges cannot be emptied: no frequency is no channel there.
+        {"an empty VFO", {Node::kVfoA, 2}, F::kFreqOp, " ", kNotAFrequency},
+        {"an empty first scan edge", {Node::kScanEdge, 0}, F::kFreqOp, "", kNotAFrequency},
+        {"no number before a taken bank slot", {Node::kMem0, 7}, F::kFreqOp, "abc", kNotAFrequency},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PutMemory(3, k145, 0, 5);
+        PutMemory(4, k145);
+        PutMemory(7, k146);
+        EditChForm form = Open(c.at);
+        const clsRig_Ch before = form.Channel();
+        ASSERT_TRUE(form.SelectText(F::kBank, "A") || !form.Exists(F::kBank));
+        form.setText(F::kBankCh, "5"); // bank A slot 5 is taken by channel 3
+        form.setText(F::kName, "typed");
+        form.setText(c.field, c.text);
+        EXPECT_EQ(form.Ok(), EditChForm::OkResult::Refused);
+        EXPECT_EQ(form.Message(), c.message);
+        EXPECT_EQ(form.RefusedEntry(), c.field);
+        EXPECT_EQ(form.Text(c.field), c.text);
+        EXPECT_EQ(ChannelFields::Of(form.Channel()), ChannelFields::Of(before));
+    }
+}
+
+TEST_F(EditChFormTest, BankNumbersThatAreNotPlainDigitsInRangeSayWhatTheyReadAs) {
+    PutMemory(4, k145);
+    EditChForm memory = Open({Node::kMem0, 4});
+    ASSERT_TRUE(memory.SelectText(F::kBank, "A"));
+    const struct {
+        const char* text;
+        const char* note;
+    } bankChannels[] = {
+        {"5", ""},
+        {"099", ""},
+        {"0005", ""},
+        {"1234", "\"1234\" is read as 99."}, // 234, then the highest bank channel
+        {"12a", "\"12a\" is read as 12."},
+        {"", "\"\" is read as 0."},
+        {" 7", "\" 7\" is read as 0."},
+        {"100", "\"100\" is read as 99."},
+    };
+    for (const auto& c : bankChannels) {
+        memory.setText(F::kBankCh, c.text);
+        EXPECT_EQ(memory.ReadingNote(F::kBankCh), c.note) << '"' << c.text << '"';
+    }
+    memory.setSelection(F::kBank, 0); // "OFF": the box is not read
+    EXPECT_EQ(memory.ReadingNote(F::kBankCh), "");
+    EXPECT_EQ(memory.ReadingNote(F::kSelectCh), ""); // no Select CH on this list
+
+    EditChForm slot = Open({Node::kBankA, 2});
+    slot.setText(F::kSelectCh, "1234");
+    EXPECT_EQ(slot.ReadingNote(F::kSelectCh), ""); // an empty slot left empty reads nothing
+    slot.setText(F::kFreqOp, "145.6");
+    slot.setText(F::kSelectCh, "499");
+    EXPECT_EQ(slot.ReadingNote(F::kSelectCh), "");
+    slot.setText(F::kSelectCh, "1234");
+    EXPECT_EQ(slot.ReadingNote(F::kSelectCh), "\"1234\" is read as 234.");
+    slot.setText(F::kSelectCh, "500");
+    EXPECT_EQ(slot.ReadingNote(F::kSelectCh), "\"500\" is read as 499.");
 }
 
 TEST_F(EditChFormTest, TakenBankSlotIsRefusedWithItsMessage) {

@@ -79,11 +79,22 @@ TEST_F(EditScriptTest, RefusedAndBadLinesChangeNothing) {
         {"edit mem-0 1 ts=Auto", Outcome::Refused, "ts offers no \"Auto\" for this channel"},
         {"edit vfo-a 1 mode=WFM", Outcome::Refused, "mode offers no \"WFM\" for this channel"},
         {"edit mem-0 1 freq=145 bank=A bankch=5", Outcome::Refused, "Bank:A - CH:5  is used."},
+        {"edit mem-0 1 freq=abc", Outcome::Refused,
+         "Enter the frequency in MHz, for example 145.500."},
+        {"edit mem-0 99 freq=5000", Outcome::Refused, "Enter a frequency of at most 999.990 MHz."},
+        {"edit mem-0 99 offset=1e3", Outcome::Refused,
+         "Enter the offset in MHz, for example 0.600."},
+        {"edit vfo-a 2 freq=", Outcome::Refused,
+         "Enter the frequency in MHz, for example 145.500."},
         {"insert mem-0 0", Outcome::Refused,
          "The last CH is not blank. Cannot insert a blank channel."},
         {"edit mem-0 1 colour=red", Outcome::BadLine, "unknown field \"colour\""},
         {"move mem-0 1", Outcome::BadLine, "unknown operation \"move\""},
         {"edit mem-0 100", Outcome::BadLine, "row \"100\" is not one of the 100 rows of mem-0"},
+        // Would be row 3 and list 7 (mem-1) if cut to 32 bits.
+        {"edit mem-0 4294967299", Outcome::BadLine,
+         "row \"4294967299\" is not one of the 100 rows of mem-0"},
+        {"edit 4294967303 0", Outcome::BadLine, "\"4294967303\" is not a channel list"},
         {"edit 4 0", Outcome::BadLine, "\"4\" is not a channel list"},
         {"clear mem-0", Outcome::BadLine, "an operation is \"COMMAND NODE ROW\""},
     };
@@ -101,6 +112,21 @@ TEST_F(EditScriptTest, EmptyFrequencyEmptiesAChannel) {
     EXPECT_EQ(script.Run(master, "edit mem-0 3 freq=").outcome, Outcome::Done);
     EXPECT_FALSE(master.MrChUnit(3).AppearCh());
     EXPECT_EQ(master.Bank_Used(0, 5), 500);
+}
+
+// A bank slot's memory channel read by the dialog's rule is stored, with a note of what was
+// read; typed names count characters and fold accents.
+TEST_F(EditScriptTest, ReadNumbersAreNotedAndNamesFolded) {
+    const EditScript::Result result =
+        script.Run(master, "edit bank-A 1 freq=145.6 selectch=1234 name=\xC3\x9C"
+                           "ber\xE2\x80\x93"
+                           "Caf\xC3\xA9");
+    EXPECT_EQ(result.outcome, Outcome::Done) << result.message;
+    EXPECT_EQ(result.notes, std::vector<std::string>{"selectch \"1234\" is read as 234."});
+    EXPECT_EQ(master.Bank_Used(0, 1), 234);
+    EXPECT_EQ(master.MrChUnit(234).Name(), "UBER-C");
+
+    EXPECT_TRUE(script.Run(master, "edit bank-A 2 freq=145.7 selectch=235").notes.empty());
 }
 
 } // namespace

@@ -125,7 +125,8 @@ const OutputKind kOutputKinds[] = {
 };
 
 // Every kind of output, with both kinds of replacement file: the save is done or refused with
-// its reason, and nothing but the written file changes (contents, type, permission bits).
+// its reason, and nothing but the written file changes (contents, type, permission bits). The
+// check before a save gives the same answer and changes nothing.
 TEST(SafeFileWriter, OutputKindsAreWrittenOrRefusedAndNothingElseChanges) {
     for (const bool unnamed : {true, false}) {
         for (const OutputKind& kind : kOutputKinds) {
@@ -143,17 +144,23 @@ TEST(SafeFileWriter, OutputKindsAreWrittenOrRefusedAndNothingElseChanges) {
 
             SafeFileWriter writer;
             writer.setUseUnnamedFile(unnamed);
+            const auto before = Snapshot(temp.path());
+            const FileWriteResult checked = writer.CheckCanSave(temp.file("out"));
+            EXPECT_EQ(Snapshot(temp.path()), before) << "the check changed something";
             const FileWriteResult result = writer.Write(temp.file("out"), kNew);
 
             EXPECT_EQ(result.status, *kind.written != '\0' ? FileWriteStatus::Written
                                                            : FileWriteStatus::CannotCreate);
             EXPECT_EQ(result.reason, kind.reason);
+            EXPECT_EQ(checked.ok(), result.ok());
+            EXPECT_EQ(checked.reason, result.reason);
             EXPECT_EQ(Snapshot(temp.path()), expected);
         }
     }
     EXPECT_EQ(fs::symlink_status("/dev/null").type(), fs::file_type::character);
 }
 
+// The check before a save refuses what the save refuses, with the same reason.
 TEST(SafeFileWriter, FolderProblemsAreRefusedWithTheSystemsReason) {
     TempFolder temp;
     TempFolder::write(temp.file("plain"), kOld);
@@ -174,10 +181,12 @@ TEST(SafeFileWriter, FolderProblemsAreRefusedWithTheSystemsReason) {
         const auto before = Snapshot(temp.path());
         SafeFileWriter writer;
         writer.setCreateFolders(c.createFolders);
-        const FileWriteResult result = writer.Write(c.path, kNew);
-        EXPECT_EQ(result.status, FileWriteStatus::CannotCreate);
-        EXPECT_EQ(result.reason, c.reason);
-        EXPECT_EQ(Snapshot(temp.path()), before);
+        for (const FileWriteResult& result :
+             {writer.CheckCanSave(c.path), writer.Write(c.path, kNew)}) {
+            EXPECT_EQ(result.status, FileWriteStatus::CannotCreate);
+            EXPECT_EQ(result.reason, c.reason);
+            EXPECT_EQ(Snapshot(temp.path()), before);
+        }
     }
 }
 

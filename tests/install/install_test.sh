@@ -72,6 +72,7 @@ usr/share/tessarn/demo/demo.kln
 usr/share/tessarn/help/compare.png
 usr/share/tessarn/help/edit-dialog.png
 usr/share/tessarn/help/index.html
+usr/share/tessarn/help/prewrite.png
 usr/share/tessarn/help/print-page.png
 usr/share/tessarn/help/progress.png
 usr/share/tessarn/help/screenshot.png

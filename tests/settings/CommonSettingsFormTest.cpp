@@ -146,6 +146,16 @@ TEST_F(CommonForm, TextBoxesStoreThroughTheRecordsConversion) {
     const CommonSettingsForm again = Loaded(0);
     EXPECT_EQ(again.Text(Control::OpeningMessage), "HI    "); // shown with its spaces
     EXPECT_EQ(again.Text(Control::Comment), "abc");           // trailing spaces removed
+
+    // The boxes keep characters, not bytes: 16 two-byte letters fit the comment.
+    const std::string polish = "\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87";    // żółć
+    form.setText(Control::Comment, polish + polish + polish + polish + "!!");
+    form.setText(Control::OpeningMessage, "\xC3\xA9t\xC3\xA9 73!"); // été 73!
+    EXPECT_EQ(form.Text(Control::Comment), polish + polish + polish + polish);
+    EXPECT_EQ(form.Text(Control::OpeningMessage), "\xC3\xA9t\xC3\xA9 73");
+    form.Apply(record);
+    EXPECT_EQ(record.Comment(), "zolczolczolczolc");
+    EXPECT_EQ(record.OpeningMessage(), "ETE 73");
 }
 
 // A list without a selection (-1) stores 0 through the record's clamp.

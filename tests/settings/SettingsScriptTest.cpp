@@ -64,6 +64,10 @@ TEST(SettingsScriptAssign, TextBoxesAndDtmf) {
     ASSERT_TRUE(forms.script.Assign("Speed=300msec"));
     ASSERT_TRUE(forms.script.Assign("D9=12*#ab"));
     ASSERT_TRUE(forms.script.Assign("D0="));
+    // Lengths count characters: six two-byte letters fit the opening message.
+    ASSERT_TRUE(forms.script.Assign("Opening Message=\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x84\xC3\x96\xC3\x9C"));
+    EXPECT_EQ(forms.common.Text(Control::OpeningMessage), "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x84\xC3\x96\xC3\x9C");
+    ASSERT_TRUE(forms.script.Assign("Opening Message=hi"));
     EXPECT_EQ(forms.common.Text(Control::OpeningMessage), "hi");
     EXPECT_EQ(forms.common.Selection(Control::OpeningMessageShown), 0); // the check box apart
     EXPECT_EQ(forms.common.Text(Control::Comment), "Club radio 7");
@@ -93,7 +97,8 @@ TEST(SettingsScriptAssign, RefusesUnknownHiddenAndBadValues) {
         {0, "Memory Scan=SEL 440M", "is not a value of \"Memory Scan\""},
         {0, "Memory Scan=SEL 800M", "is not a value of \"Memory Scan\""}, // band 9 missing
         {0, "Busy LED=yes", "\"Busy LED\" takes ON or OFF"},
-        {0, "Opening Message=HELLO!!", "takes at most 6 characters"},
+        {0, "Opening Message=HELLO!!", "takes at most 6 characters, not 7"},
+        {0, "Opening Message=\xC3\x9C" "ber CQ", "takes at most 6 characters, not 7"},
         {0, "Comment=seventeen chars!!", "takes at most 16 characters"},
         {0, "D2=12-34", "is not a DTMF number for \"D2\""},
         {0, "D2=12345678901234567", "takes at most 16 digits"},

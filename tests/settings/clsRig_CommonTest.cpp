@@ -171,6 +171,13 @@ TEST_F(CommonRecord, OpeningMessage) {
         {"cq dx", "CQ DX "},       {"ab#", "AB    "},    {"", "      "},
         {"HELLO WORLD", "HELLO "}, {"(+-=*/", "(+-=*/"}, {"\"a.b:\"", "\"A.B:\""},
         {"\t\xE9x", "  X   "},
+        // Typed UTF-8 counts characters: accents folded, anything else one space each.
+        {"\xC3\x9C" "ber", "UBER  "},                                         // Über
+        {"\xC3\xBC" "n\xC3\xAF" "code", "UNICOD"},                             // ünïcode
+        {"Gru\xC3\x9F" "e", "GRUSE "},                                        // Gruße
+        {"\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0" "!", "      "},      // Москва!
+        {"\xF0\x9F\x98\x80" "73", " 73   "},                                 // emoji, 73
+        {"\xE6\x9D\xB1\xE4\xBA\xAC" "CQDXXX", "  CQDX"},                      // 東京CQDXXX
     };
     for (const Case& c : cases) {
         common.setOpeningMessage(c.written);
@@ -195,6 +202,12 @@ TEST_F(CommonRecord, Comment) {
         {"a\tb", "a b             "},
         {"", std::string(16, ' ')},
         {"~{lower} \xE9!", "~{lower}  !     "},
+        {"\xC3\xBC" "n\xC3\xAF" "code", "unicode         "},                   // ünïcode
+        {"Gr\xC3\xBC\xC3\x9F" "e aus Krak\xC3\xB3w", "Gruse aus Krakow"},   // Grüße aus Kraków
+        {"Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 g\xC4\x99\xC5\x9Bl\xC4\x85", "Zazolc gesla    "},
+        {"\xD0\x9F\xD1\x80\xD0\xB8 73", "    73          "},                 // При 73
+        {"CQ \xF0\x9F\x98\x80 DX \xE6\x9D\xB1", "CQ   DX         "},        // emoji, 東
+        {"a\xFF\xC3" "b", "a  b            "},                                // stray bytes
     };
     for (const Case& c : cases) {
         common.setComment(c.written);

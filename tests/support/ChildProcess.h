@@ -1,7 +1,7 @@
 #pragma once
 // Runs a program as a child process with its standard output and error captured in files of
-// a folder the test owns. The child gets no terminal input (/dev/null) and a bounded time; a
-// child that overruns is killed by its PID.
+// a folder the test owns. The child reads its standard input from a file (/dev/null unless
+// given) and gets a bounded time; a child that overruns is killed by its PID.
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -54,7 +54,8 @@ inline std::string ReadWholeFile(const std::string& path) {
 
 inline ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
                                 const std::string& captureFolder,
-                                std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+                                std::chrono::milliseconds limit = std::chrono::seconds(20),
+                                const std::string& inputPath = "/dev/null") {
     ProcessResult result;
     const std::string outPath = captureFolder + "/stdout.txt";
     const std::string errPath = captureFolder + "/stderr.txt";
@@ -63,7 +64,7 @@ inline ProcessResult RunProcess(const std::string& program, const std::vector<st
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inputPath.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),

@@ -40,7 +40,8 @@ SimProcess::~SimProcess() {
     }
 }
 
-bool SimProcess::Start(const std::string& program, const std::vector<std::string>& args) {
+bool SimProcess::Start(const std::string& program, const std::vector<std::string>& args,
+                       const std::string& stderrPath) {
     std::array<int, 2> pipeFds{};
     if (pipe2(pipeFds.data(), O_CLOEXEC) != 0) {
         return false;
@@ -48,6 +49,10 @@ bool SimProcess::Start(const std::string& program, const std::vector<std::string
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    if (!stderrPath.empty()) {
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, stderrPath.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
 
     const SpawnArgv argv(program, args);
 

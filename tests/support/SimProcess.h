@@ -17,8 +17,10 @@ public:
     SimProcess(const SimProcess&) = delete;
     SimProcess& operator=(const SimProcess&) = delete;
 
-    // Starts program with args; false when it could not be started.
-    bool Start(const std::string& program, const std::vector<std::string>& args);
+    // Starts program with args; false when it could not be started. Its stderr goes to
+    // stderrPath when one is given, else where the test's goes.
+    bool Start(const std::string& program, const std::vector<std::string>& args,
+               const std::string& stderrPath = "");
     pid_t pid() const { return pid_; }
 
     // The next line on stdout without its newline; nothing when none came within timeout.

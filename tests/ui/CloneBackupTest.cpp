@@ -1,6 +1,7 @@
 // The clone commands' automatic backups, against dravian-sim on a pseudo-terminal.
 #include "CloneDemoImage.h"
 #include "CloneTestRig.h"
+#include "clone/CloneOutcomeText.h"
 
 #include <gtest/gtest.h>
 
@@ -101,15 +102,20 @@ TEST_F(CloneBackupTest, WriteAndVerifyReadsBackAndTellsWhatTheRadioHolds) {
     const struct {
         std::vector<std::string> simArgs;
         std::string shownLast; // the kind of the last box and the start of its text
-        std::string text;
-        std::size_t backups; // the write's, and what was read back when it differs
+        std::string text;      // how the outcome begins
+        std::size_t backups;   // the write's, and what was read back when it differs
     } cases[] = {
-        {{"--version", "1"}, "information", CloneCommands::kVerifiedText, 1},
+        {{"--version", "1"}, "information", CloneOutcomeText::Verified(0), 1},
         {{"--version", "1", "--corrupt-stored", "2B90"},
          "warning",
          "Verify failed: the radio holds something other than what was written "
-         "(written -> read back):\r\nbyte 2B90 differs",
+         "(written -> read back):\r\nbytes 2B90 differ; no visible field changes",
          2},
+        // The write goes through; the read that checks it misses a packet.
+        {{"--version", "1", "--skip-packet", "7"},
+         "warning",
+         "Written, but not verified: the radio could not be read back.",
+         1},
     };
     for (const auto& c : cases) {
         CloneRig each{DemoImage::kVersion};
@@ -124,10 +130,10 @@ TEST_F(CloneBackupTest, WriteAndVerifyReadsBackAndTellsWhatTheRadioHolds) {
         each.commands->WriteAndVerify();
 
         ASSERT_FALSE(each.watchdogFired());
-        ASSERT_EQ(each.dialogs.shown.size(), 3u); // confirm, written, verify's result
-        EXPECT_EQ(each.dialogs.shown[1].what, "information");
-        EXPECT_EQ(each.dialogs.shown[2].what, c.shownLast);
-        EXPECT_EQ(each.dialogs.shown[2].text, c.text);
+        // The confirmation, then one outcome: no success message before the verify.
+        ASSERT_EQ(each.dialogs.shown.size(), 2u);
+        EXPECT_EQ(each.dialogs.shown[1].what, c.shownLast);
+        EXPECT_EQ(each.dialogs.shown[1].text.rfind(c.text, 0), 0u) << each.dialogs.shown[1].text;
         EXPECT_TRUE(each.image().IsSameAs(before)); // the document as it was
         EXPECT_EQ(NamesIn(backups).size(), c.backups);
     }

@@ -148,6 +148,53 @@ TEST_F(CloneCommandsTest, WriteSendsThePreparedImageAndLeavesTheDocumentAsItWas)
     EXPECT_TRUE(onRadio.IsSameAs(PreparedForWrite(before, DemoImage::kVersion)));
 }
 
+// A channel the version-1 radio cannot use: Write asks first, and Cancel sends nothing.
+TEST_F(CloneCommandsTest, WriteListsChannelsTheRadioCannotUseAndCancelSendsNothing) {
+    ASSERT_TRUE(rig.document.Change("Edit", [](clsRig_Master& master) {
+        clsRig_Ch& channel = master.MrChUnit(104);
+        channel.setAppearCh(true);
+        channel.setFreqOp_Pure(14700000); // 147 MHz: outside the bands of version 1
+        return true;
+    }));
+    const std::string received = rig.TempPath("received.kln");
+    for (const bool writeAnyway : {false, true}) {
+        rig.dialogs.shown.clear();
+        ASSERT_TRUE(rig.StartRadio({"--version", "1", "--save-received", received}));
+        rig.dialogs.messageAnswers = {writeAnyway, true};
+        rig.ArmWatchdog();
+
+        rig.commands->Write();
+
+        ASSERT_FALSE(rig.dialogs.shown.empty());
+        EXPECT_EQ(rig.dialogs.shown[0].what, "proceed");
+        EXPECT_EQ(rig.dialogs.shown[0].suggested, CloneCommands::kWriteAnyway);
+        EXPECT_NE(rig.dialogs.shown[0].text.find(
+                      "Memory 104: 147.000000 MHz, outside this radio's bands for version 1"),
+                  std::string::npos)
+            << rig.dialogs.shown[0].text;
+        if (!writeAnyway) {
+            EXPECT_EQ(rig.dialogs.shown.size(), 1u); // not even the confirmation
+            EXPECT_FALSE(rig.com->port().comOpen());
+            EXPECT_FALSE(rig.window.busy);
+        } else {
+            ASSERT_EQ(rig.dialogs.shown.size(), 3u);
+            EXPECT_EQ(rig.dialogs.shown[1].text, "Write to transceiver.");
+            EXPECT_EQ(Headline(rig.dialogs.shown[2].text), "Clone writing succeeded.");
+            EXPECT_NE(
+                rig.dialogs.shown[2].text.find("1 channel the radio cannot use was not written."),
+                std::string::npos);
+            ExpectPortClosedAndIdle();
+        }
+        if (writeAnyway) {
+            EXPECT_TRUE(ProcessEventsUntil(
+                [&] { return QFileInfo::exists(QString::fromStdString(received)); }));
+        }
+        ASSERT_TRUE(rig.radio.Stop().has_value());
+        EXPECT_EQ(QFileInfo::exists(QString::fromStdString(received)), writeAnyway);
+    }
+    EXPECT_TRUE(rig.master.MrChUnit(104).AppearCh()); // the document keeps the channel
+}
+
 TEST_F(CloneCommandsTest, GoAdjustModeRunsOnlyWhenEnabledAndAlwaysRestoresTheImage) {
     EditDocument();
     clsZazEeprom before;

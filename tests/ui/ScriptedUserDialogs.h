@@ -1,4 +1,5 @@
 #pragma once
+#include "csv/ChannelCsvImportForm.h"
 #include "ui/IUserDialogs.h"
 
 #include <deque>
@@ -12,8 +13,9 @@
 class ScriptedUserDialogs : public IUserDialogs {
 public:
     struct Shown {
-        std::string what;      // "warning", "error", "confirm", "question", "information", "save",
-                               // "open", "saveAs", "openCsv", "saveCsv"
+        std::string what;      // "warning", "error", "confirm", "question", "proceed",
+                               // "information", "save", "open", "saveAs", "openCsv",
+                               // "saveCsv", "importCsv"
         std::string text;      // message text, or the folder a file dialog started in
         std::string suggested; // the save dialog's proposed name; an information box's title
     };
@@ -22,6 +24,13 @@ public:
     std::deque<SaveAnswer> saveAnswers; // for askSave
     // For the open and save dialogs, .kln and CSV alike; nullopt = Cancel.
     std::deque<std::optional<FileChoice>> fileAnswers;
+    // For askCsvImport: the choices made in the question, then Import (true) or Cancel.
+    struct CsvImportAnswer {
+        ChannelCsvImportForm::Placement placement = ChannelCsvImportForm::Placement::ByLocation;
+        bool offAsSimplex = false;
+        bool import = false;
+    };
+    std::deque<CsvImportAnswer> csvImportAnswers;
     std::vector<Shown> shown;
     int unscripted = 0;
 
@@ -29,13 +38,14 @@ public:
         shown.push_back({kindName(kind), text, {}});
         if (kind == MsgKind::Warning || kind == MsgKind::Error)
             return true;
-        if (messageAnswers.empty()) {
-            ++unscripted;
-            return false;
-        }
-        const bool answer = messageAnswers.front();
-        messageAnswers.pop_front();
-        return answer;
+        return showMessageAnswer();
+    }
+
+    // Recorded as "proceed" with the text; answered from messageAnswers (true = accept).
+    bool askProceed(const std::string& text, const std::string& accept,
+                    const std::string&) override {
+        shown.push_back({"proceed", text, accept});
+        return showMessageAnswer();
     }
 
     // Recorded as "information" with the text; the title goes into `suggested`.
@@ -76,6 +86,22 @@ public:
         return nextFile();
     }
 
+    // Recorded as "importCsv" with the summary shown for the choices made; the title goes into
+    // `suggested`. Import is answered only when the form can import.
+    bool askCsvImport(const std::string& title, ChannelCsvImportForm& form) override {
+        if (csvImportAnswers.empty()) {
+            shown.push_back({"importCsv", form.summaryText(), title});
+            ++unscripted;
+            return false;
+        }
+        const CsvImportAnswer answer = csvImportAnswers.front();
+        csvImportAnswers.pop_front();
+        form.setPlacement(answer.placement);
+        form.setOffAsSimplex(answer.offAsSimplex);
+        shown.push_back({"importCsv", form.summaryText(), title});
+        return answer.import && form.canImport();
+    }
+
     // The texts of the boxes of one kind, in the order shown.
     std::vector<std::string> textsOf(const std::string& what) const {
         std::vector<std::string> texts;
@@ -100,6 +126,16 @@ public:
     }
 
 private:
+    bool showMessageAnswer() {
+        if (messageAnswers.empty()) {
+            ++unscripted;
+            return false;
+        }
+        const bool answer = messageAnswers.front();
+        messageAnswers.pop_front();
+        return answer;
+    }
+
     std::optional<FileChoice> nextFile() {
         if (fileAnswers.empty()) {
             ++unscripted;

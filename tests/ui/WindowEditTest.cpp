@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -161,6 +162,55 @@ TEST_F(EditWindowTest, DuplicateBankSlotKeepsTheDialogOpen) {
     }));
     EXPECT_EQ(master().MrChUnit(7).Bank_Pure(), 18);
     EXPECT_FALSE(edited());
+}
+
+TEST_F(EditWindowTest, RefusedFrequencyKeepsTheDialogOpenWithTheTextSelected) {
+    selectRow(QStringLiteral("  0- 99"), 7);
+    ASSERT_TRUE(editDialog([this](frmEditCh& d) {
+        auto* frequency = child<QLineEdit>(d, "txtEditCh_FreqOp");
+        auto* offset = child<QLineEdit>(d, "txtEditCh_FreqDup");
+        setText(d, "txtEditCh_Name", "typed");
+        setText(d, "txtEditCh_FreqOp", "abc");
+        offset->setFocus();
+        click(d, "cmdEditCh_Ok");
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(dialogs.textsOf("warning"),
+                  std::vector<std::string>{"Enter the frequency in MHz, for example 145.500."});
+        EXPECT_EQ(d.focusWidget(), frequency);
+        EXPECT_EQ(frequency->selectedText(), QStringLiteral("abc"));
+        EXPECT_EQ(child<QLineEdit>(d, "txtEditCh_Name")->text(), QStringLiteral("typed"));
+
+        setText(d, "txtEditCh_FreqOp", "145,6");
+        setText(d, "txtEditCh_FreqDup", "200");
+        click(d, "cmdEditCh_Ok");
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(dialogs.textsOf("warning").back(), "Enter an offset of at most 159.995 MHz.");
+        EXPECT_EQ(d.focusWidget(), offset);
+        EXPECT_EQ(offset->selectedText(), QStringLiteral("200"));
+
+        setText(d, "txtEditCh_FreqDup", "0.6");
+        click(d, "cmdEditCh_Ok");
+        EXPECT_FALSE(d.isVisible());
+    }));
+    EXPECT_EQ(master().MrChUnit(7).FreqOp_Pure(), 14560000);
+    EXPECT_EQ(master().MrChUnit(7).FreqDup_Pure(), 60000);
+    EXPECT_EQ(master().MrChUnit(7).Name(), "TYPED");
+}
+
+TEST_F(EditWindowTest, SelectChNoteSaysWhatTheTextIsReadAs) {
+    selectRow(QStringLiteral("Bank A"), 1);
+    ASSERT_TRUE(editDialog([](frmEditCh& d) {
+        auto* note = child<QLabel>(d, "lblEditCh_SelectChNote");
+        setText(d, "txtEditCh_FreqOp", "145.6");
+        setText(d, "txtEditCh_SelectCh", "12");
+        EXPECT_TRUE(note->isHidden());
+        setText(d, "txtEditCh_SelectCh", "1234");
+        EXPECT_FALSE(note->isHidden());
+        EXPECT_EQ(note->text(), QStringLiteral("\"1234\" is read as 234."));
+        setText(d, "txtEditCh_FreqOp", ""); // the slot will be emptied: nothing is read
+        EXPECT_TRUE(note->isHidden());
+        click(d, "cmdEditCh_Cancel");
+    }));
 }
 
 TEST_F(EditWindowTest, EnterInTheGridOpensTheDialog) {

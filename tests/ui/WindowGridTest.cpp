@@ -109,6 +109,18 @@ TEST_F(GridTest, MemoryListShowsCaptionsNumbersAndRecordTexts) {
     ASSERT_FALSE(program->master().MrChUnit(12).IsLegalFreqOp());
     EXPECT_TRUE(cell(12, 1).endsWith(QStringLiteral("( ! )"))) << cell(12, 1).toStdString();
     EXPECT_FALSE(cell(5, 1).contains(QStringLiteral("( ! )")));
+    // The mark is explained, and the column shows it whole.
+    const auto tip = [this](int row, int column) {
+        return grid()
+            ->model()
+            ->data(grid()->model()->index(row, column), Qt::ToolTipRole)
+            .toString();
+    };
+    EXPECT_EQ(tip(12, 1),
+              QStringLiteral("The radio cannot use this frequency; it will not be written."));
+    EXPECT_EQ(tip(5, 1), QString());
+    EXPECT_EQ(tip(12, 4), QString());
+    EXPECT_GE(grid()->columnWidth(1), grid()->fontMetrics().horizontalAdvance(cell(12, 1)));
 
     select(QStringLiteral("400-499"));
     EXPECT_EQ(cell(99, 0), QStringLiteral("499"));
@@ -215,12 +227,12 @@ TEST_F(GridTest, NarrowColumnsComeBackAndStoredWidthsApplyPerItem) {
     window().timMainTick();
     EXPECT_GE(grid()->columnWidth(4), 4);
 
-    grid()->setColumnWidth(1, 200); // item 2, the frequency
+    grid()->setColumnWidth(1, 300); // item 2, the frequency
     select(QStringLiteral("Call")); // item 2 is column 1 there too
-    EXPECT_EQ(grid()->columnWidth(1), 200);
+    EXPECT_EQ(grid()->columnWidth(1), 300);
     select(QStringLiteral("TV")); // TV: name, frequency (column 1), mode, skip
     EXPECT_EQ(header(1), QStringLiteral("Frequency        "));
-    EXPECT_EQ(grid()->columnWidth(1), 200);
+    EXPECT_EQ(grid()->columnWidth(1), 300);
 }
 
 TEST_F(GridTest, PresetTvAsksThenReplacesTheTvList) {

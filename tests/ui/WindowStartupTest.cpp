@@ -6,6 +6,7 @@
 #include "ui/frmHelp.h"
 #include "ui/frmSetup.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTextBrowser>
@@ -41,6 +42,26 @@ TEST_F(WindowTest, FirstStartWithoutProfileOpensAnUntitledWindowWithDefaults) {
     EXPECT_TRUE(entry("mnuView", 3)->isChecked());
     EXPECT_FALSE(entry("mnuClone", 4)->isVisible()); // no adjust mode without its option
     EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// A profile larger than any profile is neither read nor rewritten; the user is told so.
+TEST_F(WindowTest, AProfileLargerThanAnyProfileIsLeftAsItIs) {
+    writeKnownVersionProfile();
+    const qint64 size = (qint64{16} << 20) + 1;
+    ASSERT_TRUE(QFile(QString::fromStdString(profilePath())).resize(size)); // sparse
+    frmMain& w = run();
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown[0].what, "warning");
+    EXPECT_EQ(dialogs.shown[0].text,
+              "The file is larger than 16 MiB; this is not a settings file. Tessarn starts with its "
+              "default settings and does not change the file.\r\n\r\n" +
+                  profilePath());
+    EXPECT_EQ(program->master().MatrixObj().MtxVerNo(), 15); // the stored version is not read
+    ASSERT_NE(program->setupDialog(), nullptr);
+    program->setupDialog()->cmdSetup_Cancel_Click();
+    w.close();
+    program.reset();
+    EXPECT_EQ(QFileInfo(QString::fromStdString(profilePath())).size(), size);
 }
 
 TEST_F(WindowTest, StartUpShowsTheFactoryImageOfTheStoredVersion) {

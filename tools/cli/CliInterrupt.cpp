@@ -1,5 +1,7 @@
 #include "CliInterrupt.h"
 
+#include "CliExit.h"
+
 #include <signal.h>
 
 #include <csignal>
@@ -8,10 +10,12 @@ namespace CliInterrupt {
 
 namespace {
 
+constexpr int kSignalExitBase = 128;
+
 volatile std::sig_atomic_t requested = 0;
 
-extern "C" void OnInterrupt(int) {
-    requested = 1;
+extern "C" void OnInterrupt(int signalNumber) {
+    requested = signalNumber;
 }
 
 } // namespace
@@ -23,10 +27,15 @@ void Install() {
     // Restarted system calls: the event loop's poll is woken by the next 50 ms tick anyway.
     action.sa_flags = SA_RESTART;
     sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
 }
 
 bool Requested() {
     return requested != 0;
+}
+
+int ExitStatus() {
+    return requested != 0 ? kSignalExitBase + requested : CliExit::kInterrupted;
 }
 
 } // namespace CliInterrupt

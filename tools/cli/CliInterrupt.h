@@ -1,12 +1,16 @@
 #pragma once
 
-// Ctrl+C during a clone verb: SIGINT only sets a flag, and the clone's poll loop looks at it on
-// its next tick, so the clone ends through its own path (port closed, nothing saved).
+// Ctrl+C or SIGTERM during a clone verb: the signal only sets a flag, and the clone's poll loop
+// looks at it on its next tick, so the clone ends through its own path (port closed, nothing
+// saved, a write reported as partly written).
 namespace CliInterrupt {
 
-// Installs the SIGINT handler (once per process).
+// Installs the SIGINT and SIGTERM handlers (once per process).
 void Install();
-// True once SIGINT has arrived since Install.
+// True once either signal has arrived since Install.
 bool Requested();
+// The exit status for the signal that arrived: 128 + its number (130 for Ctrl+C, 143 for
+// SIGTERM).
+int ExitStatus();
 
 } // namespace CliInterrupt

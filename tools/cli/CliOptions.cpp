@@ -1,5 +1,9 @@
 #include "CliOptions.h"
 
+#include "CliSession.h"
+#include "app/AppStartup.h"
+#include "app/clsZazProfileIO.h"
+
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -126,6 +130,8 @@ CliOptions::Step CliOptions::ParseCsvOption(const std::string& name,
         flag = &append_;
     } else if (accepted.csvImport && name == "--skip-bad") {
         flag = &skipBad_;
+    } else if (accepted.csvImport && name == "--off-as-simplex") {
+        flag = &offAsSimplex_;
     } else {
         return Step::Unknown;
     }
@@ -155,7 +161,7 @@ CliOptions::Step CliOptions::ParseOption(const std::string& name,
         if (!TakeValue(name, inlineValue, args, index, value)) {
             return Step::Failed;
         }
-        if (value.empty()) {
+        if (value.empty() || (!isOutput && value == "-")) {
             Fail("option " + name + " needs a file name");
             return Step::Failed;
         }
@@ -181,6 +187,8 @@ CliOptions::Step CliOptions::ParseOption(const std::string& name,
         flag = &noBackup_;
     } else if (accepted.verify && name == "--verify") {
         flag = &verify_;
+    } else if (accepted.allowDropped && name == "--allow-dropped") {
+        flag = &allowDropped_;
     } else {
         return Step::Unknown;
     }
@@ -225,7 +233,8 @@ bool CliOptions::Parse(const std::vector<std::string>& args, const CliOptionSet&
 
 std::optional<int> CliOptions::ParseForVerb(const std::vector<std::string>& args,
                                             const CliOptionSet& accepted, const std::string& usage,
-                                            std::ostream& out, std::ostream& err, int helpStatus) {
+                                            std::ostream& out, std::ostream& err, int helpStatus,
+                                            int fileErrorStatus) {
     if (!Parse(args, accepted)) {
         return CliExit::UsageError(err, error_, usage);
     }
@@ -233,5 +242,17 @@ std::optional<int> CliOptions::ParseForVerb(const std::vector<std::string>& args
         out << usage;
         return helpStatus;
     }
-    return std::nullopt;
+    return RefuseUnusableProfile(err, fileErrorStatus);
+}
+
+std::optional<int> CliOptions::RefuseUnusableProfile(std::ostream& err, int status) const {
+    const std::string path = profile_.value_or(CliSession::DefaultProfilePath());
+    clsZazProfileIO profile;
+    AppStartup::PrepareProfile(profile, path);
+    const std::string problem = profile.FileProblem();
+    if (problem.empty()) {
+        return std::nullopt;
+    }
+    err << CliExit::kProgramName << ": " << path << ": " << problem << "\n";
+    return status;
 }

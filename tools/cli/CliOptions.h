@@ -14,11 +14,12 @@ struct CliOptionSet {
     bool output = false;       // -o FILE / --output FILE
     bool json = false;         // --json
     bool csvExport = false;    // --list LIST, --with-banks
-    bool csvImport = false;    // --at N, --append, --skip-bad
+    bool csvImport = false;    // --at N, --append, --skip-bad, --off-as-simplex
     bool sections = false;     // --sections LIST
     bool settingsList = false; // --list (no value)
     bool backup = false;       // --no-backup
     bool verify = false;       // --verify
+    bool allowDropped = false; // --allow-dropped
 };
 
 // The arguments that follow the verb. Options may stand before, between or after the file
@@ -30,13 +31,15 @@ public:
     [[nodiscard]] bool Parse(const std::vector<std::string>& args, const CliOptionSet& accepted);
     const std::string& error() const { return error_; }
 
-    // The start every verb shares: parses, and answers bad arguments (usage on err) and --help
-    // (usage on out, then helpStatus). Returns the exit status when the run ends there, nothing
-    // when the verb goes on.
+    // The start every verb shares: parses, and answers bad arguments (usage on err), --help
+    // (usage on out, then helpStatus) and a profile file that cannot be one (the reason on err,
+    // then fileErrorStatus). Returns the exit status when the run ends there, nothing when the
+    // verb goes on.
     [[nodiscard]] std::optional<int> ParseForVerb(const std::vector<std::string>& args,
                                                   const CliOptionSet& accepted,
                                                   const std::string& usage, std::ostream& out,
-                                                  std::ostream& err, int helpStatus = CliExit::kOk);
+                                                  std::ostream& err, int helpStatus = CliExit::kOk,
+                                                  int fileErrorStatus = CliExit::kFileError);
 
     bool Help() const { return help_; }
     bool Json() const { return json_; }
@@ -45,6 +48,8 @@ public:
     bool Backup() const { return !noBackup_; }
     // Whether a write is read back and compared (--verify).
     bool Verify() const { return verify_; }
+    // Whether a write goes ahead although it leaves out channels the radio cannot use.
+    bool AllowDropped() const { return allowDropped_; }
     const std::optional<std::string>& Output() const { return output_; }
     const std::optional<std::string>& Sections() const { return sections_; }
     const std::optional<std::string>& Profile() const { return profile_; }
@@ -55,6 +60,7 @@ public:
     const std::optional<std::int16_t>& At() const { return at_; }
     bool Append() const { return append_; }
     bool SkipBad() const { return skipBad_; }
+    bool OffAsSimplex() const { return offAsSimplex_; }
 
     // Help lines of the options every verb takes.
     static std::string CommonOptionsHelp();
@@ -73,12 +79,14 @@ private:
     bool TakeValue(const std::string& name, const std::optional<std::string>& inlineValue,
                    const std::vector<std::string>& args, std::size_t& index, std::string& value);
     bool Fail(const std::string& message);
+    std::optional<int> RefuseUnusableProfile(std::ostream& err, int status) const;
 
     bool help_ = false;
     bool json_ = false;
     bool listSettings_ = false;
     bool noBackup_ = false;
     bool verify_ = false;
+    bool allowDropped_ = false;
     std::optional<std::string> output_;
     std::optional<std::string> sections_;
     std::optional<std::string> profile_;
@@ -89,5 +97,6 @@ private:
     std::optional<std::int16_t> at_;
     bool append_ = false;
     bool skipBad_ = false;
+    bool offAsSimplex_ = false;
     std::string error_;
 };

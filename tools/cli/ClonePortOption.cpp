@@ -41,11 +41,12 @@ bool ClonePortOption::Take(const std::string& value) {
         error_ = "option --port takes a port number or a device path, not \"" + value + "\"";
         return false;
     }
+    // Digits only are a port number, however many: never a device path, and never cut short.
     int number = 0;
     const char* last = value.data() + value.size();
     const auto [end, failure] = std::from_chars(value.data(), last, number);
-    if (failure == std::errc() && end == last) {
-        if (!SerialPortChoice::IsPortNumber(number)) {
+    if (end == last) {
+        if (failure != std::errc() || !SerialPortChoice::IsPortNumber(number)) {
             error_ = "option --port takes " + SerialPortChoice::RangeText() +
                      " or a device path, not \"" + value + "\"";
             return false;

@@ -11,18 +11,6 @@
 
 namespace {
 
-// The clone error text uses CR LF; a terminal wants LF.
-std::string WithUnixLineEnds(const std::string& text) {
-    std::string result;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            continue;
-        }
-        result += text[i];
-    }
-    return result;
-}
-
 const char* CaptionOf(CloneSession::Operation operation) {
     switch (operation) {
     case CloneSession::Operation::InitInfo:
@@ -37,6 +25,17 @@ const char* CaptionOf(CloneSession::Operation operation) {
 }
 
 } // namespace
+
+std::string CloneSession::WithUnixLineEnds(const std::string& text) {
+    std::string result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            continue;
+        }
+        result += text[i];
+    }
+    return result;
+}
 
 CloneSession::CloneSession(clsRig_Master& master, const ClonePortOption& port,
                            CloneProgress& progress, std::int32_t writeResultWaitMs)
@@ -120,14 +119,15 @@ void CloneSession::MsgBoxCloneErr(clsZazKln3Sequence& sequence) {
 
 int CloneSession::ReportFailure(std::ostream& err) const {
     if (interrupted_) {
-        const char* consequence = "";
+        std::string consequence;
         if (operation_ == Operation::Write) {
-            consequence = "; the radio is partly written and must be written again";
+            consequence =
+                WriteStarted() ? " " + PartlyWrittenText() : " Nothing was sent to the radio.";
         } else if (operation_ == Operation::Read) {
-            consequence = "; nothing was saved";
+            consequence = " Nothing was saved.";
         }
-        err << CliExit::kProgramName << ": stopped" << consequence << "\n";
-        return CliExit::kInterrupted;
+        err << CliExit::kProgramName << ": stopped." << consequence << "\n";
+        return CliInterrupt::ExitStatus();
     }
     err << CliExit::kProgramName << ": " << failureText_ << "\n";
     return kExitCloneFailed;

@@ -42,9 +42,13 @@ public:
     const std::string& FailureText() const { return failureText_; }
     // True when Ctrl+C stopped the last operation.
     bool Interrupted() const { return interrupted_; }
-    // "tessarn-cli: " and the failure text on err; returns kExitCloneFailed. After Ctrl+C, what
-    // was stopped instead; returns CliExit::kInterrupted.
+    // "tessarn-cli: " and the failure text on err; returns kExitCloneFailed. After Ctrl+C or
+    // SIGTERM, what was stopped instead; returns the signal's exit status.
     int ReportFailure(std::ostream& err) const;
+    // Whether the last operation had begun to send the image to the radio.
+    bool WriteStarted() const { return sequence_.WriteStarted(); }
+    // The clone texts use CR LF; a terminal wants LF.
+    static std::string WithUnixLineEnds(const std::string& text);
     // The radio's model-information answer of the last operation.
     const ByteString& ansInfo() const { return sequence_.ansInfo(); }
     // What the last write sent.

@@ -43,16 +43,20 @@ std::string Read() {
     return "Usage: tessarn-cli read [--port P] -o OUT.kln [options]\n\n"
            "Reads the radio's memory image and saves it as a clone data file. A failed read\n"
            "writes nothing: an existing OUT stays as it was.\n\n"
-           "  -o, --output FILE   the clone data file to write\n" +
+           "  -o, --output FILE   the clone data file to write (\"-\": standard output)\n" +
            BackupOptionHelp() + PortOptionHelp() + CliOptions::CommonOptionsHelp();
 }
 
 std::string Write() {
     return "Usage: tessarn-cli write [--port P] IN.kln [options]\n\n"
            "Loads a clone data file and writes it to the radio (prepared for the radio as the\n"
-           "program always does; IN itself is never changed).\n\n"
+           "program always does; IN itself is never changed; \"-\" reads standard input).\n"
+           "Channels the radio cannot use (outside its bands) would be left out: they are\n"
+           "listed and nothing is sent (exit status 4) unless --allow-dropped is given.\n\n"
            "  --verify            read the radio back after the write and compare every byte\n"
-           "                      sent (exit status 5 when the radio holds something else)\n" +
+           "                      sent (exit status 5 when the radio holds something else,\n"
+           "                      6 when it could not be read back)\n"
+           "  --allow-dropped     write although channels are left out (they are still listed)\n" +
            BackupOptionHelp() + PortOptionHelp() + CliOptions::CommonOptionsHelp();
 }
 

@@ -11,7 +11,7 @@
 std::string DumpCommand::Usage() {
     return "Usage: tessarn-cli dump FILE.kln [--json] [options]\n\n"
            "Loads a clone data file and prints every channel list (blank rows left out), the\n"
-           "set-mode settings and the DTMF memories.\n\n"
+           "set-mode settings and the DTMF memories. FILE may be \"-\" for standard input.\n\n"
            "  --json              print one JSON object instead of tables\n" +
            CliOptions::CommonOptionsHelp();
 }

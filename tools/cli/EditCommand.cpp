@@ -24,11 +24,17 @@ std::string EditCommand::Usage() {
            "         \"OFF\", \"12\", \"WFM\", \"Memory\"). \"freq=\" empties a channel that may "
            "be\n"
            "         cleared. Fields not named keep what the dialog shows when it opens.\n\n"
+           "freq and offset take megahertz with \".\" or \",\" as the decimal separator, at most\n"
+           "999.990 (offset 159.995); bankch and selectch take the leading digits as the\n"
+           "dialog does (\"1234\" is 234) and say on stderr what a text that is not plain\n"
+           "digits in range was read as.\n\n"
            "Paste overwrites a channel in use without asking. A command the Edit menu has\n"
            "disabled on that row, a field the dialog lacks for that list, a value no entry of\n"
-           "the list shows, a refused edit and a refused insert end with exit status 4 and the\n"
-           "reason on stderr; then nothing is written. IN is never changed.\n\n"
-           "  -o, --output FILE   the file to write (replaced only once completely written)\n" +
+           "the list shows, a frequency or offset that is not such a number, a refused edit\n"
+           "and a refused insert end with exit status 4 and the reason on stderr; then nothing\n"
+           "is written. IN is never changed.\n\n"
+           "  -o, --output FILE   the file to write (replaced only once completely written;\n"
+           "                      \"-\": standard output). IN may be \"-\" for standard input.\n" +
            CliOptions::CommonOptionsHelp();
 }
 
@@ -63,8 +69,11 @@ int EditCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
             err << CliExit::kProgramName << ": \"" << *op << "\": " << result.message << "\n";
             return CliExit::kRefused;
         }
+        for (const std::string& note : result.notes) {
+            err << CliExit::kProgramName << ": \"" << *op << "\": " << note << "\n";
+        }
     }
-    if (!session.SaveOutput(*options.Output(), err)) {
+    if (!session.SaveOutput(*options.Output(), out, err)) {
         return CliExit::kFileError;
     }
     return CliExit::kOk;

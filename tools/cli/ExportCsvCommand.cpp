@@ -3,20 +3,22 @@
 #include "CliExit.h"
 #include "CliOptions.h"
 #include "CliSession.h"
+#include "CliStdio.h"
 #include "csv/ChannelCsvExport.h"
-#include "fileio/SafeFileWriter.h"
 
 #include <ostream>
 
 std::string ExportCsvCommand::Usage() {
     return "Usage: tessarn-cli export-csv IN.kln -o OUT.csv [--list LIST] [--with-banks] "
            "[options]\n\n"
-           "Writes the channels in use of one list as CSV (UTF-8, CRLF) in the common 21-column\n"
+           "Writes the channels in use of one list as CSV (UTF-8, CRLF) in the common channel\n"
            "layout: Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,\n"
-           "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,\n"
-           "RPT2CALL,DVCODE. A channel on the \"Auto\" tuning step gets its band's default "
-           "step.\n\n"
-           "  -o, --output FILE   the CSV file to write (replaced only once completely written)\n"
+           "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Comment,URCALL,RPT1CALL,RPT2CALL,\n"
+           "DVCODE. There is no Power column: the radio has no power per channel, and other\n"
+           "programs then use their own default. A channel on the \"Auto\" tuning step gets its\n"
+           "band's default step. IN may be \"-\" for standard input.\n\n"
+           "  -o, --output FILE   the CSV file to write (replaced only once completely written;\n"
+           "                      \"-\": standard output)\n"
            "  --list LIST         the list to write (default memory: memory channels 0-499):\n"
            "                      " +
            ChannelCsvExport::ListNames() +
@@ -52,9 +54,7 @@ int ExportCsvCommand::Run(const std::vector<std::string>& args, std::ostream& ou
     }
     const ChannelCsvExport::Result result =
         ChannelCsvExport::Export(session.Master(), *slot, options.WithBanks());
-    const FileWriteResult written = SafeFileWriter().Write(*options.Output(), result.text);
-    if (!written.ok()) {
-        err << CliExit::kProgramName << ": " << *options.Output() << ": " << written.reason << "\n";
+    if (!CliStdio::WriteOutput(*options.Output(), result.text, out, err)) {
         return CliExit::kFileError;
     }
     err << result.rows << " channels written\n";

@@ -3,8 +3,10 @@
 #include "CliExit.h"
 #include "CliOptions.h"
 #include "CliSession.h"
+#include "CliStdio.h"
+#include "CsvPlanJson.h"
+#include "csv/ChannelCsvFile.h"
 #include "csv/ChannelCsvImport.h"
-#include "fileio/WholeFileRead.h"
 
 #include <ostream>
 
@@ -13,6 +15,7 @@ namespace {
 ChannelCsvImportOptions ImportOptions(const CliOptions& options) {
     ChannelCsvImportOptions importOptions;
     importOptions.skipBad = options.SkipBad();
+    importOptions.offAsSimplex = options.OffAsSimplex();
     if (options.At()) {
         importOptions.placement = ChannelCsvImportOptions::Placement::From;
         importOptions.from = *options.At();
@@ -26,24 +29,51 @@ ChannelCsvImportOptions ImportOptions(const CliOptions& options) {
 
 std::string ImportCsvCommand::Usage() {
     return "Usage: tessarn-cli import-csv IN.kln FILE.csv -o OUT.kln [--at N | --append] "
-           "[--skip-bad] [options]\n\n"
+           "[--skip-bad]\n"
+           "                  [--off-as-simplex] [--json] [options]\n\n"
            "Stores the rows of a channel CSV file (columns found by their header, in any order;\n"
            "Location, Frequency and Name are required) into memory channels, repaired as the\n"
-           "program repairs every channel, and saves the result. The summary, every error and\n"
-           "every warning go to stderr. Any error imports nothing (exit status 4, no file\n"
-           "written) unless --skip-bad is given.\n\n"
-           "  -o, --output FILE   the clone data file to write (may be IN)\n"
+           "program repairs every channel, and saves the result. Duplex \"split\" within one band\n"
+           "becomes + or - with an offset, \"off\" where the radio does not transmit becomes\n"
+           "simplex, NFM becomes FM, \"Cross\" with Tone-> becomes Tone, a step the radio lacks\n"
+           "becomes the band's default, and bad cells the row's tone mode does not use are\n"
+           "ignored, each with a warning; blank rows and rows starting with \"#\" are skipped.\n"
+           "The summary, every error and every warning go to stderr. Any error imports nothing\n"
+           "(exit status 4, no file written) unless --skip-bad is given. IN or FILE.csv may be\n"
+           "\"-\" for standard input.\n\n"
+           "  -o, --output FILE   the clone data file to write (may be IN; \"-\": standard "
+           "output)\n"
            "  --at N              place the rows one after another from memory channel N\n"
            "  --append            place the rows into the free memory channels in order\n"
-           "  --skip-bad          import the good rows and list the others\n" +
+           "  --skip-bad          import the good rows and list the others\n"
+           "  --off-as-simplex    store Duplex \"off\" as simplex also in the bands the radio\n"
+           "                      transmits in (50-54, 144-148, 222-225, 420-450 MHz)\n"
+           "  --json              print the plan (rows, imported, overwritten, errors and\n"
+           "                      warnings with their lines) as JSON on standard output\n" +
            CliOptions::CommonOptionsHelp();
 }
+
+namespace {
+
+// The CSV text of path, or of standard input for "-".
+bool ReadCsv(const std::string& path, std::string& csv, std::ostream& err) {
+    if (CliStdio::IsStdio(path)) {
+        return CliStdio::ReadStandardInput(csv, err);
+    }
+    if (const std::string problem = ChannelCsvFile::Read(path, csv); !problem.empty()) {
+        err << CliExit::kProgramName << ": " << path << ": " << problem << "\n";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 int ImportCsvCommand::Run(const std::vector<std::string>& args, std::ostream& out,
                           std::ostream& err) {
     CliOptions options;
     if (const auto ended = options.ParseForVerb(
-            args, {.output = true, .json = false, .csvImport = true}, Usage(), out, err)) {
+            args, {.output = true, .json = true, .csvImport = true}, Usage(), out, err)) {
         return *ended;
     }
     if (options.Positional().size() != 2) {
@@ -56,22 +86,27 @@ int ImportCsvCommand::Run(const std::vector<std::string>& args, std::ostream& ou
     if (options.At() && options.Append()) {
         return CliExit::UsageError(err, "--at and --append cannot be given together", Usage());
     }
+    if (options.Json() && CliStdio::IsStdio(*options.Output())) {
+        return CliExit::UsageError(err, "--json and -o - cannot both use standard output", Usage());
+    }
     const std::string& input = options.Positional()[0];
     const std::string& csvPath = options.Positional()[1];
     CliSession session(options);
-    if (!session.LoadInput(input, err)) {
-        return CliExit::kFileError;
-    }
     std::string csv;
-    if (ReadWholeFile(csvPath, csv) != FileReadResult::Read) {
-        err << CliExit::kProgramName << ": " << csvPath << ": the file cannot be read\n";
+    if (!session.LoadInput(input, err) || !ReadCsv(csvPath, csv, err)) {
         return CliExit::kFileError;
     }
     const ChannelCsvImportPlan plan =
         ChannelCsvImport::Plan(session.Master(), csv, ImportOptions(options));
-    err << plan.Summary();
+    if (options.Json()) {
+        out << CsvPlanJson::Write(plan, plan.CanApply());
+    } else {
+        err << plan.Summary();
+    }
     if (!plan.errors.empty() && !plan.CanApply()) {
-        err << CliExit::kProgramName << ": nothing imported, nothing written\n";
+        err << CliExit::kProgramName << ": nothing imported, nothing written"
+            << (plan.refused || plan.rows.empty() ? "" : "; use --skip-bad to import the good rows")
+            << "\n";
         return kExitNothingImported;
     }
     if (plan.CanApply()) {
@@ -80,7 +115,7 @@ int ImportCsvCommand::Run(const std::vector<std::string>& args, std::ostream& ou
             return true;
         });
     }
-    if (!session.SaveOutput(*options.Output(), err)) {
+    if (!session.SaveOutput(*options.Output(), out, err)) {
         return CliExit::kFileError;
     }
     return CliExit::kOk;

@@ -25,6 +25,9 @@ public:
     void Value(std::int32_t number) { Value(static_cast<std::int64_t>(number)); }
     void Value(std::int16_t number) { Value(static_cast<std::int64_t>(number)); }
     void Value(bool flag);
+    // A text in UTF-8 (a CSV file's cells, messages): each character as one \u escape (two for
+    // one beyond U+FFFF); a byte that starts no valid UTF-8 character as \u00XX.
+    void Utf8Value(std::string_view text);
 
     template <typename T> void Field(std::string_view name, const T& value) {
         Key(name);
@@ -33,6 +36,7 @@ public:
 
     // The quoted and escaped form of a text.
     static std::string Quote(std::string_view text);
+    static std::string QuoteUtf8(std::string_view text);
 
 private:
     struct Level {

@@ -9,7 +9,8 @@
 std::string NewCommand::Usage() {
     return "Usage: tessarn-cli new -o OUT.kln [options]\n\n"
            "Writes the factory image of the band plan as a clone data file.\n\n"
-           "  -o, --output FILE   the file to write (replaced only once completely written)\n" +
+           "  -o, --output FILE   the file to write (replaced only once completely written;\n"
+           "                      \"-\": standard output)\n" +
            CliOptions::CommonOptionsHelp();
 }
 
@@ -28,7 +29,7 @@ int NewCommand::Run(const std::vector<std::string>& args, std::ostream& out, std
     }
     CliSession session(options);
     session.Document().New();
-    if (!session.SaveOutput(*options.Output(), err)) {
+    if (!session.SaveOutput(*options.Output(), out, err)) {
         return CliExit::kFileError;
     }
     return CliExit::kOk;

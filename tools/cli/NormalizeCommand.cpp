@@ -11,7 +11,8 @@ std::string NormalizeCommand::Usage() {
            "Loads a clone data file and saves it again as the program writes it: every channel\n"
            "decoded and encoded once, the data lines in address order. OUT may be IN.\n\n"
            "  -o, --output FILE   the file to write (replaced only once completely written;\n"
-           "                      nothing is written when IN cannot be loaded)\n" +
+           "                      nothing is written when IN cannot be loaded; \"-\": standard\n"
+           "                      output). IN may be \"-\" for standard input.\n" +
            CliOptions::CommonOptionsHelp();
 }
 
@@ -33,7 +34,7 @@ int NormalizeCommand::Run(const std::vector<std::string>& args, std::ostream& ou
     if (!session.LoadInput(input, err)) {
         return CliExit::kFileError;
     }
-    if (!session.SaveOutput(*options.Output(), err)) {
+    if (!session.SaveOutput(*options.Output(), out, err)) {
         return CliExit::kFileError;
     }
     return CliExit::kOk;

@@ -3,6 +3,7 @@
 #include "CliExit.h"
 #include "CliOptions.h"
 #include "CliSession.h"
+#include "CliStdio.h"
 #include "CloneVerbLauncher.h"
 #include "clonefile/CloneFileResult.h"
 #include "clonefile/CloneFileWriter.h"
@@ -20,7 +21,7 @@ namespace {
 
 // The format named by the output's extension (any case); nothing for another one.
 std::optional<PrintCommand::Format> FormatOf(const std::string& output) {
-    if (output == "-") {
+    if (CliStdio::IsStdio(output)) {
         return PrintCommand::Format::Text;
     }
     const std::size_t dot = output.rfind('.');
@@ -48,7 +49,8 @@ std::string PrintCommand::Usage() {
     return "Usage: tessarn-cli print IN.kln -o OUT.pdf|OUT.txt|OUT.html [--sections LIST] "
            "[options]\n\n"
            "Writes the print-out of a clone data file: each chosen section as a table, as the\n"
-           "window's File > Print does. The format follows OUT's extension.\n\n"
+           "window's File > Print does. The format follows OUT's extension. IN may be \"-\" for\n"
+           "standard input.\n\n"
            "  -o, --output FILE   .pdf, .txt or .html; \"-\" writes the text form to standard\n"
            "                      output (a file is replaced only once completely written)\n"
            "  --sections LIST     comma-separated: all, vfo-a, vfo-b, mem-0 ... mem-4, mem-all,\n"
@@ -103,17 +105,7 @@ std::optional<PrintCommand::Job> PrintCommand::Prepare(const std::vector<std::st
 
 int PrintCommand::Deliver(const std::string& output, const std::string& content, std::ostream& out,
                           std::ostream& err) {
-    if (output == "-") {
-        out << content;
-        return CliExit::kOk;
-    }
-    std::string reason;
-    const std::int16_t code = SaveWholeFile(output, content, &reason);
-    if (code != 0) {
-        CliSession::ReportFileError(err, code, output, reason);
-        return CliExit::kFileError;
-    }
-    return CliExit::kOk;
+    return CliStdio::WriteOutput(output, content, out, err) ? CliExit::kOk : CliExit::kFileError;
 }
 
 int PrintCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

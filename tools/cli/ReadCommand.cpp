@@ -30,6 +30,11 @@ int ReadCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
     if (!verbArgs.Options().Output()) {
         return CliExit::UsageError(err, "read needs the file to write (-o OUT.kln)", Usage());
     }
+    const std::string& path = *verbArgs.Options().Output();
+    // Refused now rather than after the half minute the read takes.
+    if (!CliSession::CheckOutput(path, err)) {
+        return CliExit::kFileError;
+    }
     verbArgs.TakeStoredPort();
     CliSession session(verbArgs.Options());
     TessarnDocument& document = session.Document();
@@ -46,8 +51,7 @@ int ReadCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
     if (!succeeded) {
         return clone.ReportFailure(err);
     }
-    const std::string& path = *verbArgs.Options().Output();
-    if (!session.SaveOutput(path, err)) {
+    if (!session.SaveOutput(path, out, err)) {
         return CliExit::kFileError;
     }
     return CliExit::kOk;

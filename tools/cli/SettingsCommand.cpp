@@ -34,7 +34,8 @@ std::string SettingsCommand::Usage() {
            "         * and # for D0-D9\n"
            "A label the band plan's version does not show, an unknown label or a value the\n"
            "setting does not take ends with exit status 4 and nothing written.\n\n"
-           "  -o, --output FILE   the file to write (replaced only once completely written)\n"
+           "  -o, --output FILE   the file to write (replaced only once completely written;\n"
+           "                      \"-\": standard output). IN may be \"-\" for standard input.\n"
            "  --list              print every label with its current value (as LABEL=VALUE) and\n"
            "                      the values it takes\n" +
            CliOptions::CommonOptionsHelp();
@@ -88,7 +89,7 @@ int SettingsCommand::Run(const std::vector<std::string>& args, std::ostream& out
         }
         return true;
     }));
-    if (!session.SaveOutput(*options.Output(), err)) {
+    if (!session.SaveOutput(*options.Output(), out, err)) {
         return CliExit::kFileError;
     }
     return CliExit::kOk;

@@ -7,12 +7,35 @@
 #include "CloneVerbArgs.h"
 #include "CloneVerbHelp.h"
 #include "WriteVerify.h"
+#include "clone/CloneOutcomeText.h"
 #include "clonefile/CloneBackups.h"
+#include "compare/PreWriteCheck.h"
 #include "document/TessarnDocument.h"
 
 #include <unistd.h>
 
 #include <ostream>
+
+namespace {
+
+// Lists what the write would leave out or change. True when the write may go on: nothing was
+// found, or --allow-dropped was given.
+bool AcceptPreWriteCheck(const PreWriteReport& report, const CliOptions& options,
+                         std::ostream& err) {
+    if (report.Empty()) {
+        return true;
+    }
+    err << CloneSession::WithUnixLineEnds(PreWriteCheck::QuestionText(report)) << "\n";
+    if (options.AllowDropped()) {
+        return true;
+    }
+    err << CliExit::kProgramName
+        << ": nothing was sent. Correct these channels, or give --allow-dropped to write "
+           "without them.\n";
+    return false;
+}
+
+} // namespace
 
 std::string WriteCommand::Usage() {
     return CloneVerbHelp::Write();
@@ -20,7 +43,8 @@ std::string WriteCommand::Usage() {
 
 int WriteCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     CloneVerbArgs verbArgs;
-    if (const auto done = verbArgs.Parse(args, {.backup = true, .verify = true}, Usage(), out, err);
+    if (const auto done = verbArgs.Parse(
+            args, {.backup = true, .verify = true, .allowDropped = true}, Usage(), out, err);
         done) {
         return *done;
     }
@@ -34,25 +58,27 @@ int WriteCommand::Run(const std::vector<std::string>& args, std::ostream& out, s
         return CliExit::kFileError;
     }
     TessarnDocument& document = session.Document();
+    const PreWriteReport check = PreWriteCheck::Run(document.Master());
+    if (!AcceptPreWriteCheck(check, verbArgs.Options(), err)) {
+        return CliExit::kRefused;
+    }
     CloneProgress progress(err, ::isatty(STDERR_FILENO) == 1);
     CloneSession clone(document.Master(), verbArgs.Port(), progress);
     document.BeginWrite();
     const bool written = clone.Run(CloneSession::Operation::Write);
-    if (written) {
-        // The image as it was sent, with the preparation for the radio.
-        CliBackup::Save(verbArgs.Options(), document.Master().Radio(), clone.SentImage(),
-                        CloneBackups::kWrite, err);
-    }
     // The document comes back without the preparation made for the radio.
     document.EndWrite();
     if (!written) {
         return clone.ReportFailure(err);
     }
-    out << "Clone writing succeeded.\n\nTurn the transceiver power off and on to use\n"
-           "the transceiver under its new conditions.\n";
     if (verbArgs.Options().Verify()) {
         return WriteVerify::Run(verbArgs.Options(), verbArgs.Port(), progress, clone.SentImage(),
-                                out, err);
+                                check.dropped.size(), out, err);
     }
+    // The image as it was sent, with the preparation for the radio.
+    CliBackup::Save(verbArgs.Options(), document.Master().Radio(), clone.SentImage(),
+                    CloneBackups::kWrite, err);
+    out << CloneSession::WithUnixLineEnds(CloneOutcomeText::WriteSucceeded(check.dropped.size()))
+        << "\n";
     return CliExit::kOk;
 }

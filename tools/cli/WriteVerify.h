@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <iosfwd>
 
 class ClonePortOption;
@@ -6,17 +7,22 @@ class CliOptions;
 class CloneProgress;
 class clsZazEeprom;
 
-// write --verify: reads the radio back after a good write and compares every byte sent.
+// write --verify: reads the radio back after a good write and compares every byte sent, then
+// tells one outcome.
 namespace WriteVerify {
 
 // Exit status when the radio holds something other than what was written.
 inline constexpr int kExitVerifyFailed = 5;
+// Exit status when the write ended well but the radio could not be read back.
+inline constexpr int kExitNotVerified = 6;
 
-// Reads the radio back and prints "Verified: the radio holds what was written." on out, or the
-// differences (channels, settings and DTMF memories where they map, otherwise address ranges)
-// on err after a line saying so, and keeps the image read back among the backups. Returns the
-// exit status: 0, kExitVerifyFailed, or the clone failure's status when the read fails.
+// Reads the radio back. Verified: the success text (saying how many of the notWritten channels
+// were left out) on out, and the image sent kept as a verified write. Otherwise on err only:
+// the differences (channels, settings and DTMF memories where they map, otherwise address
+// ranges) with the image read back kept too, or "written, but not verified" with the read's
+// failure. Returns 0, kExitVerifyFailed, kExitNotVerified, or the signal's exit status when
+// Ctrl+C or SIGTERM stopped the read.
 int Run(const CliOptions& options, const ClonePortOption& port, CloneProgress& progress,
-        const clsZazEeprom& sent, std::ostream& out, std::ostream& err);
+        const clsZazEeprom& sent, std::size_t notWritten, std::ostream& out, std::ostream& err);
 
 } // namespace WriteVerify

@@ -4,8 +4,9 @@
 //   tessarn-screenshot OUT.png FILE.kln [RADIO_VERSION] [NODE] [SCENE [OTHER.kln]]
 // SCENE is "window" (the default), "setting" (the Setting dialog), "about" (the About box),
 // "progress" (the clone progress dialog waiting for the radio to confirm a write), "compare"
-// (File > Compare With... against OTHER.kln) or "help" (the help window, its find box having
-// found "Write and Verify"). Dialogs are drawn over the window.
+// (File > Compare With... against OTHER.kln), "prewrite" (Clone > Write asking about channels
+// the radio cannot use; answered Cancel, nothing is sent) or "help" (the help window, its find
+// box having found "Write and Verify"). Dialogs are drawn over the window.
 #include "clone/clsZazKln3Drv.h"
 #include "ui/CompareCommand.h"
 #include "ui/FileCommands.h"
@@ -36,9 +37,31 @@
 
 namespace {
 
-// The real dialogs, except that the open dialog answers with a given file at once.
+QPixmap dialogOverWindow(frmMain& window, QWidget& dialog);
+void centreOver(QWidget& dialog, const frmMain& window);
+
+// The real dialogs, except that the open dialog answers with a given file at once, and the
+// question before a write is pictured and answered Cancel.
 class AnsweringDialogs : public QtUserDialogs {
 public:
+    bool askProceed(const std::string& text, const std::string& accept,
+                    const std::string& reject) override {
+        if (window_ == nullptr) {
+            return false;
+        }
+        const std::unique_ptr<QMessageBox> box = proceedBox(window_, text, accept, reject);
+        box->setModal(false);
+        box->show();
+        centreOver(*box, *window_);
+        proceedPicture = dialogOverWindow(*window_, *box);
+        return false;
+    }
+    void setWindow(frmMain* window) {
+        window_ = window;
+        setParent(window);
+    }
+    QPixmap proceedPicture;
+
     std::optional<FileChoice> openFileName(const std::string& folder) override {
         if (answer_.empty()) {
             return QtUserDialogs::openFileName(folder);
@@ -50,6 +73,7 @@ public:
 
 private:
     std::string answer_;
+    frmMain* window_ = nullptr;
 };
 
 // Lets the window system map and paint what is shown, with the window's poll tick running.
@@ -151,13 +175,19 @@ QPixmap helpScene(frmMain& window) {
     return help->grab();
 }
 
+// Clone > Write as the user chooses it: the check finds the channels, the question lists them.
+QPixmap prewriteScene(frmMain& window, AnsweringDialogs& dialogs) {
+    MainMenus::entry(window, QStringLiteral("mnuClone"), 1)->trigger();
+    return dialogs.proceedPicture;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc < 3) {
         std::fputs("usage: tessarn-screenshot OUT.png FILE.kln [RADIO_VERSION] [NODE] "
-                   "[window|setting|about|progress|compare [OTHER.kln]|help]\n",
+                   "[window|setting|about|progress|prewrite|compare [OTHER.kln]|help]\n",
                    stderr);
         return 2;
     }
@@ -180,7 +210,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     frmMain& window = startup.window();
-    dialogs.setParent(&window);
+    dialogs.setWindow(&window);
     if (!window.fileCommands().FileLoad(file.toStdString(),
                                         QFileInfo(file).fileName().toStdString())) {
         return 1;
@@ -209,6 +239,8 @@ int main(int argc, char* argv[]) {
         picture = progressScene(window);
     } else if (scene == QLatin1String("compare")) {
         picture = compareScene(window, dialogs, other);
+    } else if (scene == QLatin1String("prewrite")) {
+        picture = prewriteScene(window, dialogs);
     } else if (scene == QLatin1String("help")) {
         picture = helpScene(window);
     }

@@ -1,0 +1,154 @@
+#include "compare/PreWriteCheck.h"
+
+#include "base/ChListType.h"
+#include "base/GridItem.h"
+#include "csv/ChannelCsvExport.h"
+#include "model/ChannelCellText.h"
+#include "model/RigModelChecks.h"
+#include "model/clsRig_Master.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+namespace {
+
+constexpr const char* kNewLine = "\r\n";
+
+std::string Trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return "";
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// How the user names a row of the list in the tree node slot.
+std::string CaptionOf(const clsRig_Master& master, std::int16_t slot, std::int16_t row) {
+    const auto cell = [&](std::int16_t item) {
+        return Trimmed(ChannelCellText::Text(master, slot, row, item));
+    };
+    switch (clsRig_Master::TreeKeyChListType(slot)) {
+    case ChListType::kVfo:
+        return std::string(master.TreeKeyTopChNo(slot) == 0 ? "VFO A" : "VFO B") + " band " +
+               cell(GridItem::kBand);
+    case ChListType::kMemory:
+        return "Memory " + cell(GridItem::kChNo);
+    case ChListType::kScanEdge:
+        return "Program scan edge " + cell(GridItem::kChNo);
+    case ChListType::kCall:
+        return "Call " + cell(GridItem::kChNo);
+    case ChListType::kTv:
+        return "TV channel " + std::to_string(row + 1) + " (" + cell(GridItem::kName) + ")";
+    default:
+        return ChannelCsvExport::ListNameOf(slot) + " " + std::to_string(row);
+    }
+}
+
+// Every channel in use that the write preparation empties (its frequency is not one this radio
+// may use): in use in master, no longer in prepared.
+std::vector<PreWriteReport::Dropped> DroppedChannels(const clsRig_Master& master,
+                                                     const clsRig_Master& prepared) {
+    std::vector<PreWriteReport::Dropped> dropped;
+    std::set<std::pair<std::int16_t, std::int16_t>> seen; // (list type, entry)
+    const std::string reason =
+        "outside this radio's bands for version " + std::to_string(master.MatrixObj().MtxVerNo());
+    for (std::int16_t slot = 0; slot < clsRig_Master::NumTreeKey(); ++slot) {
+        const std::int16_t listType = clsRig_Master::TreeKeyChListType(slot);
+        if (listType >= ChListType::kNone || listType == ChListType::kBank) {
+            continue;
+        }
+        const std::int16_t top = master.TreeKeyTopChNo(slot);
+        for (std::int16_t row = 0; row < clsRig_Master::NumChOfChListType(listType); ++row) {
+            const auto entry = static_cast<std::int16_t>(top + row);
+            if (!seen.insert({listType, entry}).second) {
+                continue;
+            }
+            const clsRig_Ch& channel = master.ListChUnit(listType, entry);
+            // A channel the radio lacks (a VFO band this version does not have) is never shown
+            // and never used: leaving it out loses nothing.
+            if (!channel.Usable() || !channel.AppearCh() ||
+                prepared.ListChUnit(listType, entry).AppearCh()) {
+                continue;
+            }
+            dropped.push_back({ChannelCsvExport::ListNameOf(slot),
+                               Trimmed(ChannelCellText::Text(master, slot, row, GridItem::kChNo)),
+                               CaptionOf(master, slot, row),
+                               Trimmed(channel.FreqOp_String()) + " MHz", reason});
+        }
+    }
+    return dropped;
+}
+
+// A master of the document's band plan holding a copy of its working image, decoded.
+void LoadCopy(const clsRig_Master& document, clsRig_Master& copy) {
+    copy.TakePlanOf(document);
+    copy.Radio().eepImage.CopyFrom(document.Radio().eepImage);
+    copy.ReadFromEep();
+}
+
+} // namespace
+
+std::string PreWriteReport::Dropped::Text() const {
+    return caption + ": " + frequency + ", " + reason;
+}
+
+std::vector<std::string> PreWriteReport::Lines() const {
+    std::vector<std::string> lines;
+    for (const Dropped& channel : dropped) {
+        lines.push_back(channel.Text());
+    }
+    for (const ImageDifference& difference : otherChanges) {
+        lines.push_back(difference.Text());
+    }
+    return lines;
+}
+
+PreWriteReport PreWriteCheck::Run(const clsRig_Master& document) {
+    clsRig_Master before;
+    clsRig_Master prepared;
+    LoadCopy(document, before);
+    LoadCopy(document, prepared);
+    RigModelChecks(prepared).FullCareEepToCloneWrite();
+    prepared.ReadFromEep();
+
+    PreWriteReport report;
+    report.dropped = DroppedChannels(before, prepared);
+    for (const ImageDifference& difference : ImageComparison::Compare(before, prepared)) {
+        const bool ofDropped =
+            difference.kind == ImageDifference::Kind::Channel &&
+            std::any_of(report.dropped.begin(), report.dropped.end(), [&](const auto& channel) {
+                return channel.list == difference.list && channel.number == difference.number;
+            });
+        // Bytes no field shows are the radio's own areas: the user never sees them change.
+        if (!ofDropped && difference.kind != ImageDifference::Kind::Bytes) {
+            report.otherChanges.push_back(difference);
+        }
+    }
+    return report;
+}
+
+std::string PreWriteCheck::QuestionText(const PreWriteReport& report) {
+    std::string text;
+    if (!report.dropped.empty()) {
+        text = report.dropped.size() == 1
+                   ? std::string("1 channel cannot be stored by this radio and will not be "
+                                 "written (it stays in your file):")
+                   : std::to_string(report.dropped.size()) +
+                         " channels cannot be stored by this radio and will not be written "
+                         "(they stay in your file):";
+        for (const PreWriteReport::Dropped& channel : report.dropped) {
+            text += kNewLine + channel.Text();
+        }
+    }
+    if (!report.otherChanges.empty()) {
+        if (!text.empty()) {
+            text += std::string(kNewLine) + kNewLine;
+        }
+        text += "The radio will be written with these changes (your file keeps its values):";
+        for (const ImageDifference& difference : report.otherChanges) {
+            text += kNewLine + difference.Text();
+        }
+    }
+    return text;
+}

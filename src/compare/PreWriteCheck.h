@@ -1,0 +1,41 @@
+#pragma once
+#include "compare/ImageComparison.h"
+
+#include <string>
+#include <vector>
+
+class clsRig_Master;
+
+// What a write would change of what the user sees, found before anything is sent: the write
+// prepares a copy of the image for the radio exactly as the clone write does (every channel
+// made consistent, channels the band plan does not allow emptied, the radio's own areas put
+// back), and the copy is compared with the document. The document is not touched.
+struct PreWriteReport {
+    // A channel in use that the write leaves out.
+    struct Dropped {
+        std::string list;         // as the command line names it: "mem-1", "vfo-a", "call", …
+        std::string number;       // the channel number as the differences name it ("104")
+        std::string caption;      // as the user reads it: "Memory 104", "VFO A band 3", "Call 2"
+        std::string frequency;    // "147.000000 MHz"
+        std::string reason;       // "outside this radio's bands for version 1"
+        std::string Text() const; // "Memory 104: 147.000000 MHz, outside this radio's …"
+    };
+    std::vector<Dropped> dropped;
+    // Every other channel field or setting the preparation changes.
+    std::vector<ImageDifference> otherChanges;
+
+    bool Empty() const { return dropped.empty() && otherChanges.empty(); }
+    // One line per finding: the dropped channels first, then the other changes.
+    std::vector<std::string> Lines() const;
+};
+
+namespace PreWriteCheck {
+
+// The master's working image, as the records of the document left it, prepared on a copy.
+PreWriteReport Run(const clsRig_Master& document);
+
+// The question of the window (and the list of the command line): what will not be written or
+// will change, one line each, after a headline.
+std::string QuestionText(const PreWriteReport& report);
+
+} // namespace PreWriteCheck

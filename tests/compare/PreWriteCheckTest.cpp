@@ -1,0 +1,106 @@
+// What a write would leave out or change, found before anything is sent.
+#include "compare/PreWriteCheck.h"
+
+#include "edit/EditScript.h"
+#include "model/clsRig_Master.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A master of the version holding its factory image with the edits made, records and image in
+// agreement as a document keeps them.
+std::unique_ptr<clsRig_Master> MasterWith(std::int16_t version,
+                                          const std::vector<std::string>& edits) {
+    auto master = std::make_unique<clsRig_Master>();
+    master->MatrixObj().setMtxVerNo(version);
+    master->Init_MakeInitial();
+    EditScript script;
+    for (const std::string& line : edits) {
+        const EditScript::Result result = script.Run(*master, line);
+        EXPECT_EQ(result.outcome, EditScript::Outcome::Done) << line << ": " << result.message;
+    }
+    master->WriteToEep();
+    return master;
+}
+
+struct DroppedCase {
+    const char* what;
+    std::int16_t version;
+    std::vector<std::string> edits;
+    std::vector<std::string> expected; // the report's lines
+};
+
+class PreWriteCheckDroppedTest : public ::testing::TestWithParam<DroppedCase> {};
+
+TEST_P(PreWriteCheckDroppedTest, ListsEveryChannelTheWriteEmptiesOrChanges) {
+    const DroppedCase& c = GetParam();
+    auto master = MasterWith(c.version, c.edits);
+    const clsZazEeprom before = master->Radio().eepImage;
+
+    const PreWriteReport report = PreWriteCheck::Run(*master);
+
+    EXPECT_EQ(report.Lines(), c.expected);
+    EXPECT_TRUE(master->Radio().eepImage.IsSameAs(before)) << "the check changed the document";
+}
+
+const std::string kV1 = "outside this radio's bands for version 1";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, PreWriteCheckDroppedTest,
+    ::testing::Values(
+        DroppedCase{"nothing out of band", 1, {"edit mem-0 3 freq=145.5"}, {}},
+        DroppedCase{"a memory channel",
+                    1,
+                    {"edit mem-1 4 freq=147.0"},
+                    {"Memory 104: 147.000000 MHz, " + kV1}},
+        DroppedCase{
+            "the same frequency is legal for version 0", 0, {"edit mem-1 4 freq=147.0"}, {}},
+        // A VFO is not emptied: the write sends its band's starting frequency instead.
+        DroppedCase{"a VFO changes",
+                    1,
+                    {"edit vfo-b 5 freq=147.0"},
+                    {"vfo-b 05 Frequency: 147.000000( ! ) -> 145.000000"}},
+        DroppedCase{"several lists, in list order",
+                    3,
+                    {"edit mem-4 99 freq=440.0", "edit mem-0 7 freq=430.0",
+                     "edit mem-0 8 freq=435.0", "edit call 1 freq=441.0",
+                     "edit scan-edge 2 freq=200.0"},
+                    {"Memory 007: 430.000000 MHz, outside this radio's bands for version 3",
+                     "Memory 499: 440.000000 MHz, outside this radio's bands for version 3",
+                     "Program scan edge 01A: 200.000000 MHz, outside this radio's bands for "
+                     "version 3",
+                     "Call 01: 441.000000 MHz, outside this radio's bands for version 3"}}),
+    [](const auto& info) {
+        std::string name;
+        for (const char c : std::string(info.param.what)) {
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        }
+        return name;
+    });
+
+TEST(PreWriteCheckTest, QuestionTextCountsTheChannelsAndSaysTheyStayInTheFile) {
+    auto master = MasterWith(1, {"edit mem-1 4 freq=147.0", "edit mem-0 0 freq=148.0"});
+
+    const std::string text = PreWriteCheck::QuestionText(PreWriteCheck::Run(*master));
+
+    EXPECT_EQ(text, "2 channels cannot be stored by this radio and will not be written (they "
+                    "stay in your file):\r\nMemory 000: 148.000000 MHz, " +
+                        kV1 + "\r\nMemory 104: 147.000000 MHz, " + kV1);
+}
+
+TEST(PreWriteCheckTest, ADocumentTheRadioTakesAsItIsAsksNothing) {
+    auto master = MasterWith(1, {"edit mem-0 3 freq=145.5 name=club", "edit mem-1 0 freq=435.0"});
+
+    const PreWriteReport report = PreWriteCheck::Run(*master);
+
+    EXPECT_TRUE(report.Empty()) << PreWriteCheck::QuestionText(report);
+    EXPECT_EQ(PreWriteCheck::QuestionText(report), "");
+}
+
+} // namespace

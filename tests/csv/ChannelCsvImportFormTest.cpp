@@ -1,0 +1,58 @@
+// The window's import question as a plain model: each choice plans the import again.
+#include "csv/ChannelCsvImportForm.h"
+#include "CsvFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Placement = ChannelCsvImportForm::Placement;
+
+const std::string kList =
+    CsvLines({"Location,Name,Frequency,Duplex", "0,AAA,145.1,", "0,BBB,145.2,off"});
+
+TEST(ChannelCsvImportForm, EachChoicePlansTheImportAgain) {
+    const auto master = FactoryMaster(1); // channels 0-2 in use
+    ChannelCsvImportForm form(*master, kList, std::int16_t{20});
+    EXPECT_EQ(form.placement(), Placement::ByLocation);
+    EXPECT_EQ(form.fromSelectedCaption(), "From the selected channel on (20)");
+    ASSERT_EQ(form.plan().rows.size(), 1u);
+    EXPECT_EQ(form.plan().errors.size(), 1u); // "off" in the 2 m band
+    EXPECT_EQ(form.summaryText().substr(form.summaryText().rfind("\n\n")),
+              "\n\nImport the good rows and skip the others ?\n");
+
+    form.setPlacement(Placement::From);
+    form.setOffAsSimplex(true);
+    ASSERT_EQ(form.plan().rows.size(), 2u);
+    EXPECT_EQ(form.plan().rows[0].channel, 20);
+    EXPECT_EQ(form.plan().rows[1].channel, 21);
+    EXPECT_TRUE(form.plan().errors.empty());
+    EXPECT_EQ(form.summaryText().substr(form.summaryText().rfind("\n\n")),
+              "\n\nImport these channels ?\n");
+
+    form.setPlacement(Placement::Append);
+    EXPECT_EQ(form.plan().rows[0].channel, 3);
+    EXPECT_EQ(form.plan().rows[1].channel, 4);
+}
+
+TEST(ChannelCsvImportForm, FromTheSelectedRowNeedsASelectedMemoryChannel) {
+    const auto master = FactoryMaster(15);
+    ChannelCsvImportForm form(*master, kList, std::nullopt);
+    EXPECT_FALSE(form.fromSelectedOffered());
+    form.setPlacement(Placement::From);
+    EXPECT_EQ(form.placement(), Placement::ByLocation);
+    EXPECT_EQ(form.fromSelectedCaption(), "From the selected channel on");
+}
+
+TEST(ChannelCsvImportForm, SaysWhenNothingCanBeImported) {
+    const auto master = FactoryMaster(15);
+    ChannelCsvImportForm form(*master, CsvLines({"Location,Name,Frequency", "700,A,145.5"}),
+                              std::nullopt);
+    EXPECT_FALSE(form.canImport());
+    EXPECT_EQ(form.summaryText().substr(form.summaryText().rfind("\n\n")),
+              "\n\nNothing can be imported this way.\n");
+    form.setPlacement(Placement::Append);
+    EXPECT_TRUE(form.canImport());
+}
+
+} // namespace

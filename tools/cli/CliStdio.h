@@ -1,0 +1,25 @@
+#pragma once
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+// The scripting convention every verb keeps: "-" as an input file is standard input, "-o -"
+// writes the textual output to standard output, and no verb creates a file named "-".
+namespace CliStdio {
+
+inline constexpr const char* kStdio = "-";
+// What messages call standard input or output instead of a path.
+inline constexpr const char* kStdinName = "standard input";
+
+bool IsStdio(const std::string& path);
+
+// The whole of standard input, read once per run. False, with the reason on err, when it was
+// read already or cannot be read.
+bool ReadStandardInput(std::string& text, std::ostream& err);
+
+// Writes content to out for "-", otherwise to the file through the program's safe writer. False,
+// with the reason on err, when the file cannot be written.
+bool WriteOutput(const std::string& path, std::string_view content, std::ostream& out,
+                 std::ostream& err);
+
+} // namespace CliStdio

@@ -1,0 +1,39 @@
+#include "CsvPlanJson.h"
+
+#include "JsonWriter.h"
+#include "csv/ChannelCsvImport.h"
+
+namespace {
+
+void WriteIssues(JsonWriter& json, const char* key, const std::vector<ChannelCsvIssue>& issues) {
+    json.Key(key);
+    json.BeginArray();
+    for (const ChannelCsvIssue& issue : issues) {
+        json.BeginObject();
+        json.Field("line", static_cast<std::int64_t>(issue.line));
+        json.Key("reason");
+        json.Utf8Value(issue.reason);
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
+} // namespace
+
+std::string CsvPlanJson::Write(const ChannelCsvImportPlan& plan, bool imported) {
+    std::string text;
+    JsonWriter json(text);
+    json.BeginObject();
+    json.Field("rows", static_cast<std::int64_t>(plan.rows.size()));
+    json.Field("imported", static_cast<std::int64_t>(imported ? plan.rows.size() : 0));
+    json.Key("overwritten");
+    json.BeginArray();
+    for (const std::int16_t channel : plan.overwritten) {
+        json.Value(channel);
+    }
+    json.EndArray();
+    WriteIssues(json, "errors", plan.errors);
+    WriteIssues(json, "warnings", plan.warnings);
+    json.EndObject();
+    return text;
+}
