@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that includes between the folders of src/ point downwards only: a folder may include
 # its own headers and those of the folders below it, never one above it.
 # Usage: .ci/check-layers.sh [SOURCE_ROOT]   (default: the checkout's src/)

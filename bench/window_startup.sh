@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How long tessarn takes from being started to its main window being on the X display.
 # Runs the program RUNS times (default 10) on one Xvfb server and prints every figure and the
 # median in milliseconds. The window is seen through the X server (xwininfo), as a user would.

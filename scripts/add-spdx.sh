@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the licence line "SPDX-License-Identifier: GPL-3.0-or-later" at the top of every source
 # file that lacks it: "// ..." in C++ sources and headers, "# ..." in CMake files and in shell
 # and Python scripts (after their "#!" line). Safe to run again: a file whose first lines hold

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by CPack on the staged package tree before it is packed: strips the programs as the
 # distribution's tools do, dropping the symbols, the debugging information and the .comment
 # and .note sections (the compiler's name and the like) that an installed program does not use.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs .ci/check-layers.sh on small source trees with one include each and compares its exit
 # status and the file it names with the expected result; then on the checkout's own src/.
 set -uo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs scripts/add-spdx.sh on a small tree with one file of each kind: the licence line lands
 # at the top (after a "#!" line) in the file's own comment form, a second run changes nothing,
 # --check passes then and names a file added without the line. Finally --check on the checkout.

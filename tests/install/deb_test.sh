@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with cpack -G DEB, checks it with lintian (any error or warning
 # fails; the info notes are shown), installs it on this machine with dpkg -i, runs the
 # installed programs once and removes the package again with dpkg -r, checking that none of its

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary DESTDIR under the prefix /usr, as the Debian package does,
 # and checks what a desktop expects: the file list, the menu entry, the metainfo, the file type,
 # the manual pages, and the installed programs started from that tree (tessarn-cli reaching its

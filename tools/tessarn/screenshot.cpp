@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessarn-screenshot: starts the main window with a clone file loaded and a tree node chosen,
 // and saves a picture of one scene (run it under Xvfb; scripts/make-screenshots.sh makes the
 // pictures in doc/):
