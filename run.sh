@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds what is needed and starts Tessarn. Arguments are passed to the program
 # (tessarn --help lists them: /S, --profile FILE, --port DEVICE, --service-adjust-mode).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Tessarn and runs every test: a normal build, then the same tests under the
 # address and undefined-behaviour sanitizers, then a short fuzzing run of the clone file reader.
 # Usage: ./test.sh            (everything)

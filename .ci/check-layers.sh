@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the includes between and inside the folders of src/:
 # - a folder includes only its own headers and those of the folders its row of the table below
 #   allows, and every allowed folder lies below it in the order of the layers;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark of tessarn-cli and the channel codec (figures, not a test).
 //
 //   tessarn_bench [runs]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark of tessarn-cli's clone verbs against dravian-sim --realtime (figures, not a test).
 //
 //   tessarn_clone_bench [runs]

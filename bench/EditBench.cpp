@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark of an editing command on the 100-row memory list (figures, not a test).
 //
 //   tessarn_edit_bench [runs]

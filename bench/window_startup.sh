@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How long tessarn takes from being started to its main window being on the X display, in wall
 # time and in CPU time (user + system of the tessarn process until then, from /proc; less
 # sensitive to a loaded machine than the wall time). Runs the program RUNS times (default 10) on

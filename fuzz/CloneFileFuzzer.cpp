@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the clone data file reader. Besides the sanitizers' checks it
 // asserts two properties: the result is always one of the reader's codes, and an accepted
 // file, written out again, loads back to the same image.

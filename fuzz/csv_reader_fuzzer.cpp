@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target of the CSV reader and writer: any bytes are read without a crash, line
 // numbers never go back, and every record read from a file without error reads back the same
 // after it is written again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary byte streams to the clone frame driver in every phase and work mode, and to
 // the pure frame code (packet decoding, answer validation, echo search, frame assembly), over
 // a scripted link and a clock that moves only when the input says so.

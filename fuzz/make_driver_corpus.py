@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the seed inputs of driver_fuzzer into fuzz/corpus-driver/ (see driver_fuzzer.cpp
 for the input layout): one realistic exchange per work mode, plus time-outs and damage."""
 import os

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the clone data file reader, the clone frame driver and the CSV reader with libFuzzer
 # under the address and undefined-behaviour sanitizers, for SECONDS in all (default 40), split
 # evenly between the targets. Builds with clang in build-fuzz/, works on copies of the seed

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Tessarn needs to build, test and run, when any is missing.
 # Safe to run again: it does nothing when everything is present. Runs without a terminal.
 set -euo pipefail
@@ -9,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev
   xvfb xauth x11-utils
   librsvg2-bin gzip poppler-utils
-  desktop-file-utils appstream shared-mime-info libglib2.0-bin man-db dpkg-dev
+  desktop-file-utils appstream shared-mime-info libglib2.0-bin man-db dpkg-dev lintian
 )
 
 missing=()

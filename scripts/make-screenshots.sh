@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes README's pictures in doc/ from the demo image: the main window, the clone progress
 # dialog waiting for the radio to confirm a write, the Compare list against an edited copy, and
 # the question Clone > Write asks about a channel the radio cannot use.

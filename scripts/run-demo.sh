@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The demo (./run.sh --demo): a simulated radio, dravian-sim, on a pseudo-terminal serving the
 # demo image doc/demo/demo.kln, and Tessarn opened on that port with a profile of its own in a
 # temporary folder (the user's settings stay untouched). The program starts with its initial

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "clone/Kln3CoverageMap.h"
 
 void Kln3CoverageMap::Clear(std::int32_t imageSize) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "clone/Kln3Frame.h"
 
 #include "base/Common.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "clone/clsZazKln3Drv.h"
 
 #include "clone/Kln3Frame.h"

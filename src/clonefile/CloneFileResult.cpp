@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "clonefile/CloneFileResult.h"
 
 std::string FileErrorMessage(std::int16_t code) {

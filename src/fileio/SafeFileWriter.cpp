@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fileio/SafeFileWriter.h"
 
 #include "fileio/OutputPathCheck.h"
@@ -43,8 +44,10 @@ void KeepOwnerAndMode(int fd, const OutputPathCheck& check) {
         return;
     }
     struct stat now {};
-    if (::fstat(fd, &now) == 0 && (now.st_uid != check.Owner() || now.st_gid != check.Group())) {
-        static_cast<void>(::fchown(fd, check.Owner(), check.Group()));
+    if (::fstat(fd, &now) == 0 && (now.st_uid != check.Owner() || now.st_gid != check.Group()) &&
+        ::fchown(fd, check.Owner(), check.Group()) != 0) {
+        // Without the right to give the file away it keeps the process's owner; the permission
+        // bits are set either way.
     }
     static_cast<void>(::fchmod(fd, check.Mode()));
 }

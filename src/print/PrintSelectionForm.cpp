@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/PrintSelectionForm.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -43,6 +45,13 @@ void PrintSelectionForm::setBank(int bank, bool v) {
 }
 bool PrintSelectionForm::Bank(int bank) const {
     return At(bank_, bank);
+}
+
+bool PrintSelectionForm::AnythingSelected() const {
+    const auto any = [](const auto& boxes) {
+        return std::any_of(boxes.begin(), boxes.end(), [](bool v) { return v; });
+    };
+    return all_ || memoryAll_ || bankAll_ || any(sections_) || any(memory_) || any(bank_);
 }
 
 void PrintSelectionForm::Ok(clsRig_Print& record) {

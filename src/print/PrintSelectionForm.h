@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "print/clsRig_Print.h"
 
@@ -35,6 +36,11 @@ public:
     bool BankFrameShown() const { return list_ == List::Bank; }
     bool MemoryBoxesEnabled() const { return !all_ && !memoryAll_; }
     bool BankBoxesEnabled() const { return !all_ && !bankAll_; }
+
+    // True when OK would choose at least one section: a ticked box of any kind.
+    bool AnythingSelected() const;
+    // What OK with nothing selected says; the dialog stays open.
+    static constexpr const char* kNothingSelected = "Nothing is selected to print.";
 
     // Ticks what "All" and the two list "All" boxes stand for, then stores every box into the
     // record and confirms it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/PrintTable.h"
 
 std::vector<PrintColumnGroup> GroupColumns(const std::vector<PrintColumn>& columns,

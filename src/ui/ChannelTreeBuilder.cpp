@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ChannelTreeBuilder.h"
 
 #include "model/clsRig_Master.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/PrintCommands.h"
 
 #include "clonefile/CloneFileWriter.h"
@@ -18,7 +19,7 @@
 
 PrintCommands::PrintCommands(clsRig_Master& master, IUserDialogs& dialogs, QMainWindow& window)
     : QObject(&window), master_(master), dialogs_(dialogs), window_(window),
-      dialog_(new frmPrint(&window)) {
+      dialog_(new frmPrint(dialogs, &window)) {
     choosePdfPath_ = [this]() -> std::optional<std::string> {
         const QString path = QFileDialog::getSaveFileName(&window_, QStringLiteral("Export PDF"),
                                                           QString(), QStringLiteral("PDF (*.pdf)"));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "print/PrintTable.h"
 #include "print/clsRig_Print.h"
@@ -16,8 +17,8 @@ class clsRig_Master;
 class frmPrint;
 
 // File ▸ Print, Print Preview and Export PDF: the "Print" dialog chooses the sections, the
-// renderer draws them on the printer, the preview or a PDF file. Cancel, or OK with nothing
-// selected, prints nothing.
+// renderer draws them on the printer, the preview or a PDF file. Cancel prints nothing; OK with
+// nothing selected is refused by the dialog, which stays open.
 class PrintCommands : public QObject {
     Q_OBJECT
 public:

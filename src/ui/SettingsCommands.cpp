@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/SettingsCommands.h"
 
 // The document's header reads the master's members, so the master comes first.

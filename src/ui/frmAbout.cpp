@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frmAbout.h"
 
 #include "ui/AppIcon.h"
@@ -36,6 +37,9 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     purpose->setObjectName(QStringLiteral("lblAboutPurpose"));
     purpose->setWordWrap(true);
     purpose->setMinimumWidth(kTextWidth);
+    auto* licence = new QLabel(QString::fromUtf8(kLicence), this);
+    licence->setObjectName(QStringLiteral("lblAboutLicence"));
+    licence->setWordWrap(true);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdAbout_Ok"));
@@ -45,6 +49,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     text->setSpacing(6);
     text->addWidget(name);
     text->addWidget(purpose);
+    text->addWidget(licence);
     text->addStretch(1);
     auto* row = new QHBoxLayout;
     row->setSpacing(kMargin);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frmHelp.h"
 
 #include "ui/AppIcon.h"
@@ -6,8 +7,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
 #include <QStyle>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -48,12 +53,68 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
                                        : title + QStringLiteral(" - Tessarn Help"));
     });
 
+    addFindBox(*bar);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(bar);
     layout->addWidget(txtHelp_, 1);
     resize(760, 600);
+}
+
+void frmHelp::addFindBox(QToolBar& bar) {
+    bar.addSeparator();
+    find_ = new QLineEdit(&bar);
+    find_->setObjectName(QStringLiteral("txtHelpFind"));
+    find_->setPlaceholderText(QStringLiteral("Find in the guide"));
+    find_->setClearButtonEnabled(true);
+    find_->setMaximumWidth(240);
+    bar.addWidget(find_);
+    findStatus_ = new QLabel(&bar);
+    findStatus_->setObjectName(QStringLiteral("lblHelpFind"));
+    findStatus_->setContentsMargins(6, 0, 6, 0);
+    bar.addWidget(findStatus_);
+    auto* focusFind = new QAction(this);
+    focusFind->setShortcut(QKeySequence::Find);
+    addAction(focusFind);
+    connect(focusFind, &QAction::triggered, find_, [this] {
+        find_->setFocus();
+        find_->selectAll();
+    });
+    auto* next = new QAction(this);
+    next->setShortcut(QKeySequence::FindNext);
+    addAction(next);
+    auto* previous = new QAction(this);
+    previous->setShortcut(QKeySequence::FindPrevious);
+    addAction(previous);
+    connect(find_, &QLineEdit::returnPressed, this, [this] { Find(find_->text()); });
+    connect(next, &QAction::triggered, this, [this] { Find(find_->text()); });
+    connect(previous, &QAction::triggered, this, [this] { Find(find_->text(), true); });
+    connect(find_, &QLineEdit::textEdited, findStatus_, &QLabel::clear);
+}
+
+bool frmHelp::Find(const QString& text, bool backward) {
+    findStatus_->clear();
+    if (text.isEmpty()) {
+        return false;
+    }
+    const QTextDocument::FindFlags flags =
+        backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+    if (txtHelp_->find(text, flags)) {
+        return true;
+    }
+    // Round the end of the page: search again from its other end.
+    const QTextCursor before = txtHelp_->textCursor();
+    QTextCursor edge(txtHelp_->document());
+    edge.movePosition(backward ? QTextCursor::End : QTextCursor::Start);
+    txtHelp_->setTextCursor(edge);
+    if (txtHelp_->find(text, flags)) {
+        return true;
+    }
+    txtHelp_->setTextCursor(before);
+    findStatus_->setText(QStringLiteral("Not found"));
+    return false;
 }
 
 bool frmHelp::OpenFile(const std::string& path) {

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frmPrint.h"
 
 #include "base/Rig_Table.h"
+#include "ui/IUserDialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,6 +11,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -21,7 +24,7 @@ QCheckBox* Box(QWidget* parent, const QString& caption, const QString& name) {
 
 } // namespace
 
-frmPrint::frmPrint(QWidget* parent) : QDialog(parent) {
+frmPrint::frmPrint(IUserDialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs_(dialogs) {
     setObjectName(QStringLiteral("frmPrint"));
     setWindowTitle(QStringLiteral("Print"));
     auto* layout = new QVBoxLayout(this);
@@ -45,7 +48,8 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent) {
     list_->setCurrentIndex(0);
     layout->addWidget(list_);
 
-    memoryFrame_ = new QGroupBox(QStringLiteral("Memory"), this);
+    frames_ = new QStackedWidget(this);
+    memoryFrame_ = new QGroupBox(QStringLiteral("Memory"), frames_);
     memoryFrame_->setObjectName(QStringLiteral("fraPrint_Memory"));
     auto* memoryLayout = new QVBoxLayout(memoryFrame_);
     memoryAll_ = Box(memoryFrame_, QStringLiteral("All"), QStringLiteral("chkPrint_MemoryAll"));
@@ -57,9 +61,9 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent) {
                                                    QStringLiteral("chkPrint_Memory_%1").arg(i));
         memoryLayout->addWidget(memory_[static_cast<std::size_t>(i)]);
     }
-    layout->addWidget(memoryFrame_);
+    frames_->addWidget(memoryFrame_);
 
-    bankFrame_ = new QGroupBox(QStringLiteral("Bank"), this);
+    bankFrame_ = new QGroupBox(QStringLiteral("Bank"), frames_);
     bankFrame_->setObjectName(QStringLiteral("fraPrint_Bank"));
     auto* bankLayout = new QGridLayout(bankFrame_);
     bankAll_ = Box(bankFrame_, QStringLiteral("All"), QStringLiteral("chkPrint_BankAll"));
@@ -72,7 +76,8 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent) {
         bank_[static_cast<std::size_t>(i)] = box;
         bankLayout->addWidget(box, 1 + i / 6, i % 6);
     }
-    layout->addWidget(bankFrame_);
+    frames_->addWidget(bankFrame_);
+    layout->addWidget(frames_);
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
@@ -82,6 +87,7 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent) {
         buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(ok, &QPushButton::clicked, this, &frmPrint::cmdOK_Click);
     connect(cancel, &QPushButton::clicked, this, &frmPrint::cmdCancel_Click);
@@ -163,9 +169,8 @@ void frmPrint::showState() {
         box->setEnabled(others);
     }
     list_->setEnabled(others);
-    memoryFrame_->setVisible(form_.MemoryFrameShown());
+    frames_->setCurrentWidget(form_.BankFrameShown() ? bankFrame_ : memoryFrame_);
     memoryFrame_->setEnabled(form_.MemoryFrameShown());
-    bankFrame_->setVisible(form_.BankFrameShown());
     bankFrame_->setEnabled(form_.BankFrameShown());
     memoryAll_->setEnabled(others);
     bankAll_->setEnabled(others);
@@ -179,6 +184,10 @@ void frmPrint::showState() {
 
 void frmPrint::cmdOK_Click() {
     readBoxes();
+    if (!form_.AnythingSelected()) {
+        dialogs_.warning(PrintSelectionForm::kNothingSelected);
+        return;
+    }
     if (record_ != nullptr) {
         form_.Ok(*record_);
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "print/PrintSelectionForm.h"
 
@@ -8,15 +9,18 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QStackedWidget;
+class IUserDialogs;
 class clsRig_Print;
 
 // The "Print" dialog: which sections to print. A thin view over PrintSelectionForm; OK and
 // Cancel store into the print record handed over with CurPrnt. Every opening starts with
-// nothing selected.
+// nothing selected; OK with nothing selected says so and keeps the dialog open. The Memory and
+// Bank frames share one place, so the dialog keeps its size when the list switches.
 class frmPrint : public QDialog {
     Q_OBJECT
 public:
-    explicit frmPrint(QWidget* parent = nullptr);
+    explicit frmPrint(IUserDialogs& dialogs, QWidget* parent = nullptr);
 
     // Hands over the record and marks the dialog for a reset at its next showing.
     void CurPrnt(clsRig_Print& record);
@@ -45,12 +49,14 @@ private:
     void readBoxes();
     void showState();
 
+    IUserDialogs& dialogs_;
     PrintSelectionForm form_;
     clsRig_Print* record_ = nullptr;
     bool resetPending_ = false;
     QCheckBox* all_ = nullptr;
     std::array<QCheckBox*, PrintSelectionForm::kNumSections> sections_{};
     QComboBox* list_ = nullptr;
+    QStackedWidget* frames_ = nullptr;
     QGroupBox* memoryFrame_ = nullptr;
     QCheckBox* memoryAll_ = nullptr;
     std::array<QCheckBox*, clsRig_Print::kNumMemoryBlocks> memory_{};

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs .ci/check-layers.sh on small source trees with a few planted includes each and compares
 # its exit status and report with the expected result; then on the checkout's own src/.
 set -uo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "clone/clsZazKln3Sequence.h"
 #include "clone/CloneErrorText.h"
 #include "clone/ClonePort.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a write would leave out or change, found before anything is sent.
 #include "compare/PreWriteCheck.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our export read by a reader that follows the common layout's column rules: every row is read,
 // and each cell says what the channel holds.
 #include "CommonLayoutReader.h"

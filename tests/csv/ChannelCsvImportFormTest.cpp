@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's import question as a plain model: each choice plans the import again.
 #include "csv/ChannelCsvImportForm.h"
 #include "CsvFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CsvFixture.h"
 #include "csv/ChannelCsvColumns.h"
 #include "csv/ChannelCsvExport.h"

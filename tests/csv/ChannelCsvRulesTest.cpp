@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How rows the radio cannot hold exactly are mapped, warned about or refused.
 #include "CsvFixture.h"
 

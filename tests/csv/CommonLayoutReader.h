@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A strict reader of the common channel CSV layout, written from its published column rules and
 // independent of the program's own reader: it drops every row that a reader following those

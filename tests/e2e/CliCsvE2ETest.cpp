@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessarn-cli export-csv and import-csv run as processes in a temporary folder.
 #include "CliFolderTest.h"
 #include "CliJson.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessarn-cli diff run as a process on clone files of a temporary folder.
 #include "CliFolderTest.h"
 #include "support/ChildProcess.h"

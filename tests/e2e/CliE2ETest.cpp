@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessarn-cli run as a process: each test works in a temporary folder with a profile of its own.
 #include "CliJson.h"
 #include "support/ChildProcess.h"

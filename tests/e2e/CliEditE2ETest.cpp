@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessarn-cli edit run as a process on files of a temporary folder.
 #include "CliFolderTest.h"
 #include "CliJson.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A strict little JSON reader for the tests: it refuses anything RFC 8259 does not allow
 // (raw control characters in strings, trailing commas, bad escapes, leading zeros, trailing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "tessarn-cli print" run as a process in all three formats.
 #include "CliFolderTest.h"
 #include "support/ChildProcess.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "tessarn-cli settings" run as a process on files made by "tessarn-cli new".
 #include "CliFolderTest.h"
 #include "support/ChildProcess.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scripting conventions of every verb: "-" reads standard input, "-o -" writes standard
 // output, and no verb creates a file named "-".
 #include "CliFolderTest.h"

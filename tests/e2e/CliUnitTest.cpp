@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool's own pieces in-process: the JSON writer and the argument parser.
 #include "CliJson.h"
 #include "CliOptions.h"

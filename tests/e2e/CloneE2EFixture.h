@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixture of the clone verbs' end-to-end tests: a temporary folder with a private profile and
 // backup folder, dravian-sim on a pseudo-terminal, and tessarn-cli run as a process.

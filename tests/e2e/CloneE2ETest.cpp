@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessarn-cli's clone verbs against dravian-sim over a real pseudo-terminal: information,
 // setup, read and write, and every fault the simulator can inject.
 #include "CloneE2EFixture.h"

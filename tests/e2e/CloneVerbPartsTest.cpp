@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces of tessarn-cli's clone verbs that need no radio: --port and the progress line.
 #include "ClonePortOption.h"
 #include "CloneProgress.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a write tells before and after it runs, tessarn-cli against dravian-sim: channels the radio
 // cannot use are listed before anything is sent, every write that ends early says the radio is
 // partly written, and write --verify tells one outcome.

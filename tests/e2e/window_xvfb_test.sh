@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real tessarn program on a virtual X display, as a user would, and waits for the
 # X server to list a window titled "Untitled - Tessarn". Exit 77 (skipped) when Xvfb or
 # xwininfo is missing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fileio/SafeFileWriter.h"
 
 #include "support/TempFolder.h"
@@ -39,7 +40,8 @@ std::vector<std::string> Names(const fs::path& folder) {
     SafeFileWriter writer([progress](int fd, const void* data, std::size_t size) {
         const ssize_t written = ::write(fd, data, std::min(size, kChunkSize));
         const char tick = 0;
-        static_cast<void>(::write(progress, &tick, 1));
+        // A lost tick only makes the parent wait for the next one.
+        [[maybe_unused]] const ssize_t announced = ::write(progress, &tick, 1);
         return written;
     });
     writer.setUseUnnamedFile(unnamed);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian package with cpack -G DEB, installs it on this machine with dpkg -i, runs
-# the installed programs once and removes the package again with dpkg -r, checking that none of
-# its files is left. Needs root. It refuses to run (exit 77) when a tessarn package or any of
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian package with cpack -G DEB, checks it with lintian (any error or warning
+# fails; the info notes are shown), installs it on this machine with dpkg -i, runs the
+# installed programs once and removes the package again with dpkg -r, checking that none of its
+# files is left. Needs root. It refuses to run (exit 77) when a tessarn package or any of
 # the package's files is already present, so it never replaces or removes something it did not
 # install.
 # Usage: tests/install/deb_test.sh [BUILD_DIR]   (default: build; the build must be complete)
@@ -50,6 +52,21 @@ if [ -z "$package" ]; then
 fi
 echo "package: $(basename "$package")"
 
+# The distribution's own check of the package: lintian's overrides file in the package answers
+# the remarks that stay by design.
+if ! command -v lintian >/dev/null 2>&1; then
+  echo "FAIL: lintian is missing; scripts/install-deps.sh installs it"
+  exit 1
+fi
+lintian --display-info "$package" >"$work/lintian.log" 2>&1
+status=$?
+cat "$work/lintian.log"
+if grep -Eq '^[EW]: ' "$work/lintian.log"; then
+  problem "lintian reports errors or warnings"
+elif [ "$status" -ne 0 ]; then
+  problem "lintian failed (status $status)"
+fi
+
 # The dependencies come from dpkg-shlibdeps: the Qt libraries the programs link.
 depends="$(dpkg-deb -f "$package" Depends)"
 echo "Depends: $depends"
@@ -81,7 +98,9 @@ chmod 700 "$XDG_RUNTIME_DIR"
 /usr/bin/tessarn --version | grep -q '^tessarn ' || problem "tessarn --version"
 /usr/bin/tessarn --help | grep -q '^Usage: tessarn ' || problem "tessarn --help"
 MANWIDTH=80 man --warnings tessarn-cli 2>&1 >/dev/null | grep . && problem "man tessarn-cli"
-[ -f /usr/share/doc/tessarn/README.Debian ] || problem "README.Debian is not installed"
+for doc in README.Debian copyright changelog.Debian.gz; do
+  [ -f "/usr/share/doc/tessarn/$doc" ] || problem "/usr/share/doc/tessarn/$doc is not installed"
+done
 
 # One clone command through the installed helper against the installed simulator.
 /usr/bin/dravian-sim --image /usr/share/tessarn/demo/demo.kln --version 1 --parent-pid $$ \

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary DESTDIR under the prefix /usr, as the Debian package does,
 # and checks what a desktop expects: the file list, the menu entry, the metainfo, the file type,
 # the manual pages, and the installed programs started from that tree (tessarn-cli reaching its
@@ -49,24 +50,34 @@ usr/bin/dravian-sim
 usr/bin/tessarn
 usr/bin/tessarn-cli
 usr/libexec/tessarn/tessarn-cli-clone
-usr/share/applications/org.tessarn.Tessarn.desktop
+usr/share/applications/org.tessarn.tessarn.desktop
 usr/share/doc/tessarn/README.Debian
-usr/share/icons/hicolor/128x128/apps/org.tessarn.Tessarn.png
-usr/share/icons/hicolor/16x16/apps/org.tessarn.Tessarn.png
-usr/share/icons/hicolor/22x22/apps/org.tessarn.Tessarn.png
-usr/share/icons/hicolor/24x24/apps/org.tessarn.Tessarn.png
-usr/share/icons/hicolor/256x256/apps/org.tessarn.Tessarn.png
-usr/share/icons/hicolor/32x32/apps/org.tessarn.Tessarn.png
-usr/share/icons/hicolor/48x48/apps/org.tessarn.Tessarn.png
-usr/share/icons/hicolor/64x64/apps/org.tessarn.Tessarn.png
-usr/share/icons/hicolor/scalable/apps/org.tessarn.Tessarn.svg
+usr/share/doc/tessarn/changelog.Debian.gz
+usr/share/doc/tessarn/copyright
+usr/share/icons/hicolor/128x128/apps/org.tessarn.tessarn.png
+usr/share/icons/hicolor/16x16/apps/org.tessarn.tessarn.png
+usr/share/icons/hicolor/22x22/apps/org.tessarn.tessarn.png
+usr/share/icons/hicolor/24x24/apps/org.tessarn.tessarn.png
+usr/share/icons/hicolor/256x256/apps/org.tessarn.tessarn.png
+usr/share/icons/hicolor/32x32/apps/org.tessarn.tessarn.png
+usr/share/icons/hicolor/48x48/apps/org.tessarn.tessarn.png
+usr/share/icons/hicolor/64x64/apps/org.tessarn.tessarn.png
+usr/share/icons/hicolor/scalable/apps/org.tessarn.tessarn.svg
+usr/share/lintian/overrides/tessarn
 usr/share/man/man1/dravian-sim.1.gz
 usr/share/man/man1/tessarn-cli.1.gz
 usr/share/man/man1/tessarn.1.gz
-usr/share/metainfo/org.tessarn.Tessarn.metainfo.xml
-usr/share/mime/packages/org.tessarn.Tessarn.xml
+usr/share/metainfo/org.tessarn.tessarn.metainfo.xml
+usr/share/mime/packages/org.tessarn.tessarn.xml
 usr/share/tessarn/demo/demo.kln
+usr/share/tessarn/help/compare.png
+usr/share/tessarn/help/edit-dialog.png
 usr/share/tessarn/help/index.html
+usr/share/tessarn/help/prewrite.png
+usr/share/tessarn/help/print-page.png
+usr/share/tessarn/help/progress.png
+usr/share/tessarn/help/screenshot.png
+usr/share/tessarn/help/setting.png
 LIST
 }
 check_file_list() {
@@ -82,21 +93,24 @@ for program in bin/tessarn bin/tessarn-cli bin/dravian-sim libexec/tessarn/tessa
   [ -x "$usr/$program" ] || problem "$program is not executable"
 done
 
-# The menu entry: errors and warnings fail, hints do not.
-desktop="$usr/share/applications/org.tessarn.Tessarn.desktop"
-if ! desktop-file-validate "$desktop" >"$work/desktop.log" 2>&1 ||
-  grep -Eq 'error:|warning:' "$work/desktop.log"; then
+# The menu entry and the metainfo as the desktop's own validators see them: any remark fails,
+# the hints of desktop-file-validate and the pedantic and info notes of appstreamcli included.
+desktop="$usr/share/applications/org.tessarn.tessarn.desktop"
+if ! desktop-file-validate "$desktop" >"$work/desktop.log" 2>&1 || [ -s "$work/desktop.log" ]; then
   problem "desktop-file-validate:"
   cat "$work/desktop.log"
 fi
 grep -qx 'Exec=tessarn %f' "$desktop" || problem "the menu entry does not pass a file to tessarn"
-grep -qx 'Icon=org.tessarn.Tessarn' "$desktop" || problem "the menu entry names another icon"
+grep -qx 'Icon=org.tessarn.tessarn' "$desktop" || problem "the menu entry names another icon"
 
-if ! appstreamcli validate --no-net "$usr/share/metainfo/org.tessarn.Tessarn.metainfo.xml" \
-  >"$work/appstream.log" 2>&1; then
-  problem "appstreamcli validate:"
+metainfo="$usr/share/metainfo/org.tessarn.tessarn.metainfo.xml"
+if ! appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
+  grep -Eq '^[EWIP]: ' "$work/appstream.log"; then
+  problem "appstreamcli validate --pedantic:"
   cat "$work/appstream.log"
 fi
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+  problem "the metainfo names no project licence"
 
 # The file type: the MIME database built from the installed entry knows the name pattern and
 # the header line of a clone file.

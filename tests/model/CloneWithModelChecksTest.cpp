@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clone sequences with the model's own checks against a scripted radio.
 #include "MasterFixture.h"
 #include "clone/ClonePort.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/PrintOut.h"
 #include "model/clsRig_Master.h"
 #include "print/PrintChannelColumns.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/PrintSectionList.h"
 #include "print/PrintSelectionForm.h"
 #include "print/clsRig_Print.h"
@@ -81,6 +82,8 @@ TEST(PrintSelectionForm, OkStoresWhatTheBoxesStandFor) {
     for (const OkCase& c : cases) {
         PrintSelectionForm form;
         c.tick(form);
+        // Anything selected exactly when OK stores a flag.
+        EXPECT_EQ(form.AnythingSelected(), c.flags.find('1') != std::string::npos) << c.what;
         clsRig_Print record;
         form.Ok(record);
         EXPECT_TRUE(record.PrintAnswer_Pure()) << c.what;

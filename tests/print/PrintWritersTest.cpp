@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/PrintHtmlWriter.h"
 #include "print/PrintTable.h"
 #include "print/PrintTextWriter.h"

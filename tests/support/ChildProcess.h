@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a program as a child process with its standard output and error captured in files of
 // a folder the test owns. The child reads its standard input from a file (/dev/null unless

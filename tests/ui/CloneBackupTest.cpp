@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clone commands' automatic backups, against dravian-sim on a pseudo-terminal.
 #include "CloneDemoImage.h"
 #include "CloneTestRig.h"

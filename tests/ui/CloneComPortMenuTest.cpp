@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The COM Port menu's list of serial ports and its tool tips.
 #include "CloneTestRig.h"
 

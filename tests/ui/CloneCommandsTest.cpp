@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clone commands against dravian-sim on a pseudo-terminal, answered by scripted dialogs.
 #include "CloneDemoImage.h"
 #include "CloneTestRig.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the demo radio's image (DemoImage) as a clone data file:
 //   tessarn_demo_image_tool OUT.kln
 #include "CloneDemoImage.h"

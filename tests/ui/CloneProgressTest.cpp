@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clone progress dialog: the bar's value for the driver's state, and its modal display.
 #include "CloneTestRig.h"
 

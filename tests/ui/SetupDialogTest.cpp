@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The initial setup dialog at start-up, and the clone commands from the window's menus, in the
 // program as start-up builds it, against dravian-sim.
 #include "CloneDemoImage.h"

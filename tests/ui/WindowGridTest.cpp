@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowTestSupport.h"
 
 #include "base/ChListType.h"
@@ -337,7 +338,7 @@ TEST_F(GridTest, MouseAndKeysFollowTheGridRules) {
     EXPECT_EQ(g->selectionModel()->selectedRows().front().row(), 40);
 }
 
-TEST_F(GridTest, AboutBoxShowsIconNameAndRevision) {
+TEST_F(GridTest, AboutBoxShowsIconNameRevisionAndLicence) {
     entry("mnuHelp", 2)->trigger();
     auto* about = window().findChild<QDialog*>(QStringLiteral("frmAbout"));
     ASSERT_NE(about, nullptr);
@@ -348,6 +349,10 @@ TEST_F(GridTest, AboutBoxShowsIconNameAndRevision) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Tessarn Rev.1.0"));
     EXPECT_TRUE(text->font().bold());
+    auto* licence = about->findChild<QLabel*>(QStringLiteral("lblAboutLicence"));
+    ASSERT_NE(licence, nullptr);
+    EXPECT_TRUE(licence->text().contains(QStringLiteral("GNU General Public License, version 3")));
+    EXPECT_TRUE(about->rect().contains(licence->geometry()));
     // A fixed size that holds the whole text inside the margins.
     EXPECT_EQ(about->minimumSize(), about->maximumSize());
     EXPECT_TRUE(about->rect().contains(text->geometry().adjusted(-8, -8, 8, 8)));

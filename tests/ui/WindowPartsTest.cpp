@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ChannelTreeBuilder.h"
 #include "ui/IUserDialogs.h"
 #include "ui/WindowPlacement.h"

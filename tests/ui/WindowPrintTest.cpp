@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowTestSupport.h"
 
 #include "ui/PrintCommands.h"
@@ -128,14 +129,39 @@ TEST_F(PrintTest, CancelOrNothingSelectedExportsNothingAndEachOpeningStartsClear
         d.chkPrint_Menu(0)->click();
         d.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
     });
-    runAnswering(MainMenus::kExportPdf, [](frmPrint& d) {
-        for (QCheckBox* box : d.findChildren<QCheckBox*>())
-            EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
-        EXPECT_TRUE(d.chkPrint_Menu(0)->isEnabled());
-        ok(d);
-    });
+    // Print, Print Preview and Export PDF alike: OK with nothing ticked says so and the dialog
+    // stays open, cleared at each opening, until Cancel.
+    for (const int entryIndex : {5, MainMenus::kPrintPreview, MainMenus::kExportPdf}) {
+        dialogs.shown.clear();
+        runAnswering(entryIndex, [this](frmPrint& d) {
+            for (QCheckBox* box : d.findChildren<QCheckBox*>())
+                EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
+            EXPECT_TRUE(d.chkPrint_Menu(0)->isEnabled());
+            ok(d);
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(dialogs.textsOf("warning"),
+                      std::vector<std::string>{"Nothing is selected to print."});
+            d.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+        });
+        EXPECT_FALSE(dialog().isVisible()) << entryIndex;
+        EXPECT_EQ(dialogs.shown.size(), 1u) << entryIndex;
+    }
     EXPECT_EQ(pathQuestions, 0);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(file("out.pdf"))));
+}
+
+TEST_F(PrintTest, TheDialogKeepsItsSizeWhenTheListSwitches) {
+    runAnswering(MainMenus::kExportPdf, [](frmPrint& d) {
+        const QSize size = d.size();
+        d.cboPrint_Memory()->setCurrentIndex(1);
+        EXPECT_FALSE(d.fraPrint_Bank()->isHidden());
+        EXPECT_EQ(d.size(), size);
+        d.cboPrint_Memory()->setCurrentIndex(0);
+        EXPECT_FALSE(d.fraPrint_Memory()->isHidden());
+        EXPECT_TRUE(d.fraPrint_Bank()->isHidden());
+        EXPECT_EQ(d.size(), size);
+        d.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+    });
 }
 
 TEST_F(PrintTest, AFailedExportWarnsAndWritesNothing) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Ctrl+C or SIGTERM during a clone verb: the signal only sets a flag, and the clone's poll loop

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessarn-cli-clone: the verbs of tessarn-cli that need Qt: the clone verbs (setup, info, read,
 // write) with Qt's event loop and serial port, and the PDF form of "print" with its painter.
 // tessarn-cli starts it in its own place for these verbs.

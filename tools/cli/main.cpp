@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessarn-cli: makes, inspects and converts clone data files without the window.
 // main only finds the verb and hands the remaining arguments to it.
 #include "CliExit.h"

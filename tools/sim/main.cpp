@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dravian-sim: a simulated Dravian on a pseudo-terminal, for tests and for trying the program
 // without a radio. See --help.
 #include "fileio/SafeFileWriter.h"

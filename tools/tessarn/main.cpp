@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessarn: the desktop program. Parses the command line and runs the entry procedure.
 #include "ui/AppIcon.h"
 #include "ui/QtUserDialogs.h"

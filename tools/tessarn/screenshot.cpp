@@ -1,11 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tessarn-screenshot: starts the main window with a clone file loaded and a tree node chosen,
 // and saves a picture of one scene (run it under Xvfb; scripts/make-screenshots.sh makes the
 // pictures in doc/):
 //   tessarn-screenshot OUT.png FILE.kln [RADIO_VERSION] [NODE] [SCENE [OTHER.kln]]
 // SCENE is "window" (the default), "setting" (the Setting dialog), "about" (the About box),
-// "progress" (the clone progress dialog waiting for the radio to confirm a write) or "compare"
-// (File > Compare With... against OTHER.kln) or "prewrite" (Clone > Write asking about channels
-// the radio cannot use; answered Cancel, nothing is sent). Dialogs are drawn over the window.
+// "progress" (the clone progress dialog waiting for the radio to confirm a write), "compare"
+// (File > Compare With... against OTHER.kln), "prewrite" (Clone > Write asking about channels
+// the radio cannot use; answered Cancel, nothing is sent) or "help" (the help window, its find
+// box having found "Write and Verify"). Dialogs are drawn over the window.
 #include "clone/clsZazKln3Drv.h"
 #include "ui/CompareCommand.h"
 #include "ui/FileCommands.h"
@@ -16,12 +18,14 @@
 #include "ui/frmCloneProgress.h"
 #include "ui/frmCompare.h"
 #include "ui/frmEditCommon.h"
+#include "ui/frmHelp.h"
 #include "ui/frmMain.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QFont>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -160,6 +164,18 @@ QPixmap compareScene(frmMain& window, AnsweringDialogs& dialogs, const std::stri
     return dialogOverWindow(window, *compare);
 }
 
+QPixmap helpScene(frmMain& window) {
+    MainMenus::entry(window, QStringLiteral("mnuHelp"), 0)->trigger();
+    frmHelp* help = window.HelpWindow();
+    if (help == nullptr) {
+        return {};
+    }
+    help->findBox()->setText(QStringLiteral("Write and Verify"));
+    help->Find(help->findBox()->text());
+    settle(window);
+    return help->grab();
+}
+
 // Clone > Write as the user chooses it: the check finds the channels, the question lists them.
 QPixmap prewriteScene(frmMain& window, AnsweringDialogs& dialogs) {
     MainMenus::entry(window, QStringLiteral("mnuClone"), 1)->trigger();
@@ -172,7 +188,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc < 3) {
         std::fputs("usage: tessarn-screenshot OUT.png FILE.kln [RADIO_VERSION] [NODE] "
-                   "[window|setting|about|progress|prewrite|compare [OTHER.kln]]\n",
+                   "[window|setting|about|progress|prewrite|compare [OTHER.kln]|help]\n",
                    stderr);
         return 2;
     }
@@ -226,6 +242,8 @@ int main(int argc, char* argv[]) {
         picture = compareScene(window, dialogs, other);
     } else if (scene == QLatin1String("prewrite")) {
         picture = prewriteScene(window, dialogs);
+    } else if (scene == QLatin1String("help")) {
+        picture = helpScene(window);
     }
     const bool saved = !picture.isNull() && picture.save(out);
     if (!saved) {
