@@ -116,7 +116,8 @@ TEST_F(CliEditE2E, ANoteSaysWhatASelectChTextWasReadAs) {
     EXPECT_EQ(result.err,
               "tessarn-cli: \"edit bank-A 0 freq=145,6 selectch=12a name=k\xC3\xB6ln\": "
               "selectch \"12a\" is read as 12.\n");
-    const JsonValue& stored = Memory(Dump("out.kln"), 12);
+    const JsonValue dump = Dump("out.kln"); // kept: Memory refers into it
+    const JsonValue& stored = Memory(dump, 12);
     EXPECT_EQ(stored.Find("FreqOp_Pure")->number, 14560000);
     EXPECT_EQ(stored.Find("Name")->text, "KOLN");
 }
