@@ -2,6 +2,7 @@
 #include "csv/ChannelCsvRowRules.h"
 
 #include "base/Rig_Table.h"
+#include "channel/clsRig_Ch.h"
 #include "channel/clsRig_Matrix.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ constexpr std::int16_t kToneModeTsql = 2;
 constexpr std::int16_t kToneModeDtcs = 3;
 constexpr std::int16_t kDupMinus = 1;
 constexpr std::int16_t kDupPlus = 2;
-constexpr std::int32_t kMaxOffset = 15999500; // 159.995 MHz
+constexpr std::int32_t kMaxOffset = clsRig_Ch::kHighestDupFreq;
 
 // The amateur bands in which the radio transmits, in 10 Hz units.
 constexpr std::array<std::pair<std::int32_t, std::int32_t>, 4> kTransmitBands = {{

@@ -69,10 +69,6 @@ std::string CloneCommands::WriteConfirmText() {
     return std::string("Write to ") + kNoun + ".";
 }
 
-std::string CloneCommands::WriteSucceededText() {
-    return CloneOutcomeText::WriteSucceeded(0);
-}
-
 std::string CloneCommands::InformationText(const ByteString& ansInfo) {
     std::string comment;
     for (std::size_t i = kCommentFirst; i < kCommentFirst + kCommentLength; ++i) {

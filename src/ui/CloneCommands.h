@@ -57,7 +57,6 @@ public:
     // and what was read back kept among the backups when it differs. The document stays as it
     // was.
     void WriteAndVerify();
-    static constexpr const char* kVerifiedText = "Verified: the radio holds what was written.";
     // The buttons of the question asked before a write that leaves channels out.
     static constexpr const char* kWriteAnyway = "Write anyway";
     static constexpr const char* kCancel = "Cancel";
@@ -94,7 +93,6 @@ public:
     // The texts this part shows.
     static std::string ReadConfirmText();
     static std::string WriteConfirmText();
-    static std::string WriteSucceededText();
     // "Model : Dravian", an empty line, "Comment : " and the 16 comment characters of the
     // answer (bytes 8–23), each one outside 20–7E hex shown as a space.
     static std::string InformationText(const ByteString& ansInfo);
