@@ -168,6 +168,6 @@ void EditCommandsUi::Insert(ChannelAt at) {
 
 void EditCommandsUi::Change(const std::string& label,
                             const std::function<bool(clsRig_Master&)>& change) {
-    static_cast<void>(document_.Change(label, change));
-    window_.DispChList();
+    const ChangePlace place{window_.CurTreeIndex(), window_.SelectedRows()};
+    static_cast<void>(document_.Change(label, place, change));
 }

@@ -42,7 +42,8 @@ private:
     void EditMemory(ChannelAt at);
     void Paste(ChannelAt at);
     void Insert(ChannelAt at);
-    // Runs a change of the document under the command's name (the document redraws the grid).
+    // Runs a change of the document under the command's name, made at the selected rows (the
+    // window redraws when the document reports it).
     void Change(const std::string& label, const std::function<bool(clsRig_Master&)>& change);
     void Undo();
     void Redo();

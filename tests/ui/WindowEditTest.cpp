@@ -40,7 +40,7 @@ protected:
         run();
         willOpen(path, "edit.kln");
         entry("mnuFile", 1)->trigger();
-        ASSERT_EQ(window().windowTitle(), QStringLiteral("edit.kln - Tessarn"));
+        ASSERT_EQ(window().windowTitle(), QStringLiteral("edit.kln[*] - Tessarn"));
     }
 
     void selectRow(const QString& node, int row) {
