@@ -205,8 +205,7 @@ void EditChForm::FillSkips() {
 
 // ---- What is enabled
 
-bool EditChForm::Exists(Field field) const {
-    const std::int16_t list = at_.ListType();
+bool EditChForm::ExistsInList(Field field, std::int16_t list) {
     switch (field) {
     case kFreqOp:
         return true;
