@@ -7,8 +7,11 @@
 #include "ui/ChannelGridModel.h"
 #include "ui/IUserDialogs.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTimer>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QTableView>
 
@@ -18,10 +21,44 @@ GridCellEditing::GridCellEditing(QTableView& grid, ChannelGridModel& model,
       dialogs_(dialogs) {
     setObjectName(QStringLiteral("GridCellEditing"));
     grid_.setItemDelegate(this);
-    grid_.setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed |
-                          QAbstractItemView::SelectedClicked);
+    grid_.setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     grid_.installEventFilter(this);
     grid_.viewport()->installEventFilter(this);
+    clickEdit_ = new QTimer(this);
+    clickEdit_->setSingleShot(true);
+    connect(clickEdit_, &QTimer::timeout, this, [this] {
+        if (clicked_.isValid() && grid_.currentIndex().row() == clicked_.row()) {
+            grid_.selectionModel()->setCurrentIndex(clicked_, QItemSelectionModel::NoUpdate);
+            grid_.edit(clicked_);
+        }
+    });
+}
+
+void GridCellEditing::OnViewportMouse(QEvent::Type type, const QMouseEvent& mouse) {
+    const QModelIndex at = grid_.indexAt(mouse.position().toPoint());
+    switch (type) {
+    case QEvent::MouseButtonPress: {
+        clickEdit_->stop();
+        const QModelIndexList rows = grid_.selectionModel()->selectedRows();
+        clickArmed_ = mouse.button() == Qt::LeftButton && mouse.modifiers() == Qt::NoModifier &&
+                      at.isValid() && at.row() == grid_.currentIndex().row() &&
+                      rows.size() == 1 && rows.front().row() == at.row();
+        clicked_ = at;
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        if (clickArmed_ && at == clicked_) {
+            clickEdit_->start(QApplication::doubleClickInterval());
+        }
+        clickArmed_ = false;
+        break;
+    case QEvent::MouseButtonDblClick:
+        clickEdit_->stop();
+        clickArmed_ = false;
+        break;
+    default:
+        break;
+    }
 }
 
 GridCellEdit GridCellEditing::EditOf(const QModelIndex& index) const {
@@ -67,9 +104,6 @@ void GridCellEditing::MoveToEditableCell() {
 QWidget* GridCellEditing::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                        const QModelIndex& index) const {
     static_cast<void>(option);
-    if (doubleClicked_) {
-        return nullptr;
-    }
     const GridCellEdit edit = EditOf(index);
     if (!edit.Editable()) {
         return nullptr;
@@ -169,10 +203,10 @@ bool GridCellEditing::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (watched == grid_.viewport()) {
-        if (event->type() == QEvent::MouseButtonDblClick) {
-            doubleClicked_ = true;
-        } else if (event->type() == QEvent::MouseButtonPress) {
-            doubleClicked_ = false;
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+            type == QEvent::MouseButtonDblClick) {
+            OnViewportMouse(type, *static_cast<QMouseEvent*>(event));
         }
         return false;
     }

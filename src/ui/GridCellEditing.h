@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QEvent>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStyledItemDelegate>
 
@@ -9,10 +11,12 @@
 class ChannelGridModel;
 class GridCellEdit;
 class IUserDialogs;
+class QMouseEvent;
 class QTableView;
+class QTimer;
 class TessarnDocument;
 
-// Editing the channel grid's cells in place: F2, typing, or a click on the current row opens an
+// Editing the channel grid's cells in place: F2, typing, or a click on the current cell opens an
 // editor on the cell (a text box, or a list of exactly the Edit Memory dialog's choices). Its
 // value goes through GridCellEdit, so the dialog's rules and messages apply; Enter stores it as
 // one undoable change, Escape drops it, Tab and Shift+Tab store it and go on to the next (the
@@ -46,6 +50,9 @@ private:
     bool Store(QWidget* editor, const QModelIndex& index) const;
     // Stores and closes the editor; then opens the one `step` cells on (0: none).
     void Finish(QWidget* editor, int step);
+    // A click on a cell of the current row, when that row alone is selected, edits the cell once
+    // the double-click time has passed without a second click.
+    void OnViewportMouse(QEvent::Type type, const QMouseEvent& mouse);
 
     QTableView& grid_;
     ChannelGridModel& model_;
@@ -53,5 +60,7 @@ private:
     IUserDialogs& dialogs_;
     mutable QPointer<QWidget> editor_; // the one editor open (the view owns it)
     mutable bool reporting_ = false; // a refusal's message is on show
-    bool doubleClicked_ = false;     // no delayed click-edit after a double click
+    QTimer* clickEdit_ = nullptr;
+    QPersistentModelIndex clicked_;
+    bool clickArmed_ = false;
 };
