@@ -93,6 +93,7 @@ void CompareChannels(const clsRig_Master& a, const clsRig_Master& b, Differences
                 d.kind = ImageDifference::Kind::Channel;
                 d.list = listName;
                 d.number = Trimmed(ChannelCellText::Text(a, slot, row, GridItem::kChNo));
+                d.caption = ListNames::RowCaption(slot, row);
                 d.field = Trimmed(clsRig_Master::ChItemName(item));
                 d.oldText = Trimmed(oldText);
                 d.newText = Trimmed(newText);
@@ -206,7 +207,7 @@ std::string ImageDifference::Text() const {
     const std::string change = Shown(oldText) + " -> " + Shown(newText);
     switch (kind) {
     case Kind::Channel:
-        return list + " " + number + " " + field + ": " + change;
+        return caption + " " + field + ": " + change;
     case Kind::Setting:
         return field + ": " + change;
     case Kind::Dtmf:
