@@ -2,6 +2,7 @@
 #include "edit/EditScript.h"
 
 #include "base/ChListType.h"
+#include "base/TextTrim.h"
 #include "edit/ChannelOrder.h"
 #include "edit/ChannelSetField.h"
 #include "edit/EditChForm.h"
@@ -57,18 +58,11 @@ std::optional<int> WholeNumber(const std::string& text) {
     return value;
 }
 
-std::string OneLine(std::string text) {
-    while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) {
-        text.pop_back();
-    }
-    return text;
-}
-
 EditScript::Result Bad(const std::string& why) {
     return {EditScript::Outcome::BadLine, why, {}};
 }
 EditScript::Result Refused(const std::string& why) {
-    return {EditScript::Outcome::Refused, OneLine(why), {}};
+    return {EditScript::Outcome::Refused, TextTrim::WithoutLineEnds(why), {}};
 }
 
 // "field=value" words, a word without "=" continuing the value before it.
