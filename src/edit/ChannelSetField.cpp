@@ -2,6 +2,7 @@
 #include "edit/ChannelSetField.h"
 
 #include "base/Rig_Table.h"
+#include "base/TextTrim.h"
 #include "edit/EditCommands.h"
 #include "model/ListNames.h"
 #include "model/clsRig_Master.h"
@@ -29,21 +30,6 @@ const std::vector<std::pair<F::Field, const char*>>& Captions() {
         {F::kBank, "Bank"},
     };
     return captions;
-}
-
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return "";
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string OneLine(std::string text) {
-    while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) {
-        text.pop_back();
-    }
-    return text;
 }
 
 // The dialog's form opened on the row, as Edit Memory opens it.
@@ -118,7 +104,7 @@ bool TakesValues(clsRig_Master& master, ChannelAt at, const clsRig_Ch& stored,
             position < 0 ? std::string() : shown.Entries(field)[static_cast<std::size_t>(position)];
         if (now != value) {
             why = ChannelSetField::Caption(field) + " " + value + " is not taken at " +
-                  Trimmed(stored.FreqOp_String()) + " MHz (it would be " +
+                  TextTrim::Both(stored.FreqOp_String()) + " MHz (it would be " +
                   (now.empty() ? "none" : now) + ")";
             return false;
         }
@@ -150,7 +136,7 @@ EditedChannel(clsRig_Master& master, ChannelAt at,
         }
     }
     if (form->Ok() != EditChForm::OkResult::Stored) {
-        why = OneLine(form->Message());
+        why = TextTrim::WithoutLineEnds(form->Message());
         return std::nullopt;
     }
     if (!TakesValues(master, at, form->Channel(), assignments, why)) {
