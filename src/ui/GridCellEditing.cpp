@@ -110,7 +110,10 @@ QWidget* GridCellEditing::createEditor(QWidget* parent, const QStyleOptionViewIt
     }
     QWidget* editor = nullptr;
     if (edit.IsText()) {
-        editor = new QLineEdit(parent);
+        auto* box = new QLineEdit(parent);
+        box->setAlignment(index.column() == 0 ? Qt::AlignCenter
+                                              : Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+        editor = box;
     } else {
         auto* list = new QComboBox(parent);
         for (const std::string& choice : edit.Choices()) {
