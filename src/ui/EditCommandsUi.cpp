@@ -29,12 +29,11 @@ constexpr ToolbarEntry kToolbar[] = {{"Bar_Edit_Ch", EditCommands::kEditMemory},
                                      {"Bar_Edit_Copy", EditCommands::kCopy},
                                      {"Bar_Edit_Paste", EditCommands::kPaste},
                                      {"Bar_Edit_Clear", EditCommands::kClear}};
-constexpr int kEntries[] = {EditCommands::kEditMemory, EditCommands::kCopy,
-                            EditCommands::kPaste,      EditCommands::kClear,
-                            EditCommands::kDelete,     EditCommands::kInsert,
-                            MainMenus::kCut,           MainMenus::kRemoveFromBank,
-                            MainMenus::kSetField,      MainMenus::kMoveUp,
-                            MainMenus::kMoveDown,      MainMenus::kSort};
+constexpr int kEntries[] = {
+    EditCommands::kEditMemory, EditCommands::kCopy,        EditCommands::kPaste,
+    EditCommands::kClear,      EditCommands::kDelete,      EditCommands::kInsert,
+    MainMenus::kCut,           MainMenus::kRemoveFromBank, MainMenus::kSetField,
+    MainMenus::kMoveUp,        MainMenus::kMoveDown,       MainMenus::kSort};
 constexpr ChannelOrder::SortKey kSortKeys[] = {
     ChannelOrder::SortKey::Frequency, ChannelOrder::SortKey::Name, ChannelOrder::SortKey::Tone};
 
@@ -169,22 +168,19 @@ void EditCommandsUi::mnuEdit_Click(int index) {
         break;
     case MainMenus::kCut:
         commands_.CopyRows(master_, selection);
-        Change("Cut", [selection](clsRig_Master& m) {
-            return EditCommands::ClearRows(m, selection);
-        });
+        Change("Cut",
+               [selection](clsRig_Master& m) { return EditCommands::ClearRows(m, selection); });
         break;
     case EditCommands::kPaste:
         Paste(selection);
         break;
     case EditCommands::kClear:
-        Change("Clear", [selection](clsRig_Master& m) {
-            return EditCommands::ClearRows(m, selection);
-        });
+        Change("Clear",
+               [selection](clsRig_Master& m) { return EditCommands::ClearRows(m, selection); });
         break;
     case EditCommands::kDelete:
-        Change("Delete", [selection](clsRig_Master& m) {
-            return EditCommands::DeleteRows(m, selection);
-        });
+        Change("Delete",
+               [selection](clsRig_Master& m) { return EditCommands::DeleteRows(m, selection); });
         break;
     case EditCommands::kInsert:
         Insert(Current());

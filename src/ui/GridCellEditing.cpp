@@ -9,11 +9,11 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QTimer>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTableView>
+#include <QTimer>
 
 GridCellEditing::GridCellEditing(QTableView& grid, ChannelGridModel& model,
                                  TessarnDocument& document, IUserDialogs& dialogs)
@@ -41,8 +41,8 @@ void GridCellEditing::OnViewportMouse(QEvent::Type type, const QMouseEvent& mous
         clickEdit_->stop();
         const QModelIndexList rows = grid_.selectionModel()->selectedRows();
         clickArmed_ = mouse.button() == Qt::LeftButton && mouse.modifiers() == Qt::NoModifier &&
-                      at.isValid() && at.row() == grid_.currentIndex().row() &&
-                      rows.size() == 1 && rows.front().row() == at.row();
+                      at.isValid() && at.row() == grid_.currentIndex().row() && rows.size() == 1 &&
+                      rows.front().row() == at.row();
         clicked_ = at;
         break;
     }

@@ -59,7 +59,7 @@ private:
     TessarnDocument& document_;
     IUserDialogs& dialogs_;
     mutable QPointer<QWidget> editor_; // the one editor open (the view owns it)
-    mutable bool reporting_ = false; // a refusal's message is on show
+    mutable bool reporting_ = false;   // a refusal's message is on show
     QTimer* clickEdit_ = nullptr;
     QPersistentModelIndex clicked_;
     bool clickArmed_ = false;

@@ -93,9 +93,9 @@ void buildEdit(QMainWindow& window) {
     QMenu* sort = menu->addMenu(QStringLiteral("S&ort"));
     sort->setObjectName(QStringLiteral("mnuEditSort"));
     sort->menuAction()->setObjectName(MainMenus::entryName(menu->objectName(), MainMenus::kSort));
-    addEntries(sort, {{0, "by &Frequency", kNone, ""},
-                      {1, "by &Name", kNone, ""},
-                      {2, "by &Tone", kNone, ""}});
+    addEntries(
+        sort,
+        {{0, "by &Frequency", kNone, ""}, {1, "by &Name", kNone, ""}, {2, "by &Tone", kNone, ""}});
 }
 
 void buildView(QMainWindow& window) {

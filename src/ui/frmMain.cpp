@@ -566,8 +566,9 @@ void frmMain::SelectRows(const std::vector<std::int16_t>& rows) {
     }
     QItemSelectionModel* model = mfgCh_->selectionModel();
     const QModelIndex first = selection.indexes().front();
-    model->setCurrentIndex(gridModel_->index(first.row(), std::max(0, mfgCh_->currentIndex().column())),
-                           QItemSelectionModel::NoUpdate);
+    model->setCurrentIndex(
+        gridModel_->index(first.row(), std::max(0, mfgCh_->currentIndex().column())),
+        QItemSelectionModel::NoUpdate);
     model->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     mfgCh_->scrollTo(first);
 }

@@ -43,8 +43,9 @@ class frmHelp;
 class ICloneWindow;
 
 // The main window: channel tree on the left, channel grid on the right (any set of whole rows
-// selected, cells edited in place by GridCellEditing), menu bar and toolbar. It tells the channel records which list is on show (IListOnShow), changes the
-// document only through the document service and redraws the grid when a change is reported.
+// selected, cells edited in place by GridCellEditing), menu bar and toolbar. It tells the channel
+// records which list is on show (IListOnShow), changes the document only through the document
+// service and redraws the grid when a change is reported.
 //
 // Menu entries are named "<array>_<index>" (MainMenus); toolbar buttons carry their "Bar_..."
 // key as objectName (MainToolbar). The 200 ms timer `timMain` does the window housekeeping;

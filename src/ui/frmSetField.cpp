@@ -17,8 +17,7 @@ frmSetField::frmSetField(clsRig_Master& master, const ChannelRows& selection, QW
     for (const ChannelSetField::Field field : ChannelSetField::Settable()) {
         if (ChannelSetField::Exists(selection_.treeIndex, field)) {
             fields_.push_back(field);
-            cboSetField_Field_->addItem(
-                QString::fromStdString(ChannelSetField::Caption(field)));
+            cboSetField_Field_->addItem(QString::fromStdString(ChannelSetField::Caption(field)));
         }
     }
     cboSetField_Value_ = new QComboBox(this);

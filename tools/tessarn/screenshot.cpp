@@ -26,11 +26,11 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFont>
-#include <QLineEdit>
 #include <QKeyEvent>
-#include <QTableView>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTreeWidget>
