@@ -214,6 +214,15 @@ TEST_F(GridEditTest, UndoRedrawsAndShowsTheRowsOfItsStep) {
     entry("mnuEdit", EditCommandsUi::kRedo)->trigger();
     EXPECT_EQ(cell(5, name).trimmed(), QStringLiteral("RIVER"));
     EXPECT_EQ(selectedRows(), std::vector<int>{5});
+
+    // An editor open while a menu command changes the document goes without storing.
+    key(Qt::Key_F2);
+    ASSERT_NE(textEditor(), nullptr);
+    textEditor()->setText(QStringLiteral("stale"));
+    entry("mnuEdit", EditCommandsUi::kUndo)->trigger();
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_EQ(cell(5, name).trimmed(), QStringLiteral("CLUB"));
+    EXPECT_EQ(window().document().RedoLabel(), "Edit Name");
 }
 
 TEST_F(GridEditTest, SetFieldMoveAndRemoveFromBankWorkOnTheSelection) {
