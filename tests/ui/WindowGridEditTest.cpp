@@ -111,7 +111,7 @@ TEST_F(GridEditTest, RowsAreSelectedWithKeysAndMouseAndCopiedAndPastedAsOneStep)
     key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(master().MrChUnit(98).FreqOp_Pure(), 14512500);
     EXPECT_EQ(warnings().back(),
-              "1 copied rows did not fit below the end of the list and were left out.");
+              "1 copied row did not fit below the end of the list and was left out.");
 
     key(Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(selectedRows().size(), 100U);
