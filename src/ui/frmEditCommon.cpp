@@ -131,7 +131,8 @@ void frmEditCommon::BuildWidgets() {
     side->addWidget(BuildPlace(Place::Comment));
     side->addStretch(1);
 
-    auto* buttons = new QDialogButtonBox(this);
+    // Parented by the layout after the side column, so Tab reaches the buttons last.
+    auto* buttons = new QDialogButtonBox;
     cmdEditCommon_Ok_ = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     cmdEditCommon_Ok_->setObjectName(QStringLiteral("cmdEditCommon_Ok"));
     cmdEditCommon_Ok_->setDefault(true);

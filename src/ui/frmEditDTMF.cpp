@@ -69,7 +69,8 @@ void frmEditDTMF::BuildWidgets() {
     connect(lstDTMF_, &QListWidget::currentRowChanged, this, &frmEditDTMF::ChooseMemory);
     connect(txtDTMF_, &QLineEdit::editingFinished, this, &frmEditDTMF::TakeDigits);
 
-    auto* buttons = new QDialogButtonBox(this);
+    // Parented by the layout after the lists, so Tab reaches the buttons last.
+    auto* buttons = new QDialogButtonBox;
     cmdEditDTMF_OK_ = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     cmdEditDTMF_OK_->setObjectName(QStringLiteral("cmdEditDTMF_OK"));
     cmdEditDTMF_OK_->setAutoDefault(false);
