@@ -3,6 +3,7 @@
 
 #include "clone/CloneStopText.h"
 #include "clone/clsZazKln3Drv.h"
+#include "ui/Announcer.h"
 #include "ui/KeepOnScreen.h"
 
 #include <QCloseEvent>
@@ -40,6 +41,7 @@ frmCloneProgress::frmCloneProgress(QWidget* parent) : QDialog(parent) {
 
     pgbClone_ = new QProgressBar(this);
     pgbClone_->setObjectName(QStringLiteral("pgbClone"));
+    pgbClone_->setAccessibleName(QStringLiteral("Cloning progress"));
     pgbClone_->setRange(0, kMaximum);
     pgbClone_->setValue(0);
     const int margin = Pixels(*this, kBarMarginTwips);
@@ -60,6 +62,12 @@ frmCloneProgress::frmCloneProgress(QWidget* parent) : QDialog(parent) {
                             lblActivity_->geometry().bottom() + gap, button.width(),
                             button.height());
     connect(cmdCancel_, &QPushButton::clicked, this, &frmCloneProgress::cancelRequested);
+
+    auto* spoken = new QLabel(this);
+    spoken->setObjectName(QStringLiteral("lblSpoken"));
+    spoken->setGeometry(margin, cmdCancel_->geometry().top(),
+                        cmdCancel_->geometry().left() - gap - margin, button.height());
+    announcer_ = new Announcer(*spoken, this);
 }
 
 void frmCloneProgress::Value(int value) {
@@ -72,6 +80,10 @@ int frmCloneProgress::value() const {
 
 QString frmCloneProgress::activity() const {
     return lblActivity_->text();
+}
+
+QString frmCloneProgress::spoken() const {
+    return announcer_->last();
 }
 
 void frmCloneProgress::Terminate() {
@@ -110,7 +122,9 @@ void frmCloneProgress::Update(bool opRunning, std::int16_t workMode, std::int32_
         return;
     }
     Value(ProgressValue(pgbClone_->maximum(), workMode, lastEeAdr));
-    lblActivity_->setText(QString::fromStdString(CloneStopText::Activity(workMode)));
+    const std::string activity = CloneStopText::Activity(workMode);
+    lblActivity_->setText(QString::fromStdString(activity));
+    announcer_->say(speech_.Next(value() * 100 / pgbClone_->maximum(), activity));
 }
 
 int frmCloneProgress::ProgressValue(int maximum, std::int16_t workMode, std::int32_t lastEeAdr) {
@@ -127,6 +141,7 @@ void frmCloneProgress::showEvent(QShowEvent* event) {
         firstShowPending_ = false;
         Value(0);
         lblActivity_->clear();
+        speech_.Reset();
         FormAdjust();
     }
 }

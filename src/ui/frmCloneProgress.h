@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "base/MemoryMap.h"
+#include "clone/CloneProgressSpeech.h"
 
 #include <QDialog>
 
 #include <cstdint>
 
+class Announcer;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -14,8 +16,10 @@ class QCloseEvent;
 
 // The modal "Cloning" dialog: a progress bar that follows the clone in progress, a line saying
 // what the clone does or waits for, and a Cancel button. The poll tick updates it (Update) and
-// closes it when the clone has ended (Terminate). Cancel, Escape and the close button only ask
-// for the clone to stop (cancelRequested); whoever runs the clone decides and closes it.
+// closes it when the clone has ended (Terminate). Each tenth of the way and each new activity
+// is also said on a live line beside Cancel (CloneProgressSpeech), for screen readers. Cancel,
+// Escape and the close button only ask for the clone to stop (cancelRequested); whoever runs the
+// clone decides and closes it.
 class frmCloneProgress : public QDialog {
     Q_OBJECT
 public:
@@ -29,6 +33,8 @@ public:
     int value() const;
     // The line under the bar.
     QString activity() const;
+    // The live line beside Cancel: the last progress told to a screen reader ("40 %").
+    QString spoken() const;
     // Ends the modal display (if shown) and re-arms the first-show handling.
     void Terminate();
     // Moves the dialog back onto its screen where it overlaps a screen edge.
@@ -62,5 +68,7 @@ private:
     QProgressBar* pgbClone_ = nullptr;
     QLabel* lblActivity_ = nullptr;
     QPushButton* cmdCancel_ = nullptr;
+    Announcer* announcer_ = nullptr;
+    CloneProgressSpeech speech_;
     bool firstShowPending_ = true;
 };

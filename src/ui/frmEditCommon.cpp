@@ -102,6 +102,7 @@ QWidget* frmEditCommon::BuildPlace(Place place) {
             static_cast<QGroupBox*>(frame)->setTitle(label);
             w.text = new QLineEdit(frame);
             w.text->setObjectName(QStringLiteral("txtEditCom_") + name);
+            w.text->setAccessibleName(label); // the frame's title names it
             w.text->setMaxLength(static_cast<int>(CommonSettingsForm::MaxLength(field.control)));
             w.text->installEventFilter(this);
             checks->addWidget(w.text);
@@ -118,6 +119,7 @@ QWidget* frmEditCommon::BuildPlace(Place place) {
 void frmEditCommon::BuildWidgets() {
     tabEditCom_ = new QTabWidget(this);
     tabEditCom_->setObjectName(QStringLiteral("tabEditCom"));
+    tabEditCom_->setAccessibleName(QStringLiteral("Setting pages"));
     tabEditCom_->setUsesScrollButtons(false); // all three tabs always in view
     for (std::size_t page = 0; page < CommonSettingsForm::kPageCount; ++page) {
         tabEditCom_->addTab(BuildPlace(static_cast<Place>(page)),
@@ -128,7 +130,8 @@ void frmEditCommon::BuildWidgets() {
     auto* side = new QVBoxLayout;
     side->addWidget(BuildPlace(Place::Frame));
     side->addWidget(BuildPlace(Place::OpeningMessage));
-    side->addWidget(BuildPlace(Place::Comment));
+    QWidget* comment = BuildPlace(Place::Comment);
+    side->addWidget(comment);
     side->addStretch(1);
 
     auto* buttons = new QDialogButtonBox(this);
@@ -147,6 +150,10 @@ void frmEditCommon::BuildWidgets() {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addWidget(buttons);
+    // The side frames join the dialog with its layout, after the buttons; Tab still reaches
+    // OK and Cancel last, as they are seen.
+    QWidget::setTabOrder(comment->findChild<QLineEdit*>(), cmdEditCommon_Ok_);
+    QWidget::setTabOrder(cmdEditCommon_Ok_, cmdEditCommon_Cancel_);
 }
 
 void frmEditCommon::setCurCommon(const CommonSettingsForm& form) {

@@ -25,8 +25,8 @@ QStringList ToQt(const std::vector<std::string>& texts) {
     return list;
 }
 
-QGroupBox* Framed(const QString& title, QWidget* content) {
-    auto* frame = new QGroupBox(title);
+QGroupBox* Framed(const QString& title, QWidget* content, QWidget* parent) {
+    auto* frame = new QGroupBox(title, parent);
     auto* layout = new QVBoxLayout(frame);
     layout->addWidget(content);
     return frame;
@@ -44,15 +44,24 @@ frmEditDTMF::frmEditDTMF(QWidget* parent) : QDialog(parent) {
 void frmEditDTMF::BuildWidgets() {
     cboEditDTMF_Ch_ = new QComboBox;
     cboEditDTMF_Ch_->setObjectName(QStringLiteral("cboEditDTMF_Ch"));
+    cboEditDTMF_Ch_->setAccessibleName(QStringLiteral("Channel Selection"));
     cboEditDTMF_Ch_->addItems(ToQt(DtmfForm::ChannelOptions()));
     cboEditDTMF_Speed_ = new QComboBox;
     cboEditDTMF_Speed_->setObjectName(QStringLiteral("cboEditDTMF_Speed"));
+    cboEditDTMF_Speed_->setAccessibleName(QStringLiteral("Speed"));
     cboEditDTMF_Speed_->addItems(ToQt(DtmfForm::SpeedOptions()));
-    lstDTMF_ = new QListWidget;
+    // Made in the order they are seen, so Tab follows it: the choices, the memories, the buttons.
+    QGroupBox* chFrame = Framed(QStringLiteral("Channel Selection"), cboEditDTMF_Ch_, this);
+    QGroupBox* speedFrame = Framed(QStringLiteral("Speed"), cboEditDTMF_Speed_, this);
+    lstDTMF_ = new QListWidget(this);
     lstDTMF_->setObjectName(QStringLiteral("lstDTMF"));
+    lstDTMF_->setAccessibleName(QStringLiteral("DTMF memories"));
     lstDTMF_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    txtDTMF_ = new QLineEdit;
+    txtDTMF_ = new QLineEdit(this);
     txtDTMF_->setObjectName(QStringLiteral("txtDTMF"));
+    txtDTMF_->setAccessibleName(QStringLiteral("Digits of the selected memory"));
+    txtDTMF_->setAccessibleDescription(
+        QStringLiteral("Enter or leaving the box stores the digits"));
     txtDTMF_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     txtDTMF_->installEventFilter(this);
 
@@ -81,8 +90,8 @@ void frmEditDTMF::BuildWidgets() {
     connect(cmdEditDTMF_Cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* choices = new QVBoxLayout;
-    choices->addWidget(Framed(QStringLiteral("Channel Selection"), cboEditDTMF_Ch_));
-    choices->addWidget(Framed(QStringLiteral("Speed"), cboEditDTMF_Speed_));
+    choices->addWidget(chFrame);
+    choices->addWidget(speedFrame);
     choices->addStretch(1);
     auto* memories = new QVBoxLayout;
     memories->addWidget(lstDTMF_, 1);

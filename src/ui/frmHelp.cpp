@@ -24,6 +24,7 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     txtHelp_ = new QTextBrowser(this);
     txtHelp_->setObjectName(QStringLiteral("txtHelp"));
+    txtHelp_->setAccessibleName(QStringLiteral("User guide"));
     txtHelp_->setOpenLinks(true);
     txtHelp_->setOpenExternalLinks(true);
 
@@ -67,6 +68,7 @@ void frmHelp::addFindBox(QToolBar& bar) {
     bar.addSeparator();
     find_ = new QLineEdit(&bar);
     find_->setObjectName(QStringLiteral("txtHelpFind"));
+    find_->setAccessibleName(QStringLiteral("Find in the guide"));
     find_->setPlaceholderText(QStringLiteral("Find in the guide"));
     find_->setClearButtonEnabled(true);
     find_->setMaximumWidth(240);

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+class Announcer;
 class ChannelGridModel;
 class IUserDialogs;
 class QAction;
@@ -139,6 +140,10 @@ public:
         openHelp_ = std::move(opener);
     }
 
+    // Shows a status on the status bar's live line and tells a screen reader (Announcer).
+    void announce(const std::string& text) override;
+    Announcer& announcer() { return *announcer_; }
+
     // The help window, once Help "Contents" has opened it; nullptr before.
     frmHelp* HelpWindow() const { return help_; }
 
@@ -158,6 +163,7 @@ private:
     void DocumentChanged(DocumentChange what) override;
     void buildWidgets();
     void buildGrid(QWidget* area);
+    void buildStatusLine();
     void connectMenus();
     void connectToolbar();
     void connectCloneCommands();
@@ -197,6 +203,7 @@ private:
     QTreeWidget* trvChList_ = nullptr;
     QTableView* mfgCh_ = nullptr;
     QLabel* txtShield_ = nullptr;
+    Announcer* announcer_ = nullptr;
     QTimer* timMain_ = nullptr;
     std::function<void()> shutdown_;
     std::string helpFile_;
