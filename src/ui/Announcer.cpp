@@ -3,9 +3,18 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
 
 Announcer::Announcer(QLabel& label, QObject* parent) : QObject(parent), label_(label) {
     label_.setTextFormat(Qt::PlainText);
+}
+
+Announcer* Announcer::OnStatusBar(QMainWindow& window) {
+    auto* line = new QLabel(window.statusBar());
+    line->setObjectName(QStringLiteral("lblStatus"));
+    window.statusBar()->addWidget(line, 1);
+    return new Announcer(*line, &window);
 }
 
 void Announcer::say(const QString& text) {

@@ -6,6 +6,7 @@
 #include <string>
 
 class QLabel;
+class QMainWindow;
 
 // A live status line: the label shows the last thing said, and a screen reader is told each
 // time it changes (a name change and a text change of the label), so a status a sighted user
@@ -15,6 +16,9 @@ class Announcer : public QObject {
 public:
     // The label that speaks; it must have no accessible name of its own, so its text is its name.
     explicit Announcer(QLabel& label, QObject* parent = nullptr);
+
+    // A new live line "lblStatus" across the window's status bar, owned by the window.
+    static Announcer* OnStatusBar(QMainWindow& window);
 
     // Shows the text and tells assistive technology; an empty text is ignored.
     void say(const QString& text);

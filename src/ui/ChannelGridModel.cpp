@@ -77,6 +77,20 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
         ChannelCellText::Text(master_, treeIndex_, row, itemAt(index.column())));
 }
 
+QVariant ChannelGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal) {
+        return {};
+    }
+    if (role == Qt::TextAlignmentRole) {
+        return alignment(section);
+    }
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) {
+        return {};
+    }
+    const QString caption = QString::fromStdString(clsRig_Master::ChItemName(itemAt(section)));
+    return role == Qt::AccessibleTextRole ? caption.trimmed() : caption;
+}
+
 // What a screen reader says of a cell: its text as words, and as its description the column
 // caption with it; the first column, where the current row keeps the focus, describes the
 // whole row, so moving from row to row reads each channel in one line.
@@ -92,18 +106,4 @@ QVariant ChannelGridModel::spoken(const QModelIndex& index, int role) const {
     }
     return QString::fromStdString(
         SpokenText::CellWithHeader(clsRig_Master::ChItemName(itemAt(index.column())), display));
-}
-
-QVariant ChannelGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal) {
-        return {};
-    }
-    if (role == Qt::TextAlignmentRole) {
-        return alignment(section);
-    }
-    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) {
-        return {};
-    }
-    const QString caption = QString::fromStdString(clsRig_Master::ChItemName(itemAt(section)));
-    return role == Qt::AccessibleTextRole ? caption.trimmed() : caption;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+class QAbstractItemModel;
 class QTreeWidget;
 class clsRig_Master;
 
@@ -10,5 +11,8 @@ namespace TreeSpeech {
 
 // Sets every node's accessible text from the records; run after the channels changed.
 void Refresh(QTreeWidget& tree, const clsRig_Master& master);
+// Refreshes the tree whenever the grid model is redrawn or shows another list: every change
+// of the channels is drawn there.
+void Follow(QTreeWidget& tree, const QAbstractItemModel& grid, const clsRig_Master& master);
 
 } // namespace TreeSpeech

@@ -45,7 +45,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
-#include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
@@ -168,15 +167,8 @@ void frmMain::buildWidgets() {
     layout->setContentsMargins(0, pixelsOf(kToolbarGap), 0, pixelsOf(kMargin));
     layout->addWidget(splitter_);
     setCentralWidget(central);
-    buildStatusLine();
-}
-
-// The status bar's live line: what the window announces stays readable there.
-void frmMain::buildStatusLine() {
-    auto* line = new QLabel(statusBar());
-    line->setObjectName(QStringLiteral("lblStatus"));
-    statusBar()->addWidget(line, 1);
-    announcer_ = new Announcer(*line, this);
+    // The status bar's live line: what the window announces stays readable there.
+    announcer_ = Announcer::OnStatusBar(*this);
 }
 
 void frmMain::announce(const std::string& text) {
@@ -190,6 +182,7 @@ void frmMain::buildGrid(QWidget* area) {
     mfgCh_ = new QTableView(area);
     mfgCh_->setObjectName(QStringLiteral("mfgCh"));
     mfgCh_->setAccessibleName(QStringLiteral("Channels"));
+    TreeSpeech::Follow(*trvChList_, *gridModel_, master_);
     mfgCh_->setModel(gridModel_);
     mfgCh_->setSelectionBehavior(QAbstractItemView::SelectRows);
     mfgCh_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -547,7 +540,6 @@ void frmMain::DocumentChanged(DocumentChange what) {
 
 void frmMain::DispChList() {
     gridModel_->refresh();
-    TreeSpeech::Refresh(*trvChList_, master_);
     grid_XHeal();
 }
 

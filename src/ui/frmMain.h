@@ -163,7 +163,6 @@ private:
     void DocumentChanged(DocumentChange what) override;
     void buildWidgets();
     void buildGrid(QWidget* area);
-    void buildStatusLine();
     void connectMenus();
     void connectToolbar();
     void connectCloneCommands();
