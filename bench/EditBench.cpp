@@ -5,7 +5,10 @@
 //
 // With every memory channel in use, reports the median wall time of one Delete on the list
 // "0-99" (the command, which encodes and decodes the whole image) followed by the grid's
-// refresh and a paint of a 1024 x 768 grid (into a pixmap) on the offscreen platform.
+// refresh and a paint of a 1024 x 768 grid (into a pixmap) on the offscreen platform; then the
+// same for Set Field (tone mode) on all 100 rows selected, as one change of the document.
+#include "document/TessarnDocument.h"
+#include "edit/ChannelSetField.h"
 #include "edit/EditCommands.h"
 #include "model/clsRig_Master.h"
 #include "ui/ChannelGridModel.h"
@@ -73,5 +76,31 @@ int main(int argc, char** argv) {
     std::printf("delete on 0-99: median %.2f ms; with the grid's refresh and paint: median "
                 "%.2f ms over %d runs (target %.0f ms)\n",
                 Median(command), Median(total), runs, kTargetMs);
-    return 0;
+
+    TessarnDocument document(master);
+    view.selectAll();
+    const ChannelRows all = ChannelRows::All(kMem0);
+    const ChangePlace place{kMem0, all.rows};
+    command.clear();
+    total.clear();
+    int unchanged = 0;
+    for (int i = 0; i < runs; ++i) {
+        const std::string value = i % 2 == 0 ? "TSQL" : "OFF"; // every run changes all rows
+        const auto start = Clock::now();
+        const bool changed = document.Change("Set Field", place, [&](clsRig_Master& m) {
+            return ChannelSetField::Apply(m, all, EditChForm::kToneMode, value).changed;
+        });
+        const auto commandEnd = Clock::now();
+        model.refresh();
+        const QPixmap painted = view.viewport()->grab();
+        const auto end = Clock::now();
+        unchanged += changed ? 0 : 1;
+        command.push_back(std::chrono::duration<double, std::milli>(commandEnd - start).count());
+        total.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    std::printf("set field on 100 selected rows: median %.2f ms; with the grid's refresh and "
+                "paint: median %.2f ms over %d runs (target %.0f ms)%s\n",
+                Median(command), Median(total), runs, kTargetMs,
+                unchanged == 0 ? "" : " (some runs changed nothing!)");
+    return unchanged == 0 ? 0 : 1;
 }

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes README's pictures in doc/ from the demo image: the main window, the clone progress
 # dialog waiting for the radio to confirm a write, the Compare list against an edited copy, and
-# the question Clone > Write asks about a channel the radio cannot use.
+# the question Clone > Write asks about a channel the radio cannot use, several rows selected in
+# the grid and a cell edited in place.
 # Needs a build (tessarn-screenshot and tessarn-cli in BUILD_DIR/bin, default build/) and
 # xvfb-run.
 set -euo pipefail
@@ -27,3 +28,7 @@ shot doc/compare.png doc/demo/demo.kln 1 "  0- 99" compare "$temp/demo-edited.kl
 # Memory 104 moved to 147 MHz, which a version-1 radio cannot use: Clone > Write asks first.
 "$bin/tessarn-cli" edit doc/demo/demo.kln -o "$temp/demo-147.kln" "edit mem-1 4 freq=147.0"
 shot doc/prewrite.png "$temp/demo-147.kln" 1 "100-199" prewrite
+
+# The grid as a spreadsheet: several rows selected, and a name typed into a cell.
+shot doc/grid-selection.png doc/demo/demo.kln 1 "  0- 99" selection
+shot doc/grid-incell.png doc/demo/demo.kln 1 "  0- 99" incell

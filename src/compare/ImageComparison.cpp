@@ -4,6 +4,7 @@
 #include "base/ChListType.h"
 #include "base/GridItem.h"
 #include "base/MemoryMap.h"
+#include "base/TextTrim.h"
 #include "model/ChannelCellText.h"
 #include "model/ListNames.h"
 #include "model/clsRig_Master.h"
@@ -16,14 +17,6 @@
 namespace {
 
 using Differences = std::vector<ImageDifference>;
-
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return "";
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // A text setting in quotes, without the spaces that pad it to its length.
 std::string Quoted(std::string text) {
@@ -92,10 +85,11 @@ void CompareChannels(const clsRig_Master& a, const clsRig_Master& b, Differences
                 ImageDifference d;
                 d.kind = ImageDifference::Kind::Channel;
                 d.list = listName;
-                d.number = Trimmed(ChannelCellText::Text(a, slot, row, GridItem::kChNo));
-                d.field = Trimmed(clsRig_Master::ChItemName(item));
-                d.oldText = Trimmed(oldText);
-                d.newText = Trimmed(newText);
+                d.number = TextTrim::Both(ChannelCellText::Text(a, slot, row, GridItem::kChNo));
+                d.caption = ListNames::RowCaption(slot, row);
+                d.field = TextTrim::Both(clsRig_Master::ChItemName(item));
+                d.oldText = TextTrim::Both(oldText);
+                d.newText = TextTrim::Both(newText);
                 out.push_back(std::move(d));
                 differs = true;
             }
@@ -156,8 +150,8 @@ void CompareSettings(clsRig_Master& a, clsRig_Master& b, Differences& out, Expla
         ImageDifference d;
         d.kind = ImageDifference::Kind::Dtmf;
         d.number = std::to_string(index);
-        d.oldText = Trimmed(oldLine);
-        d.newText = Trimmed(newLine);
+        d.oldText = TextTrim::Both(oldLine);
+        d.newText = TextTrim::Both(newLine);
         out.push_back(std::move(d));
         explained.Mark(MemoryMap::kDtmfMemories + index * MemoryMap::kDtmfMemoryLength,
                        MemoryMap::kDtmfMemoryLength);
@@ -206,7 +200,7 @@ std::string ImageDifference::Text() const {
     const std::string change = Shown(oldText) + " -> " + Shown(newText);
     switch (kind) {
     case Kind::Channel:
-        return list + " " + number + " " + field + ": " + change;
+        return caption + " " + field + ": " + change;
     case Kind::Setting:
         return field + ": " + change;
     case Kind::Dtmf:

@@ -16,15 +16,16 @@ struct ImageDifference {
         Bytes,   // first–last: bytes no channel, setting or DTMF memory above explains
     };
     Kind kind = Kind::Bytes;
-    std::string list;   // Channel: the list name as the command line takes it ("mem-0", "tv")
-    std::string number; // Channel: the channel number; Dtmf: the memory number
-    std::string field;  // Channel and Setting: the column or setting caption
+    std::string list;    // Channel: the list name as the command line takes it ("mem-0", "tv")
+    std::string number;  // Channel: the channel number; Dtmf: the memory number
+    std::string caption; // Channel: the row as the tree and grid name it ("Memory 003")
+    std::string field;   // Channel and Setting: the column or setting caption
     std::string oldText;
     std::string newText;
     std::int32_t first = 0; // Bytes: the address range, inclusive
     std::int32_t last = 0;
 
-    // The difference as one line of text, "mem-0 12 Frequency: 145.500000 -> 146.000000".
+    // The difference as one line of text, "Memory 012 Frequency: 145.500000 -> 146.000000".
     std::string Text() const;
 };
 

@@ -3,6 +3,7 @@
 
 #include "base/ChListType.h"
 #include "base/GridItem.h"
+#include "base/TextTrim.h"
 #include "model/ChannelCellText.h"
 #include "model/ListNames.h"
 #include "model/RigModelChecks.h"
@@ -16,18 +17,10 @@ namespace {
 
 constexpr const char* kNewLine = "\r\n";
 
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return "";
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // How the user names a row of the list in the tree node slot.
 std::string CaptionOf(const clsRig_Master& master, std::int16_t slot, std::int16_t row) {
     const auto cell = [&](std::int16_t item) {
-        return Trimmed(ChannelCellText::Text(master, slot, row, item));
+        return TextTrim::Both(ChannelCellText::Text(master, slot, row, item));
     };
     switch (clsRig_Master::TreeKeyChListType(slot)) {
     case ChListType::kVfo:
@@ -72,10 +65,11 @@ std::vector<PreWriteReport::Dropped> DroppedChannels(const clsRig_Master& master
                 prepared.ListChUnit(listType, entry).AppearCh()) {
                 continue;
             }
-            dropped.push_back({ListNames::NameOf(slot),
-                               Trimmed(ChannelCellText::Text(master, slot, row, GridItem::kChNo)),
-                               CaptionOf(master, slot, row),
-                               Trimmed(channel.FreqOp_String()) + " MHz", reason});
+            dropped.push_back(
+                {ListNames::NameOf(slot),
+                 TextTrim::Both(ChannelCellText::Text(master, slot, row, GridItem::kChNo)),
+                 CaptionOf(master, slot, row), TextTrim::Both(channel.FreqOp_String()) + " MHz",
+                 reason});
         }
     }
     return dropped;

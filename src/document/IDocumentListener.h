@@ -4,7 +4,8 @@
 // What happened to the open document.
 enum class DocumentChange {
     Replaced, // New, a loaded file or a finished clone read: everything may differ
-    Edited,   // one change, undo or redo: the records were decoded again
+    Edited,   // one change: the records were decoded again
+    Undone,   // one undo or redo: the records were decoded again (LastUndonePlace says where)
     Saved     // written to a file: file name and edited flag changed, contents did not
 };
 

@@ -117,6 +117,11 @@ void TessarnDocument::setEdited(bool on) {
 
 bool TessarnDocument::Change(const std::string& label,
                              const std::function<bool(clsRig_Master&)>& edit) {
+    return Change(label, ChangePlace{}, edit);
+}
+
+bool TessarnDocument::Change(const std::string& label, const ChangePlace& place,
+                             const std::function<bool(clsRig_Master&)>& edit) {
     master_.WriteToEep();
     clsZazEeprom before;
     before.CopyFrom(Image());
@@ -126,7 +131,7 @@ bool TessarnDocument::Change(const std::string& label,
     }
     master_.WriteToEep();
     Reconcile();
-    history_.Push(label, before);
+    history_.Push(label, before, place);
     master_.Radio().setEditOn(true);
     Notify(DocumentChange::Edited);
     return true;
@@ -139,7 +144,7 @@ bool TessarnDocument::Undo() {
     static_cast<void>(history_.Undo(Image()));
     Reconcile();
     master_.Radio().setEditOn(!history_.AtSaved());
-    Notify(DocumentChange::Edited);
+    Notify(DocumentChange::Undone);
     return true;
 }
 
@@ -150,7 +155,7 @@ bool TessarnDocument::Redo() {
     static_cast<void>(history_.Redo(Image()));
     Reconcile();
     master_.Radio().setEditOn(!history_.AtSaved());
-    Notify(DocumentChange::Edited);
+    Notify(DocumentChange::Undone);
     return true;
 }
 

@@ -70,6 +70,9 @@ public:
     // the document is edited and the listener is told. Returning false refuses the change:
     // image and records are put back exactly, and nothing is recorded.
     bool Change(const std::string& label, const std::function<bool(clsRig_Master&)>& edit);
+    // The same, remembering the place of the change for LastUndonePlace.
+    bool Change(const std::string& label, const ChangePlace& place,
+                const std::function<bool(clsRig_Master&)>& edit);
 
     bool CanUndo() const { return history_.CanUndo(); }
     bool CanRedo() const { return history_.CanRedo(); }
@@ -80,6 +83,8 @@ public:
     // is edited unless that is the saved position. False when there is nothing to undo (redo).
     bool Undo();
     bool Redo();
+    // Where the change the last undo or redo took back or did again was made.
+    const ChangePlace& LastUndonePlace() const { return history_.LastMovedPlace(); }
 
     // ---- Cloning
 

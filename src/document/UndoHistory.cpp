@@ -6,14 +6,16 @@
 void UndoHistory::Clear() {
     undo_.clear();
     redo_.clear();
+    lastMoved_ = {};
     saved_ = 0;
 }
 
-void UndoHistory::Push(const std::string& label, const clsZazEeprom& before) {
+void UndoHistory::Push(const std::string& label, const clsZazEeprom& before,
+                       const ChangePlace& place) {
     if (saved_ > undo_.size())
         saved_.reset(); // the saved position was one of the redo steps forgotten now
     redo_.clear();
-    undo_.push_back(Step{label, before});
+    undo_.push_back(Step{label, before, place});
     while (undo_.size() > kMaxSteps) {
         undo_.pop_front();
         if (saved_ == 0u)
@@ -46,6 +48,7 @@ bool UndoHistory::Move(std::deque<Step>& from, std::deque<Step>& to, clsZazEepro
     Step step = std::move(from.back());
     from.pop_back();
     std::swap(step.image, image);
+    lastMoved_ = step.place;
     to.push_back(std::move(step));
     return true;
 }

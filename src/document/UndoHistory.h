@@ -3,9 +3,21 @@
 #include "image/clsZazEeprom.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
+
+// Where a change was made: a tree node of the window and rows of its list, so that undoing or
+// redoing the change can show the rows it touched. A treeIndex below 0 means nowhere in
+// particular (a change to the settings or the whole image).
+struct ChangePlace {
+    std::int16_t treeIndex = -1;
+    std::vector<std::int16_t> rows;
+    bool Known() const { return treeIndex >= 0; }
+    bool operator==(const ChangePlace&) const = default;
+};
 
 // The undo and redo stacks of the open document: whole working images, each with the name of
 // the command that left it ("Delete", "Read", …). Undoing swaps the image given with the newest
@@ -19,8 +31,8 @@ public:
 
     // Forgets every step; the position reached is the saved one.
     void Clear();
-    // The image before the command called label.
-    void Push(const std::string& label, const clsZazEeprom& before);
+    // The image before the command called label, made at place.
+    void Push(const std::string& label, const clsZazEeprom& before, const ChangePlace& place = {});
 
     bool CanUndo() const { return !undo_.empty(); }
     bool CanRedo() const { return !redo_.empty(); }
@@ -32,6 +44,8 @@ public:
     // Replaces image with the newest undo (redo) step; false, image untouched, when none.
     bool Undo(clsZazEeprom& image);
     bool Redo(clsZazEeprom& image);
+    // Where the step just undone or redone was made (nowhere before the first undo or redo).
+    const ChangePlace& LastMovedPlace() const { return lastMoved_; }
 
     // The position reached is the saved one.
     void MarkSaved() { saved_ = undo_.size(); }
@@ -43,11 +57,13 @@ private:
     struct Step {
         std::string label;
         clsZazEeprom image;
+        ChangePlace place;
     };
-    static bool Move(std::deque<Step>& from, std::deque<Step>& to, clsZazEeprom& image);
+    bool Move(std::deque<Step>& from, std::deque<Step>& to, clsZazEeprom& image);
 
     std::deque<Step> undo_;
     std::deque<Step> redo_;
+    ChangePlace lastMoved_;
     // The undo count at the saved position; nothing once that position is dropped or forgotten.
     std::optional<std::size_t> saved_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "channel/ChannelContext.h"
 
 #include <cstdint>
+#include <vector>
 
 class clsRig_Master;
 
@@ -18,6 +19,26 @@ struct ChannelAt {
     bool Valid() const { return row >= 0 && row < Count(); }
     // First channel number of a memory node, first VFO entry, or the bank code of a bank node.
     std::int16_t Top() const;
+};
+
+// Several rows of one tree node: the selection a multi-row command works on. The rows are
+// sorted, each once, and inside the node's list (Of makes them so).
+struct ChannelRows {
+    std::int16_t treeIndex = 0;
+    std::vector<std::int16_t> rows;
+
+    // The rows sorted, without repeats and without those outside the node's list.
+    static ChannelRows Of(std::int16_t treeIndex, std::vector<std::int16_t> rows);
+    // The one row of at (none when it is outside the list).
+    static ChannelRows Of(ChannelAt at) { return Of(at.treeIndex, {at.row}); }
+    // Every row of the node's list.
+    static ChannelRows All(std::int16_t treeIndex);
+
+    bool empty() const { return rows.empty(); }
+    ChannelAt At(std::size_t index) const { return {treeIndex, rows[index]}; }
+    ChannelAt First() const { return {treeIndex, rows.empty() ? std::int16_t{0} : rows.front()}; }
+    std::int16_t ListType() const { return First().ListType(); }
+    bool operator==(const ChannelRows&) const = default;
 };
 
 // A list on show fixed to one row, for callers without a window (scripts, tests).

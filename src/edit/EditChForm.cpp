@@ -3,6 +3,7 @@
 
 #include "base/ChListType.h"
 #include "base/Rig_Table.h"
+#include "base/TextTrim.h"
 #include "channel/ChannelColumns.h"
 #include "model/clsRig_Master.h"
 
@@ -15,20 +16,6 @@ constexpr std::int16_t kNumSteps = 14;
 constexpr std::int16_t kMaxBankCh = 99;
 constexpr std::int16_t kMaxMemoryCh = 499;
 constexpr std::int16_t kNoItem = -1;
-
-std::string TrimLeft(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first);
-}
-
-std::string TrimRight(const std::string& text) {
-    const std::size_t last = text.find_last_not_of(' ');
-    return last == std::string::npos ? std::string() : text.substr(0, last + 1);
-}
-
-std::string Trim(const std::string& text) {
-    return TrimRight(TrimLeft(text));
-}
 
 bool IsVfo(std::int16_t ident) {
     return ident >= 0 && ident <= 9;
@@ -101,9 +88,9 @@ void EditChForm::Reset(const clsRig_Ch& channel, std::int16_t newChNo, bool sele
     refusedEntry_.reset();
     const clsRig_Ch& c = channel_;
 
-    texts_[kFreqOp] = c.AppearCh() ? TrimLeft(c.FreqOp_String()) : std::string();
-    texts_[kFreqDup] = TrimLeft(c.FreqDup_String());
-    texts_[kName] = TrimRight(c.Name());
+    texts_[kFreqOp] = c.AppearCh() ? TextTrim::Left(c.FreqOp_String()) : std::string();
+    texts_[kFreqDup] = TextTrim::Left(c.FreqDup_String());
+    texts_[kName] = TextTrim::Right(c.Name());
     selections_[kDupDir] = c.DupDir_Pure();
     selections_[kToneMode] = c.ToneMode_Pure();
     selections_[kDtcsMode] = c.DtcsMode_Pure();
@@ -205,8 +192,7 @@ void EditChForm::FillSkips() {
 
 // ---- What is enabled
 
-bool EditChForm::Exists(Field field) const {
-    const std::int16_t list = at_.ListType();
+bool EditChForm::ExistsInList(Field field, std::int16_t list) {
     switch (field) {
     case kFreqOp:
         return true;
@@ -222,7 +208,7 @@ bool EditChForm::Exists(Field field) const {
 }
 
 bool EditChForm::FrequencyEmptied() const {
-    return Trim(texts_[kFreqOp]).empty() && channel_.ClearEnable();
+    return TextTrim::Both(texts_[kFreqOp]).empty() && channel_.ClearEnable();
 }
 
 bool EditChForm::ItemExistsNow(std::int16_t item) const {

@@ -56,7 +56,8 @@ public:
     bool SelectText(Field field, const std::string& text);
 
     // Whether the field applies to the list on show at all (a blanked field does not).
-    bool Exists(Field field) const;
+    bool Exists(Field field) const { return ExistsInList(field, at_.ListType()); }
+    static bool ExistsInList(Field field, std::int16_t listType);
     // Whether the grid item is editable now: emptying the frequency of a clearable channel and
     // picking bank "OFF" grey out what OK will not store.
     bool ItemExistsNow(std::int16_t item) const;

@@ -2,7 +2,10 @@
 #include "edit/EditCommands.h"
 
 #include "base/ChListType.h"
+#include "edit/ChannelOrder.h"
 #include "model/clsRig_Master.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -35,7 +38,7 @@ EditCommands::Enables EditCommands::EnablesAt(const clsRig_Master& master, Chann
         return on;
     }
     on.copy = true;
-    on.paste = clipboard_.has_value() && current.CopyEnabledFrom(&*clipboard_);
+    on.paste = !clipboard_.empty() && current.CopyEnabledFrom(&clipboard_.front());
     on.clear = on.del = on.insert = current.ClearEnable();
     return on;
 }
@@ -58,6 +61,33 @@ bool EditCommands::IsEnabled(const clsRig_Master& master, ChannelAt at, int entr
     default:
         return false;
     }
+}
+
+EditCommands::SelectionEnables EditCommands::EnablesFor(const clsRig_Master& master,
+                                                        const ChannelRows& selection) const {
+    SelectionEnables on;
+    if (selection.empty()) {
+        return on;
+    }
+    const Enables first = EnablesAt(master, selection.First());
+    on.edit.editMemory = selection.rows.size() == 1 && first.editMemory;
+    on.edit.insert = selection.rows.size() == 1 && first.insert;
+    on.edit.paste = first.paste;
+    for (std::size_t i = 0; i < selection.rows.size(); ++i) {
+        const ChannelAt at = selection.At(i);
+        const Enables row = EnablesAt(master, at);
+        on.edit.copy = on.edit.copy || row.copy;
+        on.edit.clear = on.edit.clear || row.clear;
+        on.edit.del = on.edit.del || row.del;
+        const clsRig_Ch& channel = master.ChUnit(at.treeIndex, at.row);
+        const bool inUse = channel.Usable() && channel.AppearCh();
+        on.setField = on.setField || inUse;
+        on.removeFromBank = on.removeFromBank || (IsBankList(at) && inUse);
+    }
+    on.moveUp = !ChannelOrder::MoveRefused(master, selection, ChannelOrder::Direction::Up);
+    on.moveDown = !ChannelOrder::MoveRefused(master, selection, ChannelOrder::Direction::Down);
+    on.sort = !ChannelOrder::SortRefused(master, selection);
+    return on;
 }
 
 // ---- Edit Memory
@@ -94,6 +124,15 @@ EditCommands::BeginEdit(const clsRig_Master& master, ChannelAt at, std::string& 
 
 bool EditCommands::FinishEdit(clsRig_Master& master, ChannelAt at, const clsRig_Ch& edited,
                               std::int16_t writeChNo) {
+    if (!StoreEdit(master, at, edited, writeChNo)) {
+        return false;
+    }
+    Settle(master);
+    return true;
+}
+
+bool EditCommands::StoreEdit(clsRig_Master& master, ChannelAt at, const clsRig_Ch& edited,
+                             std::int16_t writeChNo) {
     if (!at.Valid()) {
         return false;
     }
@@ -103,7 +142,6 @@ bool EditCommands::FinishEdit(clsRig_Master& master, ChannelAt at, const clsRig_
         target = edited;
         master.Set1Ch(target, at.ListType(), entry);
         master.Get1Ch(target, at.ListType(), entry);
-        Settle(master);
         return true;
     }
     const std::int16_t bank = at.Top();
@@ -128,41 +166,99 @@ bool EditCommands::FinishEdit(clsRig_Master& master, ChannelAt at, const clsRig_
     // The spare record stood in for a free slot; it must read as empty again.
     master.Get1Ch(master.MrChUnit(clsRig_Master::kSpareMemoryCh), ChListType::kMemory,
                   clsRig_Master::kSpareMemoryCh);
-    Settle(master);
     return true;
 }
 
 // ---- Copy and paste
 
 void EditCommands::Copy(const clsRig_Master& master, ChannelAt at) {
-    const clsRig_Ch& current = master.ChUnit(at.treeIndex, at.row);
-    if (!clipboard_) {
-        clipboard_.emplace(current);
+    CopyRows(master, ChannelRows::Of(at));
+}
+
+void EditCommands::CopyRows(const clsRig_Master& master, const ChannelRows& selection) {
+    std::vector<clsRig_Ch> copied;
+    for (const std::int16_t row : selection.rows) {
+        const clsRig_Ch& current = master.ChUnit(selection.treeIndex, row);
+        if (!current.Usable()) {
+            continue;
+        }
+        copied.push_back(current);
+        copied.back().CopyFull(current);
     }
-    clipboard_->CopyFull(current);
+    if (!copied.empty()) {
+        clipboard_ = std::move(copied);
+    }
 }
 
 bool EditCommands::PasteAsks(const clsRig_Master& master, ChannelAt at) {
     return master.ChUnit(at.treeIndex, at.row).AppearCh();
 }
 
-bool EditCommands::Paste(clsRig_Master& master, ChannelAt at) const {
-    if (!IsEnabled(master, at, kPaste)) {
-        return false;
+bool EditCommands::PasteRowsAsks(const clsRig_Master& master, ChannelAt at) const {
+    const auto end = std::min<int>(at.row + ClipboardRows(), at.Count());
+    for (int row = std::max<int>(at.row, 0); row < end; ++row) {
+        if (master.ChUnit(at.treeIndex, static_cast<std::int16_t>(row)).AppearCh()) {
+            return true;
+        }
     }
-    master.ChUnit(at.treeIndex, at.row).CopyData(*clipboard_);
-    Settle(master);
-    return true;
+    return false;
 }
 
-// ---- Clear, delete, insert
+std::int16_t EditCommands::PasteRowsNotFitting(ChannelAt at) const {
+    const int below = at.row + ClipboardRows() - at.Count();
+    return static_cast<std::int16_t>(std::clamp<int>(below, 0, ClipboardRows()));
+}
+
+bool EditCommands::Paste(clsRig_Master& master, ChannelAt at) const {
+    return PasteRows(master, at).changed;
+}
+
+EditCommands::PasteOutcome EditCommands::PasteRows(clsRig_Master& master, ChannelAt at) const {
+    PasteOutcome outcome;
+    if (!IsEnabled(master, at, kPaste)) {
+        return outcome;
+    }
+    outcome.notFitting = PasteRowsNotFitting(at);
+    const auto fitting = static_cast<std::size_t>(ClipboardRows() - outcome.notFitting);
+    for (std::size_t i = 0; i < fitting; ++i) {
+        clsRig_Ch& target = master.ChUnit(at.treeIndex, static_cast<std::int16_t>(at.row + i));
+        if (!target.Usable() || !target.CopyEnabledFrom(&clipboard_[i])) {
+            ++outcome.skipped;
+            continue;
+        }
+        target.CopyData(clipboard_[i]);
+        ++outcome.pasted;
+    }
+    outcome.changed = outcome.pasted > 0;
+    if (outcome.changed) {
+        Settle(master);
+    }
+    return outcome;
+}
+
+// ---- Clear, delete, insert, remove from bank
 
 bool EditCommands::Clear(clsRig_Master& master, ChannelAt at) {
+    return ClearRows(master, ChannelRows::Of(at));
+}
+
+bool EditCommands::ClearRows(clsRig_Master& master, const ChannelRows& selection) {
+    bool changed = false;
+    for (std::size_t i = 0; i < selection.rows.size(); ++i) {
+        changed = ClearOne(master, selection.At(i)) || changed;
+    }
+    if (changed) {
+        Settle(master);
+    }
+    return changed;
+}
+
+bool EditCommands::ClearOne(clsRig_Master& master, ChannelAt at) {
     if (!at.Valid()) {
         return false;
     }
     clsRig_Ch& current = master.ChUnit(at.treeIndex, at.row);
-    if (!current.ClearEnable()) {
+    if (!current.ClearEnable() || !current.Usable()) {
         return false;
     }
     if (IsBankList(at)) {
@@ -180,22 +276,69 @@ bool EditCommands::Clear(clsRig_Master& master, ChannelAt at) {
         master.Set1Ch(current, at.ListType(), entry);
         master.Get1Ch(current, at.ListType(), entry);
     }
-    Settle(master);
     return true;
 }
 
 bool EditCommands::Delete(clsRig_Master& master, ChannelAt at) {
-    if (!at.Valid() || IsBankList(at) || !master.ChUnit(at.treeIndex, at.row).ClearEnable()) {
+    return DeleteRows(master, ChannelRows::Of(at));
+}
+
+bool EditCommands::DeleteRows(clsRig_Master& master, const ChannelRows& selection) {
+    if (selection.empty() || IsBankList(selection.First())) {
         return false;
     }
-    const std::int16_t count = at.Count();
-    for (std::int16_t i = at.row; i < count - 1; ++i) {
-        master.ChUnit(at.treeIndex, i).CopyData(master.ChUnit(at.treeIndex, i + 1));
+    const std::int16_t node = selection.treeIndex;
+    std::vector<bool> removed(static_cast<std::size_t>(selection.First().Count()), false);
+    std::int16_t first = -1;
+    for (const std::int16_t row : selection.rows) {
+        const clsRig_Ch& channel = master.ChUnit(node, row);
+        if (channel.ClearEnable() && channel.Usable()) {
+            removed[static_cast<std::size_t>(row)] = true;
+            first = first < 0 ? row : first;
+        }
     }
-    master.ChUnit(at.treeIndex, count - 1).setAppearCh(false);
+    if (first < 0) {
+        return false;
+    }
+    // The rows that stay, from the first removed one down, close up in order.
+    std::vector<clsRig_Ch> staying;
+    for (auto row = static_cast<std::size_t>(first); row < removed.size(); ++row) {
+        if (!removed[row]) {
+            staying.push_back(master.ChUnit(node, static_cast<std::int16_t>(row)));
+        }
+    }
+    for (auto row = static_cast<std::size_t>(first); row < removed.size(); ++row) {
+        clsRig_Ch& target = master.ChUnit(node, static_cast<std::int16_t>(row));
+        const std::size_t index = row - static_cast<std::size_t>(first);
+        if (index < staying.size()) {
+            target.CopyData(staying[index]);
+        } else {
+            target.setAppearCh(false);
+        }
+    }
     master.WriteToEep();
     Settle(master);
     return true;
+}
+
+bool EditCommands::RemoveFromBank(clsRig_Master& master, const ChannelRows& selection) {
+    if (selection.empty() || !IsBankList(selection.First())) {
+        return false;
+    }
+    const std::int16_t bank = selection.First().Top();
+    bool changed = false;
+    for (const std::int16_t row : selection.rows) {
+        const std::int16_t holder = master.Bank_Used(bank, row);
+        if (holder >= kMemoryChannels) {
+            continue;
+        }
+        master.MrChUnit(holder).setBank_Pure(clsRig_Ch::kNoBank);
+        changed = true;
+    }
+    if (changed) {
+        Settle(master);
+    }
+    return changed;
 }
 
 bool EditCommands::InsertRefused(const clsRig_Master& master, ChannelAt at) {

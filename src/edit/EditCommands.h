@@ -6,16 +6,19 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 class clsRig_Master;
 
-// The Edit menu's commands on one row of a channel list: which are enabled, and what each does
-// to the model master's records and working image. Each changing command is one call on the
-// master that returns whether it changed anything, and leaves the image exactly as encoding the
-// records gives it and the records exactly as decoding the image gives them.
+// The Edit menu's commands on one row or on a selection of rows of a channel list: which are
+// enabled, and what each does to the model master's records and working image. Each changing
+// command is one call on the master that returns whether it changed anything (so a caller makes
+// it one undoable change), and leaves the image exactly as encoding the records gives it and the
+// records exactly as decoding the image gives them.
 //
-// The object holds the one-channel clipboard, which outlives any document loaded into the
-// master (the master itself must outlive the clipboard's use).
+// The object holds the clipboard: the copied rows' channels in order (one row is a clipboard of
+// one). It outlives any document loaded into the master (the master itself must outlive the
+// clipboard's use).
 class EditCommands {
 public:
     // Menu entry numbers of the Edit menu.
@@ -43,6 +46,27 @@ public:
         bool operator==(const Enables&) const = default;
     };
 
+    // The entries for a selection of rows. Edit Memory and Insert work on one row; Paste fills
+    // from the selection's first row down; the others act on the rows of the selection they
+    // apply to.
+    struct SelectionEnables {
+        Enables edit;
+        bool setField = false; // a selected channel is in use
+        bool moveUp = false;   // see ChannelOrder
+        bool moveDown = false;
+        bool sort = false;
+        bool removeFromBank = false; // a bank list with a selected slot in use
+        bool operator==(const SelectionEnables&) const = default;
+    };
+
+    // What Paste of the clipboard's rows did.
+    struct PasteOutcome {
+        bool changed = false;
+        std::int16_t pasted = 0;     // rows filled
+        std::int16_t skipped = 0;    // rows of another kind, or a blank for a row never empty
+        std::int16_t notFitting = 0; // copied rows below the end of the list, left out
+    };
+
     // What the Edit Memory dialog is given for a row.
     struct EditSession {
         clsRig_Ch workCopy;
@@ -54,7 +78,10 @@ public:
     Enables EnablesAt(const clsRig_Master& master, ChannelAt at) const;
     bool IsEnabled(const clsRig_Master& master, ChannelAt at, int entry) const;
 
-    bool HasClipboard() const { return clipboard_.has_value(); }
+    SelectionEnables EnablesFor(const clsRig_Master& master, const ChannelRows& selection) const;
+
+    bool HasClipboard() const { return !clipboard_.empty(); }
+    std::int16_t ClipboardRows() const { return static_cast<std::int16_t>(clipboard_.size()); }
 
     // In a bank list the lowest memory channel not in use (500 when all are), elsewhere 0.
     static std::int16_t FirstFreeMemoryCh(const clsRig_Master& master, ChannelAt at);
@@ -67,24 +94,48 @@ public:
     // memory channel the dialog chose (used by bank lists only).
     static bool FinishEdit(clsRig_Master& master, ChannelAt at, const clsRig_Ch& edited,
                            std::int16_t writeChNo);
+    // FinishEdit without encoding and decoding the whole image afterwards, for a command that
+    // stores many rows and then settles once.
+    static bool StoreEdit(clsRig_Master& master, ChannelAt at, const clsRig_Ch& edited,
+                          std::int16_t writeChNo);
 
     // Copies the row's channel (kind and data, never its bank) into the clipboard.
     void Copy(const clsRig_Master& master, ChannelAt at);
+    // The same for every row of the selection the radio has, in order; the clipboard is left
+    // as it was when there is none.
+    void CopyRows(const clsRig_Master& master, const ChannelRows& selection);
     // Whether Paste must ask "Overwite here ?" first (the target is in use).
     static bool PasteAsks(const clsRig_Master& master, ChannelAt at);
+    // The same for the clipboard's rows pasted from that row down: any target row in use.
+    bool PasteRowsAsks(const clsRig_Master& master, ChannelAt at) const;
+    // How many of the clipboard's rows would fall below the end of the list.
+    std::int16_t PasteRowsNotFitting(ChannelAt at) const;
+    // Pastes the clipboard's rows from that row down, as far as the list goes.
     bool Paste(clsRig_Master& master, ChannelAt at) const;
+    PasteOutcome PasteRows(clsRig_Master& master, ChannelAt at) const;
     // Empties the channel; in a bank list the memory channel holding the slot.
     static bool Clear(clsRig_Master& master, ChannelAt at);
+    // Clear on every row of the selection that may be cleared.
+    static bool ClearRows(clsRig_Master& master, const ChannelRows& selection);
     // Removes the row and closes the gap inside the node's list; the last row becomes blank.
     static bool Delete(clsRig_Master& master, ChannelAt at);
+    // Removes every selected row that may be cleared and closes the gaps inside the node's
+    // list; as many rows as were removed become blank at its end.
+    static bool DeleteRows(clsRig_Master& master, const ChannelRows& selection);
+    // In a bank list: each memory channel holding a selected slot leaves the bank and keeps
+    // everything else.
+    static bool RemoveFromBank(clsRig_Master& master, const ChannelRows& selection);
     // Whether Insert is refused because the node's last row is in use.
     static bool InsertRefused(const clsRig_Master& master, ChannelAt at);
     // Opens a blank row at the position; false (nothing changed) when refused.
     static bool Insert(clsRig_Master& master, ChannelAt at);
 
-private:
     // Encodes every record, then decodes the image again.
     static void Settle(clsRig_Master& master);
 
-    std::optional<clsRig_Ch> clipboard_;
+private:
+    // Clear without settling the image; false when the row has nothing to empty.
+    static bool ClearOne(clsRig_Master& master, ChannelAt at);
+
+    std::vector<clsRig_Ch> clipboard_;
 };

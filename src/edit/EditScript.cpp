@@ -2,11 +2,15 @@
 #include "edit/EditScript.h"
 
 #include "base/ChListType.h"
+#include "base/TextTrim.h"
+#include "edit/ChannelOrder.h"
+#include "edit/ChannelSetField.h"
 #include "edit/EditChForm.h"
 #include "model/ChannelTree.h"
 #include "model/ListNames.h"
 #include "model/clsRig_Master.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 #include <utility>
@@ -35,6 +39,15 @@ std::string FieldName(F::Field field) {
     return {};
 }
 
+std::optional<F::Field> FieldNamed(const std::string& name) {
+    for (const auto& [known, field] : FieldNames()) {
+        if (known == name) {
+            return field;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<int> WholeNumber(const std::string& text) {
     int value = 0;
     const char* end = text.data() + text.size();
@@ -45,18 +58,11 @@ std::optional<int> WholeNumber(const std::string& text) {
     return value;
 }
 
-std::string OneLine(std::string text) {
-    while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) {
-        text.pop_back();
-    }
-    return text;
-}
-
 EditScript::Result Bad(const std::string& why) {
     return {EditScript::Outcome::BadLine, why, {}};
 }
 EditScript::Result Refused(const std::string& why) {
-    return {EditScript::Outcome::Refused, OneLine(why), {}};
+    return {EditScript::Outcome::Refused, TextTrim::WithoutLineEnds(why), {}};
 }
 
 // "field=value" words, a word without "=" continuing the value before it.
@@ -94,6 +100,31 @@ std::optional<std::int16_t> EditScript::NodeOf(const std::string& name) {
     return slot;
 }
 
+std::optional<std::vector<std::int16_t>> EditScript::RowsOf(const std::string& word,
+                                                            std::int16_t count) {
+    std::vector<std::int16_t> rows;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = word.find(',', start);
+        const std::string part =
+            word.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const std::size_t dash = part.find('-');
+        const std::optional<int> first = WholeNumber(part.substr(0, dash));
+        const std::optional<int> last =
+            dash == std::string::npos ? first : WholeNumber(part.substr(dash + 1));
+        if (!first || !last || *first < 0 || *first > *last || *last >= count) {
+            return std::nullopt;
+        }
+        for (int row = *first; row <= *last; ++row) {
+            rows.push_back(static_cast<std::int16_t>(row));
+        }
+        if (comma == std::string::npos) {
+            return rows;
+        }
+        start = comma + 1;
+    }
+}
+
 EditScript::Result EditScript::Run(clsRig_Master& master, const std::string& line) {
     std::istringstream stream(line);
     std::vector<std::string> words;
@@ -104,61 +135,165 @@ EditScript::Result EditScript::Run(clsRig_Master& master, const std::string& lin
         return Bad("an operation is \"COMMAND NODE ROW\"");
     }
     const std::string& command = words[0];
+    static const std::vector<std::string> kCommands = {
+        "edit", "copy", "paste", "clear", "delete", "insert", "set", "move", "sort", "unbank"};
+    if (std::find(kCommands.begin(), kCommands.end(), command) == kCommands.end()) {
+        return Bad("unknown operation \"" + command + "\"");
+    }
     const std::optional<std::int16_t> node = NodeOf(words[1]);
     if (!node) {
         return Bad("\"" + words[1] + "\" is not a channel list");
     }
-    const std::optional<int> row = WholeNumber(words[2]);
-    ChannelAt at{*node, 0};
-    if (!row || *row < 0 || *row >= at.Count()) {
-        return Bad("row \"" + words[2] + "\" is not one of the " + std::to_string(at.Count()) +
-                   " rows of " + words[1]);
+    const std::int16_t count = ChannelAt{*node, 0}.Count();
+    // A sort names its key before its rows, which it may leave out.
+    const std::size_t rowsWord = command == "sort" ? 3 : 2;
+    ChannelRows rows = ChannelRows::All(*node);
+    if (rowsWord < words.size()) {
+        const std::optional<std::vector<std::int16_t>> list = RowsOf(words[rowsWord], count);
+        if (!list) {
+            return Bad("row \"" + words[rowsWord] + "\" is not one of the " +
+                       std::to_string(count) + " rows of " + words[1]);
+        }
+        rows = ChannelRows::Of(*node, *list);
     }
-    at.row = static_cast<std::int16_t>(*row);
-    const std::vector<std::string> rest(words.begin() + 3, words.end());
-    if (command != "edit" && !rest.empty()) {
+    std::vector<std::string> rest(words.begin() + std::min(rowsWord + 1, words.size()),
+                                  words.end());
+    if (command == "sort") {
+        rest = {words[2]};
+    }
+    const bool oneRow = command == "edit" || command == "insert" || command == "paste";
+    if (oneRow && rows.rows.size() != 1) {
+        return Bad(command + " works on one ROW");
+    }
+    return RunOnRows(master, command, rows, rest);
+}
+
+EditScript::Result EditScript::RunOnRows(clsRig_Master& master, const std::string& command,
+                                         const ChannelRows& rows,
+                                         const std::vector<std::string>& rest) {
+    const ChannelAt at = rows.First();
+    ScopedListOnShow shown(master, at);
+    const EditCommands::SelectionEnables on = commands_.EnablesFor(master, rows);
+    const auto refuse = [&](const std::string& what) {
+        return Refused(what + " is not available on " +
+                       (rows.rows.size() == 1 ? "this row" : "these rows"));
+    };
+    if (command == "edit") {
+        return on.edit.editMemory ? RunEdit(master, at, rest) : refuse(command);
+    }
+    if (command == "set") {
+        return on.setField ? RunSet(master, rows, rest) : refuse(command);
+    }
+    if (command == "move") {
+        if (rest.size() != 1 || (rest[0] != "up" && rest[0] != "down")) {
+            return Bad("move takes up or down after its rows");
+        }
+        const auto direction =
+            rest[0] == "up" ? ChannelOrder::Direction::Up : ChannelOrder::Direction::Down;
+        return ChannelOrder::MoveRows(master, rows, direction) ? Result{}
+                                                               : refuse("move " + rest[0]);
+    }
+    if (command == "sort") {
+        static const std::vector<std::pair<std::string, ChannelOrder::SortKey>> kKeys = {
+            {"freq", ChannelOrder::SortKey::Frequency},
+            {"name", ChannelOrder::SortKey::Name},
+            {"tone", ChannelOrder::SortKey::Tone}};
+        for (const auto& [name, key] : kKeys) {
+            if (name == rest[0]) {
+                if (!on.sort) {
+                    return refuse(command);
+                }
+                static_cast<void>(ChannelOrder::SortRows(master, rows, key));
+                return {};
+            }
+        }
+        return Bad("sort takes freq, name or tone");
+    }
+    if (!rest.empty()) {
         return Bad(command + " takes no fields");
     }
-
-    static const std::vector<std::pair<std::string, int>> kCommands = {
-        {"edit", EditCommands::kEditMemory}, {"copy", EditCommands::kCopy},
-        {"paste", EditCommands::kPaste},     {"clear", EditCommands::kClear},
-        {"delete", EditCommands::kDelete},   {"insert", EditCommands::kInsert}};
-    int entry = -1;
-    for (const auto& [name, index] : kCommands) {
-        if (name == command) {
-            entry = index;
+    if (command == "copy") {
+        if (!on.edit.copy) {
+            return refuse(command);
         }
+        commands_.CopyRows(master, rows);
+        return {};
     }
-    if (entry < 0) {
-        return Bad("unknown operation \"" + command + "\"");
+    if (command == "paste") {
+        return on.edit.paste ? RunPaste(master, at) : refuse(command);
     }
-    ScopedListOnShow shown(master, at);
-    if (!commands_.IsEnabled(master, at, entry)) {
-        return Refused(command + " is not available on this row");
-    }
-    switch (entry) {
-    case EditCommands::kEditMemory:
-        return RunEdit(master, at, rest);
-    case EditCommands::kCopy:
-        commands_.Copy(master, at);
-        return {};
-    case EditCommands::kPaste:
-        static_cast<void>(commands_.Paste(master, at));
-        return {};
-    case EditCommands::kClear:
-        static_cast<void>(EditCommands::Clear(master, at));
-        return {};
-    case EditCommands::kDelete:
-        static_cast<void>(EditCommands::Delete(master, at));
-        return {};
-    default:
+    if (command == "insert") {
+        if (!on.edit.insert) {
+            return refuse(command);
+        }
         if (EditCommands::InsertRefused(master, at)) {
             return Refused(EditCommands::kMsgLastNotBlank);
         }
         static_cast<void>(EditCommands::Insert(master, at));
         return {};
     }
+    const bool enabled = command == "clear"    ? on.edit.clear
+                         : command == "delete" ? on.edit.del
+                                               : on.removeFromBank;
+    if (!enabled) {
+        return refuse(command);
+    }
+    if (command == "clear") {
+        static_cast<void>(EditCommands::ClearRows(master, rows));
+    } else if (command == "delete") {
+        static_cast<void>(EditCommands::DeleteRows(master, rows));
+    } else {
+        static_cast<void>(EditCommands::RemoveFromBank(master, rows));
+    }
+    return {};
+}
+
+EditScript::Result EditScript::RunPaste(clsRig_Master& master, ChannelAt at) {
+    const EditCommands::PasteOutcome outcome = commands_.PasteRows(master, at);
+    Result result;
+    if (outcome.notFitting > 0) {
+        result.notes.push_back(std::to_string(outcome.notFitting) +
+                               " copied row(s) did not fit below the end of " +
+                               ListNames::NameOf(at.treeIndex) + "; left out");
+    }
+    if (outcome.skipped > 0) {
+        result.notes.push_back(std::to_string(outcome.skipped) +
+                               " row(s) do not take the copied channel; left as they were");
+    }
+    return result;
+}
+
+EditScript::Result EditScript::RunSet(clsRig_Master& master, const ChannelRows& rows,
+                                      const std::vector<std::string>& words) {
+    std::vector<std::pair<std::string, std::string>> fields;
+    std::string error;
+    if (!GroupFields(words, fields, error)) {
+        return Bad(error);
+    }
+    if (fields.empty()) {
+        return Bad("set needs FIELD=VALUE");
+    }
+    std::vector<ChannelSetField::Assignment> assignments;
+    for (const auto& [name, value] : fields) {
+        const std::optional<F::Field> field = FieldNamed(name);
+        if (!field) {
+            return Bad("unknown field \"" + name + "\"");
+        }
+        assignments.push_back({*field, value});
+    }
+    const ChannelSetField::Result applied = ChannelSetField::Apply(master, rows, assignments);
+    if (!applied.refusal.empty()) {
+        return Refused(applied.refusal);
+    }
+    Result result;
+    for (const ChannelSetField::RowNote& note : applied.notTaken) {
+        result.notes.push_back(note.text);
+    }
+    if (!applied.changed && !applied.notTaken.empty()) {
+        result.outcome = Outcome::Refused;
+        result.message = "no channel changed";
+    }
+    return result;
 }
 
 EditScript::Result EditScript::RunEdit(clsRig_Master& master, ChannelAt at,
@@ -176,13 +311,8 @@ EditScript::Result EditScript::RunEdit(clsRig_Master& master, ChannelAt at,
     EditChForm form(master, at);
     form.Reset(session->workCopy, session->newChNo, session->selectChEnable);
     for (const auto& [name, value] : fields) {
-        const F::Field* field = nullptr;
-        for (const auto& [known, f] : FieldNames()) {
-            if (known == name) {
-                field = &f;
-            }
-        }
-        if (field == nullptr) {
+        const std::optional<F::Field> field = FieldNamed(name);
+        if (!field) {
             return Bad("unknown field \"" + name + "\"");
         }
         if (!form.Exists(*field)) {

@@ -9,12 +9,16 @@
 
 class clsRig_Master;
 
-// The editing commands as one line of text each, for scripts: "edit NODE ROW [FIELD=VALUE ...]",
-// "copy NODE ROW", "paste NODE ROW", "clear NODE ROW", "delete NODE ROW", "insert NODE ROW".
-// Each runs as the window's command on that row would, with the paste question answered Yes;
-// an edit opens the dialog's form, changes the named fields and presses OK. A field's value is
-// what the dialog's box holds or its list shows; a word without "=" continues the previous
-// value ("polarity=BOTH N"). The clipboard lasts from one line to the next.
+// The editing commands as one line of text each, for scripts:
+//   "edit NODE ROW [FIELD=VALUE ...]"   "insert NODE ROW"   "paste NODE ROW"
+//   "copy NODE ROWS"   "clear NODE ROWS"   "delete NODE ROWS"   "unbank NODE ROWS"
+//   "set NODE ROWS FIELD=VALUE ..."   "move NODE ROWS up|down"   "sort NODE freq|name|tone [ROWS]"
+// ROWS is a row, a range "3-7" or a list of both "1,3,5-7". Each runs as the window's command
+// on those rows would, with the paste question answered Yes; an edit opens the dialog's form,
+// changes the named fields and presses OK, a set does that for every selected channel in use.
+// A field's value is what the dialog's box holds or its list shows; a word without "=" continues
+// the previous value ("polarity=BOTH N"). A sort without rows sorts the whole list. The
+// clipboard lasts from one line to the next.
 class EditScript {
 public:
     enum class Outcome {
@@ -25,16 +29,28 @@ public:
     struct Result {
         Outcome outcome = Outcome::Done;
         std::string message; // why, for BadLine and Refused (the program's own text if it has one)
-        std::vector<std::string> notes; // what a bank channel or Select CH text was read as
+        // What a bank channel or Select CH text was read as; the rows a set or paste left as
+        // they were
+        std::vector<std::string> notes;
     };
 
     // The tree slot of a node name ("mem-1", "bank-A", "tv") or of its number 2–32.
     static std::optional<std::int16_t> NodeOf(const std::string& name);
 
+    // The rows of a ROWS word ("3", "3-7", "1,3,5-7") inside a list of count rows; nothing
+    // for a word that is not such rows.
+    static std::optional<std::vector<std::int16_t>> RowsOf(const std::string& word,
+                                                           std::int16_t count);
+
     Result Run(clsRig_Master& master, const std::string& line);
 
 private:
+    Result RunOnRows(clsRig_Master& master, const std::string& command, const ChannelRows& rows,
+                     const std::vector<std::string>& rest);
     Result RunEdit(clsRig_Master& master, ChannelAt at, const std::vector<std::string>& fields);
+    Result RunSet(clsRig_Master& master, const ChannelRows& rows,
+                  const std::vector<std::string>& words);
+    Result RunPaste(clsRig_Master& master, ChannelAt at);
 
     EditCommands commands_;
 };

@@ -46,6 +46,12 @@ const std::vector<std::pair<std::string, std::int16_t>>& Table() {
     return table;
 }
 
+// The text the tree shows for the node: what follows "|" in its key.
+std::string NodeCaption(std::int16_t slot) {
+    const std::string key = ChannelTree::TreeKeyStr(slot);
+    return key.substr(key.find('|') + 1);
+}
+
 // "mem" of "mem-0"; empty for a name that is no member of a run.
 std::string RunOf(const std::string& name) {
     const std::size_t dash = name.find('-');
@@ -78,6 +84,27 @@ std::optional<std::int16_t> ListNames::SlotOf(const std::string& name) {
         }
     }
     return std::nullopt;
+}
+
+std::string ListNames::RowCaption(std::int16_t slot, std::int16_t row) {
+    const std::int16_t listType = ChannelTree::TreeKeyChListType(slot);
+    const std::string number = ChannelTree::ChNoStr(listType, slot, row);
+    switch (listType) {
+    case ChListType::kVfo:
+        return (ChannelTree::TreeKeyTopChNo(slot) == 0 ? "VFO A " : "VFO B ") + number;
+    case ChListType::kMemory:
+        return "Memory " + number;
+    case ChListType::kBank:
+        return NodeCaption(slot) + " " + number; // "Bank A"
+    case ChListType::kScanEdge:
+        return "Program scan edge " + number;
+    case ChListType::kCall:
+        return "Call " + number;
+    case ChListType::kTv:
+        return "TV " + number;
+    default:
+        return {};
+    }
 }
 
 const std::vector<std::string>& ListNames::All() {

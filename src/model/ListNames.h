@@ -14,6 +14,10 @@ namespace ListNames {
 std::string NameOf(std::int16_t slot);
 // The tree slot of a list name in any letter case; nothing for a name that is no list.
 std::optional<std::int16_t> SlotOf(const std::string& name);
+// How the window names a row of the list in that tree slot: the node as the tree shows it and
+// the row's channel number as the grid's first column does ("Memory 002", "VFO A 05",
+// "Bank A 07", "Program scan edge 03A", "Call 02", "TV 05"); empty for a folder.
+std::string RowCaption(std::int16_t slot, std::int16_t row);
 // Every list name in the order of the tree.
 const std::vector<std::string>& All();
 // Every list name, runs of one kind shortened to their ends, for help texts:

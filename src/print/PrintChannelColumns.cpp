@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/PrintChannelColumns.h"
 
+#include "base/GridItem.h"
 #include "model/ChannelCellText.h"
 #include "model/clsRig_Master.h"
 
@@ -55,6 +56,9 @@ PrintTable ChannelTable(const clsRig_Master& master, std::int16_t treeIndex,
             table.columns.push_back(column);
         }
     }
+    const bool numbered =
+        !items.empty() && (items.front() == GridItem::kChNo || items.front() == GridItem::kBand);
+    table.repeatedColumns = numbered ? 1 : 0;
     for (std::int16_t r = 0; r < clsRig_Master::NumChOfChListType(listType); ++r) {
         std::vector<std::string> cells;
         cells.reserve(items.size());

@@ -9,8 +9,10 @@ namespace {
 
 void WriteRow(std::ostream& out, const std::vector<std::string>& cells,
               const PrintColumnGroup& group) {
-    for (std::size_t i = 0; i < group.count; ++i) {
-        out << (i == 0 ? "" : "|") << cells[group.first + i];
+    const char* separator = "";
+    for (const std::size_t column : group.Columns()) {
+        out << separator << cells[column];
+        separator = "|";
     }
     out << '\n';
 }
@@ -29,7 +31,8 @@ void Write(std::ostream& out, const std::vector<PrintTable>& sections, const Pri
     for (const PrintTable& table : sections) {
         out << "== " << table.title << '\n';
         const std::vector<std::string> headings = Headings(table);
-        for (const PrintColumnGroup& group : GroupColumns(table.columns, page.PrintableWidth())) {
+        for (const PrintColumnGroup& group :
+             GroupColumns(table.columns, page.PrintableWidth(), table.repeatedColumns)) {
             if (table.HasHeadingRow()) {
                 WriteRow(out, headings, group);
             }

@@ -66,8 +66,8 @@ public:
         double x = 0.0;
         // Headings on a grey ground rather than in bold, so that the longest fits its width.
         painter_.save();
-        for (std::size_t i = 0; i < group.count; ++i) {
-            const double w = table.columns[group.first + i].WidthPoints();
+        for (const std::size_t column : group.Columns()) {
+            const double w = table.columns[column].WidthPoints();
             const QRectF cell(x, y_, w, lineHeight_);
             if (heading) {
                 painter_.fillRect(cell, QColor(225, 225, 225));
@@ -75,7 +75,7 @@ public:
             painter_.drawRect(cell);
             painter_.drawText(cell.adjusted(kPadPoints, 0, -kPadPoints, 0),
                               Qt::AlignLeft | Qt::AlignVCenter,
-                              QString::fromStdString(cells[group.first + i]));
+                              QString::fromStdString(cells[column]));
             x += w;
         }
         painter_.restore();
@@ -128,7 +128,8 @@ bool PrintRenderer::Render(QPagedPaintDevice& device, const std::vector<PrintTab
         first = false;
         const std::vector<std::string> headings = Headings(table);
         const bool hasHeading = table.HasHeadingRow();
-        for (const PrintColumnGroup& group : GroupColumns(table.columns, printable)) {
+        for (const PrintColumnGroup& group :
+             GroupColumns(table.columns, printable, table.repeatedColumns)) {
             // A block starts where it can show its heading and a first row.
             if (!cursor.fits(2)) {
                 cursor.startPage(table.title, false);

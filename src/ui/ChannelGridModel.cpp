@@ -3,6 +3,7 @@
 
 #include "base/ChListType.h"
 #include "base/GridItem.h"
+#include "edit/GridCellEdit.h"
 #include "model/ChannelCellText.h"
 #include "model/SpokenText.h"
 #include "model/clsRig_Master.h"
@@ -75,6 +76,13 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
     }
     return QString::fromStdString(
         ChannelCellText::Text(master_, treeIndex_, row, itemAt(index.column())));
+}
+
+Qt::ItemFlags ChannelGridModel::flags(const QModelIndex& index) const {
+    const Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    return index.isValid() && GridCellEdit::FieldOf(itemAt(index.column()))
+               ? flags | Qt::ItemIsEditable
+               : flags;
 }
 
 QVariant ChannelGridModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -6,7 +6,7 @@
 
 class clsRig_Master;
 
-// The read-only grid's contents: one row per channel of the tree node on show, one column per
+// The grid's contents: one row per channel of the tree node on show, one column per
 // channel item of its list type, texts from ChannelCellText, captions from ChItemName.
 // The first column is centred, the others are right-aligned. Screen readers get each cell in
 // words (SpokenText) with its caption, and the whole row from the first column. A node without a
@@ -27,6 +27,9 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // Cells of the items the Edit Memory dialog has a field for are editable in place (the
+    // editor itself decides, per channel, whether it opens).
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 

@@ -2,19 +2,24 @@
 #include "ui/EditCommandsUi.h"
 
 #include "document/TessarnDocument.h"
+#include "edit/ChannelSetField.h"
 #include "model/clsRig_Master.h"
 #include "ui/IUserDialogs.h"
 #include "ui/MainMenus.h"
 #include "ui/MainToolbar.h"
 #include "ui/frmEditCh.h"
 #include "ui/frmMain.h"
+#include "ui/frmSetField.h"
 
 #include <QAction>
 #include <QMenu>
 
+#include <algorithm>
+
 namespace {
 
 const QString kEdit = QStringLiteral("mnuEdit");
+const QString kSortMenu = QStringLiteral("mnuEditSort");
 
 struct ToolbarEntry {
     const char* key;
@@ -24,9 +29,28 @@ constexpr ToolbarEntry kToolbar[] = {{"Bar_Edit_Ch", EditCommands::kEditMemory},
                                      {"Bar_Edit_Copy", EditCommands::kCopy},
                                      {"Bar_Edit_Paste", EditCommands::kPaste},
                                      {"Bar_Edit_Clear", EditCommands::kClear}};
-constexpr int kEntries[] = {EditCommands::kEditMemory, EditCommands::kCopy,
-                            EditCommands::kPaste,      EditCommands::kClear,
-                            EditCommands::kDelete,     EditCommands::kInsert};
+constexpr int kEntries[] = {
+    EditCommands::kEditMemory, EditCommands::kCopy,        EditCommands::kPaste,
+    EditCommands::kClear,      EditCommands::kDelete,      EditCommands::kInsert,
+    MainMenus::kCut,           MainMenus::kRemoveFromBank, MainMenus::kSetField,
+    MainMenus::kMoveUp,        MainMenus::kMoveDown,       MainMenus::kSort};
+constexpr ChannelOrder::SortKey kSortKeys[] = {
+    ChannelOrder::SortKey::Frequency, ChannelOrder::SortKey::Name, ChannelOrder::SortKey::Tone};
+
+// At most this many rows are listed one by one in a report.
+constexpr std::size_t kListedRows = 20;
+
+std::string RowsNotTaken(const std::vector<ChannelSetField::RowNote>& notes) {
+    std::string text = "The value was not taken by " + std::to_string(notes.size()) +
+                       (notes.size() == 1 ? " row:" : " rows:");
+    for (std::size_t i = 0; i < notes.size() && i < kListedRows; ++i) {
+        text += "\r\n" + notes[i].text;
+    }
+    if (notes.size() > kListedRows) {
+        text += "\r\n… and " + std::to_string(notes.size() - kListedRows) + " more.";
+    }
+    return text;
+}
 
 } // namespace
 
@@ -35,8 +59,14 @@ EditCommandsUi::EditCommandsUi(frmMain& window, TessarnDocument& document, IUser
       dialogs_(dialogs) {
     setObjectName(QStringLiteral("EditCommandsUi"));
     for (int index : kEntries) {
-        connect(MainMenus::entry(window_, kEdit, index), &QAction::triggered, this,
-                [this, index] { mnuEdit_Click(index); });
+        if (index != MainMenus::kSort) {
+            connect(MainMenus::entry(window_, kEdit, index), &QAction::triggered, this,
+                    [this, index] { mnuEdit_Click(index); });
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        connect(MainMenus::entry(window_, kSortMenu, i), &QAction::triggered, this,
+                [this, i] { Sort(kSortKeys[i]); });
     }
     auto* menu = window_.findChild<QMenu*>(kEdit);
     menu->addSeparator()->setObjectName(MainMenus::entryName(kEdit, kUndo - 1));
@@ -57,15 +87,49 @@ ChannelAt EditCommandsUi::Current() const {
     return {window_.CurTreeIndex(), window_.CurChNo()};
 }
 
+ChannelRows EditCommandsUi::Selection() const {
+    return ChannelRows::Of(window_.CurTreeIndex(), window_.SelectedRows());
+}
+
+bool EditCommandsUi::Enabled(const EditCommands::SelectionEnables& on, int index) const {
+    switch (index) {
+    case EditCommands::kEditMemory:
+        return on.edit.editMemory;
+    case EditCommands::kCopy:
+        return on.edit.copy;
+    case EditCommands::kPaste:
+        return on.edit.paste;
+    case EditCommands::kClear:
+        return on.edit.clear;
+    case EditCommands::kDelete:
+        return on.edit.del;
+    case EditCommands::kInsert:
+        return on.edit.insert;
+    case MainMenus::kCut:
+        return on.edit.copy && on.edit.clear;
+    case MainMenus::kRemoveFromBank:
+        return on.removeFromBank;
+    case MainMenus::kSetField:
+        return on.setField;
+    case MainMenus::kMoveUp:
+        return on.moveUp;
+    case MainMenus::kMoveDown:
+        return on.moveDown;
+    case MainMenus::kSort:
+        return on.sort;
+    default:
+        return false;
+    }
+}
+
 void EditCommandsUi::AdjustMnuEdit() {
-    const ChannelAt at = Current();
+    const EditCommands::SelectionEnables on = commands_.EnablesFor(master_, Selection());
     for (int index : kEntries) {
-        MainMenus::entry(window_, kEdit, index)
-            ->setEnabled(commands_.IsEnabled(master_, at, index));
+        MainMenus::entry(window_, kEdit, index)->setEnabled(Enabled(on, index));
     }
     for (const ToolbarEntry& button : kToolbar) {
         MainToolbar::button(window_, QString::fromLatin1(button.key))
-            ->setEnabled(commands_.IsEnabled(master_, at, button.entry));
+            ->setEnabled(Enabled(on, button.entry));
     }
     undo_->setEnabled(document_.CanUndo());
     undo_->setText(
@@ -93,30 +157,51 @@ void EditCommandsUi::Redo() {
 
 void EditCommandsUi::mnuEdit_Click(int index) {
     window_.timMainTick();
-    const ChannelAt at = Current();
-    if (!commands_.IsEnabled(master_, at, index)) {
+    const ChannelRows selection = Selection();
+    if (!Enabled(commands_.EnablesFor(master_, selection), index)) {
         return;
     }
     const bool wasBusy = window_.Busy();
     window_.setBusy(true);
     switch (index) {
     case EditCommands::kEditMemory:
-        EditMemory(at);
+        EditMemory(Current());
         break;
     case EditCommands::kCopy:
-        commands_.Copy(master_, at);
+        commands_.CopyRows(master_, selection);
+        break;
+    case MainMenus::kCut:
+        commands_.CopyRows(master_, selection);
+        Change("Cut",
+               [selection](clsRig_Master& m) { return EditCommands::ClearRows(m, selection); });
         break;
     case EditCommands::kPaste:
-        Paste(at);
+        Paste(selection);
         break;
     case EditCommands::kClear:
-        Change("Clear", [at](clsRig_Master& m) { return EditCommands::Clear(m, at); });
+        Change("Clear",
+               [selection](clsRig_Master& m) { return EditCommands::ClearRows(m, selection); });
         break;
     case EditCommands::kDelete:
-        Change("Delete", [at](clsRig_Master& m) { return EditCommands::Delete(m, at); });
+        Change("Delete",
+               [selection](clsRig_Master& m) { return EditCommands::DeleteRows(m, selection); });
         break;
     case EditCommands::kInsert:
-        Insert(at);
+        Insert(Current());
+        break;
+    case MainMenus::kRemoveFromBank:
+        Change("Remove from Bank", [selection](clsRig_Master& m) {
+            return EditCommands::RemoveFromBank(m, selection);
+        });
+        break;
+    case MainMenus::kSetField:
+        SetField(selection);
+        break;
+    case MainMenus::kMoveUp:
+        Move(selection, ChannelOrder::Direction::Up);
+        break;
+    case MainMenus::kMoveDown:
+        Move(selection, ChannelOrder::Direction::Down);
         break;
     default:
         break;
@@ -155,11 +240,42 @@ void EditCommandsUi::EditMemory(ChannelAt at) {
     }
 }
 
-void EditCommandsUi::Paste(ChannelAt at) {
-    if (EditCommands::PasteAsks(master_, at) && !dialogs_.question(EditCommands::kMsgOverwrite)) {
+// One question for all target rows; afterwards the pasted rows are selected, and rows that did
+// not fit or could not take a copied channel are reported.
+void EditCommandsUi::Paste(const ChannelRows& selection) {
+    const ChannelAt first = selection.First();
+    if (commands_.PasteRowsAsks(master_, first) &&
+        !dialogs_.question(EditCommands::kMsgOverwrite)) {
         return;
     }
-    Change("Paste", [this, at](clsRig_Master& m) { return commands_.Paste(m, at); });
+    std::vector<std::int16_t> targets;
+    const int end = std::min<int>(first.row + commands_.ClipboardRows(), first.Count());
+    for (int row = first.row; row < end; ++row) {
+        targets.push_back(static_cast<std::int16_t>(row));
+    }
+    EditCommands::PasteOutcome outcome;
+    const bool changed = Change(
+        "Paste",
+        [this, first, &outcome](clsRig_Master& m) {
+            outcome = commands_.PasteRows(m, first);
+            return outcome.changed;
+        },
+        targets);
+    if (changed) {
+        window_.SelectRows(targets);
+    }
+    std::string report;
+    if (outcome.notFitting > 0) {
+        report += std::to_string(outcome.notFitting) +
+                  " copied rows did not fit below the end of the list and were left out.";
+    }
+    if (outcome.skipped > 0) {
+        report += (report.empty() ? "" : "\r\n") + std::to_string(outcome.skipped) +
+                  " rows could not take the copied channel and were left as they were.";
+    }
+    if (!report.empty()) {
+        dialogs_.showMessage(IUserDialogs::MsgKind::Warning, report);
+    }
 }
 
 void EditCommandsUi::Insert(ChannelAt at) {
@@ -170,8 +286,56 @@ void EditCommandsUi::Insert(ChannelAt at) {
     Change("Insert", [at](clsRig_Master& m) { return EditCommands::Insert(m, at); });
 }
 
-void EditCommandsUi::Change(const std::string& label,
-                            const std::function<bool(clsRig_Master&)>& change) {
-    static_cast<void>(document_.Change(label, change));
-    window_.DispChList();
+void EditCommandsUi::SetField(const ChannelRows& selection) {
+    frmSetField dialog(master_, selection, &window_);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    ChannelSetField::Result result;
+    const ChannelSetField::Field field = dialog.Field();
+    const std::string value = dialog.Value();
+    Change("Set Field", [&](clsRig_Master& m) {
+        result = ChannelSetField::Apply(m, selection, field, value);
+        return result.changed;
+    });
+    if (!result.refusal.empty()) {
+        dialogs_.showMessage(IUserDialogs::MsgKind::Warning, result.refusal);
+    } else if (!result.notTaken.empty()) {
+        dialogs_.showInformation(kMsgSetFieldTitle, RowsNotTaken(result.notTaken));
+    }
+}
+
+void EditCommandsUi::Move(const ChannelRows& selection, ChannelOrder::Direction direction) {
+    std::optional<ChannelRows> moved;
+    Change(direction == ChannelOrder::Direction::Up ? "Move Up" : "Move Down",
+           [&](clsRig_Master& m) {
+               moved = ChannelOrder::MoveRows(m, selection, direction);
+               return moved.has_value();
+           });
+    if (moved) {
+        window_.SelectRows(moved->rows);
+    }
+}
+
+void EditCommandsUi::Sort(ChannelOrder::SortKey key) {
+    window_.timMainTick();
+    const ChannelRows selection = Selection();
+    if (window_.Busy() || ChannelOrder::SortRefused(master_, selection)) {
+        return;
+    }
+    window_.setBusy(true);
+    const ChannelRows sorted = ChannelOrder::SortedRowsOf(master_, selection);
+    if (Change("Sort", [&](clsRig_Master& m) { return ChannelOrder::SortRows(m, sorted, key); })) {
+        window_.SelectRows(sorted.rows);
+    }
+    window_.setBusy(false);
+    AdjustMnuEdit();
+}
+
+bool EditCommandsUi::Change(const std::string& label,
+                            const std::function<bool(clsRig_Master&)>& change,
+                            std::vector<std::int16_t> rows) {
+    const ChangePlace place{window_.CurTreeIndex(),
+                            rows.empty() ? window_.SelectedRows() : std::move(rows)};
+    return document_.Change(label, place, change);
 }

@@ -40,7 +40,6 @@ void FileCommands::New() {
     }
     document_.New();
     NoFileName();
-    host_.DispChList();
 }
 
 void FileCommands::Open() {
@@ -124,7 +123,6 @@ bool FileCommands::FileLoad(const std::string& path, const std::string& title) {
         return false;
     }
     becomeDocument(path, title);
-    host_.DispChList();
     return true;
 }
 

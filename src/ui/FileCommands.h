@@ -16,7 +16,6 @@ public:
     class Host {
     public:
         virtual ~Host() = default;
-        virtual void DispChList() = 0;             // redraw the grid from the records
         virtual void setWaitCursor(bool wait) = 0; // hourglass while a file is read or written
     };
 

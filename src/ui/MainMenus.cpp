@@ -78,12 +78,24 @@ void buildEdit(QMainWindow& window) {
     QMenu* menu = addMenu(window, "mnuEdit", "&Edit");
     addEntries(menu, {{0, "&Edit Memory...", kNone, ""},
                       {-1, "", kNone, ""},
+                      {MainMenus::kCut, "Cu&t", kNone, "Ctrl+X"},
                       {2, "&Copy", kNone, "Ctrl+C"},
                       {3, "&Paste", kNone, "Ctrl+V"},
                       {-1, "", kNone, ""},
                       {5, "Clear", kNone, "Del"},
                       {6, "Delete", kNone, ""},
-                      {7, "Insert", kNone, ""}});
+                      {7, "Insert", kNone, ""},
+                      {MainMenus::kRemoveFromBank, "Remove from &Bank", kNone, ""},
+                      {-1, "", kNone, ""},
+                      {MainMenus::kSetField, "Set &Field...", kNone, ""},
+                      {MainMenus::kMoveUp, "Move &Up", kNone, "Ctrl+Up"},
+                      {MainMenus::kMoveDown, "Move Dow&n", kNone, "Ctrl+Down"}});
+    QMenu* sort = menu->addMenu(QStringLiteral("S&ort"));
+    sort->setObjectName(QStringLiteral("mnuEditSort"));
+    sort->menuAction()->setObjectName(MainMenus::entryName(menu->objectName(), MainMenus::kSort));
+    addEntries(
+        sort,
+        {{0, "by &Frequency", kNone, ""}, {1, "by &Name", kNone, ""}, {2, "by &Tone", kNone, ""}});
 }
 
 void buildView(QMainWindow& window) {

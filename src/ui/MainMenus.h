@@ -29,4 +29,12 @@ public:
     static constexpr int kImportCsv = 16;
     static constexpr int kCompareWith = 17; // File 17 and 18, after Import CSV
     static constexpr int kOpenBackup = 18;
+    // Edit 11–16 after the entries 0–10 (8–10 are Undo and Redo); Sort is a submenu
+    // ("mnuEditSort_0" … "_2": by frequency, name, tone).
+    static constexpr int kCut = 11;
+    static constexpr int kRemoveFromBank = 12;
+    static constexpr int kSetField = 13;
+    static constexpr int kMoveUp = 14;
+    static constexpr int kMoveDown = 15;
+    static constexpr int kSort = 16;
 };

@@ -130,11 +130,11 @@ void frmEditCommon::BuildWidgets() {
     auto* side = new QVBoxLayout;
     side->addWidget(BuildPlace(Place::Frame));
     side->addWidget(BuildPlace(Place::OpeningMessage));
-    QWidget* comment = BuildPlace(Place::Comment);
-    side->addWidget(comment);
+    side->addWidget(BuildPlace(Place::Comment));
     side->addStretch(1);
 
-    auto* buttons = new QDialogButtonBox(this);
+    // Parented by the layout after the side column, so Tab reaches the buttons last.
+    auto* buttons = new QDialogButtonBox;
     cmdEditCommon_Ok_ = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     cmdEditCommon_Ok_->setObjectName(QStringLiteral("cmdEditCommon_Ok"));
     cmdEditCommon_Ok_->setDefault(true);
@@ -150,10 +150,6 @@ void frmEditCommon::BuildWidgets() {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addWidget(buttons);
-    // The side frames join the dialog with its layout, after the buttons; Tab still reaches
-    // OK and Cancel last, as they are seen.
-    QWidget::setTabOrder(comment->findChild<QLineEdit*>(), cmdEditCommon_Ok_);
-    QWidget::setTabOrder(cmdEditCommon_Ok_, cmdEditCommon_Cancel_);
 }
 
 void frmEditCommon::setCurCommon(const CommonSettingsForm& form) {

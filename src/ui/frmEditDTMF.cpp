@@ -25,8 +25,8 @@ QStringList ToQt(const std::vector<std::string>& texts) {
     return list;
 }
 
-QGroupBox* Framed(const QString& title, QWidget* content, QWidget* parent) {
-    auto* frame = new QGroupBox(title, parent);
+QGroupBox* Framed(const QString& title, QWidget* content) {
+    auto* frame = new QGroupBox(title);
     auto* layout = new QVBoxLayout(frame);
     layout->addWidget(content);
     return frame;
@@ -50,14 +50,11 @@ void frmEditDTMF::BuildWidgets() {
     cboEditDTMF_Speed_->setObjectName(QStringLiteral("cboEditDTMF_Speed"));
     cboEditDTMF_Speed_->setAccessibleName(QStringLiteral("Speed"));
     cboEditDTMF_Speed_->addItems(ToQt(DtmfForm::SpeedOptions()));
-    // Made in the order they are seen, so Tab follows it: the choices, the memories, the buttons.
-    QGroupBox* chFrame = Framed(QStringLiteral("Channel Selection"), cboEditDTMF_Ch_, this);
-    QGroupBox* speedFrame = Framed(QStringLiteral("Speed"), cboEditDTMF_Speed_, this);
-    lstDTMF_ = new QListWidget(this);
+    lstDTMF_ = new QListWidget;
     lstDTMF_->setObjectName(QStringLiteral("lstDTMF"));
     lstDTMF_->setAccessibleName(QStringLiteral("DTMF memories"));
     lstDTMF_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    txtDTMF_ = new QLineEdit(this);
+    txtDTMF_ = new QLineEdit;
     txtDTMF_->setObjectName(QStringLiteral("txtDTMF"));
     txtDTMF_->setAccessibleName(QStringLiteral("Digits of the selected memory"));
     txtDTMF_->setAccessibleDescription(
@@ -78,7 +75,8 @@ void frmEditDTMF::BuildWidgets() {
     connect(lstDTMF_, &QListWidget::currentRowChanged, this, &frmEditDTMF::ChooseMemory);
     connect(txtDTMF_, &QLineEdit::editingFinished, this, &frmEditDTMF::TakeDigits);
 
-    auto* buttons = new QDialogButtonBox(this);
+    // Parented by the layout after the lists, so Tab reaches the buttons last.
+    auto* buttons = new QDialogButtonBox;
     cmdEditDTMF_OK_ = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     cmdEditDTMF_OK_->setObjectName(QStringLiteral("cmdEditDTMF_OK"));
     cmdEditDTMF_OK_->setAutoDefault(false);
@@ -90,8 +88,8 @@ void frmEditDTMF::BuildWidgets() {
     connect(cmdEditDTMF_Cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* choices = new QVBoxLayout;
-    choices->addWidget(chFrame);
-    choices->addWidget(speedFrame);
+    choices->addWidget(Framed(QStringLiteral("Channel Selection"), cboEditDTMF_Ch_));
+    choices->addWidget(Framed(QStringLiteral("Speed"), cboEditDTMF_Speed_));
     choices->addStretch(1);
     auto* memories = new QVBoxLayout;
     memories->addWidget(lstDTMF_, 1);

@@ -22,7 +22,8 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Tessarn Help"));
     setWindowIcon(AppIcon::Icon());
 
-    txtHelp_ = new QTextBrowser(this);
+    // Parented by the layout after the toolbar, so Tab goes from the find box to the page.
+    txtHelp_ = new QTextBrowser;
     txtHelp_->setObjectName(QStringLiteral("txtHelp"));
     txtHelp_->setAccessibleName(QStringLiteral("User guide"));
     txtHelp_->setOpenLinks(true);

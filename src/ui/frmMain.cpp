@@ -20,6 +20,7 @@
 #include "ui/CloneCommands.h"
 #include "ui/ComPortMenu.h"
 #include "ui/EditCommandsUi.h"
+#include "ui/GridCellEditing.h"
 #include "ui/GridFocusColours.h"
 #include "ui/IUserDialogs.h"
 #include "ui/MainCloneWindow.h"
@@ -44,6 +45,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTableView>
 #include <QTimer>
@@ -148,6 +150,9 @@ void frmMain::buildWidgets() {
     connect(trvChList_, &QTreeWidget::itemExpanded, this,
             &ChannelTreeBuilder::CollapseOtherMemoryGroup);
     connect(trvChList_, &QTreeWidget::itemCollapsed, this, &ChannelTreeBuilder::MoveCurrentOutOf);
+    trvChList_->installEventFilter(this);
+    auto* f6 = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    connect(f6, &QShortcut::activated, this, &frmMain::toggleTreeGridFocus);
     connect(trvChList_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         const std::int16_t index = ChannelTreeBuilder::IndexOf(item);
         if (index >= 0 && index != curTreeIndex_) {
@@ -185,8 +190,7 @@ void frmMain::buildGrid(QWidget* area) {
     TreeSpeech::Follow(*trvChList_, *gridModel_, master_);
     mfgCh_->setModel(gridModel_);
     mfgCh_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    mfgCh_->setSelectionMode(QAbstractItemView::SingleSelection);
-    mfgCh_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mfgCh_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     mfgCh_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     mfgCh_->setWordWrap(false);
     mfgCh_->verticalHeader()->hide();
@@ -200,6 +204,8 @@ void frmMain::buildGrid(QWidget* area) {
     mfgCh_->installEventFilter(this);
     mfgCh_->viewport()->installEventFilter(this);
     header->viewport()->installEventFilter(this);
+    // Installed after the window's filters, so it sees a double click before they take it.
+    cellEditing_ = new GridCellEditing(*mfgCh_, *gridModel_, document_, dialogs_);
 
     txtShield_ = new QLabel(area);
     txtShield_->setObjectName(QStringLiteral("txtShield"));
@@ -530,17 +536,62 @@ void frmMain::layOutGrid() {
     grid_Heal();
 }
 
-// A change, undo or redo may come from any command; the commands that replace the whole
-// document redraw by themselves.
+// Every change of the document, whichever command made it, is drawn here; after an undo or
+// redo the grid shows the list and rows of the step.
 void frmMain::DocumentChanged(DocumentChange what) {
-    if (what == DocumentChange::Edited) {
-        DispChList();
+    DispChList();
+    if (what == DocumentChange::Undone) {
+        ShowPlace(document_.LastUndonePlace());
     }
+    updateTitle();
 }
 
 void frmMain::DispChList() {
     gridModel_->refresh();
-    grid_XHeal();
+    grid_Heal();
+}
+
+std::vector<std::int16_t> frmMain::SelectedRows() const {
+    std::vector<std::int16_t> rows;
+    for (const QModelIndex& index : mfgCh_->selectionModel()->selectedRows()) {
+        rows.push_back(static_cast<std::int16_t>(index.row()));
+    }
+    std::sort(rows.begin(), rows.end());
+    if (rows.empty() && gridModel_->rowCount() > 0) {
+        rows.push_back(CurChNo());
+    }
+    return rows;
+}
+
+void frmMain::SelectRows(const std::vector<std::int16_t>& rows) {
+    const int count = gridModel_->rowCount();
+    QItemSelection selection;
+    for (const std::int16_t row : rows) {
+        if (row >= 0 && row < count) {
+            selection.select(gridModel_->index(row, 0), gridModel_->index(row, 0));
+        }
+    }
+    if (selection.isEmpty()) {
+        return;
+    }
+    QItemSelectionModel* model = mfgCh_->selectionModel();
+    const QModelIndex first = selection.indexes().front();
+    model->setCurrentIndex(
+        gridModel_->index(first.row(), std::max(0, mfgCh_->currentIndex().column())),
+        QItemSelectionModel::NoUpdate);
+    model->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    mfgCh_->scrollTo(first);
+}
+
+void frmMain::ShowPlace(const ChangePlace& place) {
+    if (!place.Known() || place.treeIndex >= kTreeSlots) {
+        return;
+    }
+    if (place.treeIndex != curTreeIndex_) {
+        trvChList_->setCurrentItem(ChannelTreeBuilder::ItemOf(*trvChList_, place.treeIndex));
+        SwitchToTreeIndex(place.treeIndex);
+    }
+    SelectRows(place.rows);
 }
 
 void frmMain::GetItemWidth() {
@@ -559,8 +610,7 @@ void frmMain::grid_Heal() {
     if (gridModel_->rowCount() == 0) {
         return;
     }
-    const QModelIndexList rows = mfgCh_->selectionModel()->selectedRows();
-    if (rows.size() != 1 || rows.front().row() != CurChNo()) {
+    if (!mfgCh_->selectionModel()->hasSelection()) {
         grid_XHeal();
     }
     if (CurChNo() == gridModel_->rowCount() - 1) {
@@ -572,7 +622,8 @@ void frmMain::grid_XHeal() {
     if (gridModel_->rowCount() == 0) {
         return;
     }
-    const QModelIndex current = gridModel_->index(CurChNo(), 0);
+    const QModelIndex current =
+        gridModel_->index(CurChNo(), std::max(0, mfgCh_->currentIndex().column()));
     mfgCh_->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect |
                                                            QItemSelectionModel::Rows);
 }
@@ -591,6 +642,12 @@ void frmMain::gridHousekeeping() {
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == trvChList_ && event->type() == QEvent::KeyPress) {
+        return onTreeKey(static_cast<QKeyEvent*>(event));
+    }
+    if (mfgCh_ == nullptr) { // the tree is built first
+        return QMainWindow::eventFilter(watched, event);
+    }
     const bool header = watched == mfgCh_->horizontalHeader()->viewport();
     if (watched == mfgCh_ && event->type() == QEvent::KeyPress) {
         return onGridKey(static_cast<QKeyEvent*>(event));
@@ -616,8 +673,31 @@ bool frmMain::onGridKey(QKeyEvent* key) {
         }
         return true;
     }
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) { // out to the tree
+        trvChList_->setFocus(key->key() == Qt::Key_Tab ? Qt::TabFocusReason
+                                                       : Qt::BacktabFocusReason);
+        return true;
+    }
     QTimer::singleShot(0, this, &frmMain::grid_Heal);
     return false;
+}
+
+bool frmMain::onTreeKey(QKeyEvent* key) {
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && !mfgCh_->isHidden()) {
+        mfgCh_->setFocus(key->key() == Qt::Key_Tab ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return false;
+}
+
+void frmMain::toggleTreeGridFocus() {
+    const QWidget* focus = QApplication::focusWidget();
+    const bool inGrid = focus != nullptr && (focus == mfgCh_ || mfgCh_->isAncestorOf(focus));
+    if (inGrid || mfgCh_->isHidden()) {
+        trvChList_->setFocus(Qt::ShortcutFocusReason);
+    } else {
+        mfgCh_->setFocus(Qt::ShortcutFocusReason);
+    }
 }
 
 bool frmMain::onGridMouse(QMouseEvent* mouse, bool header) {
@@ -631,7 +711,12 @@ bool frmMain::onGridMouse(QMouseEvent* mouse, bool header) {
         }
         return true;
     }
-    if (row >= 0 && row < rows && row != CurChNo()) {
+    const bool inSelection =
+        row >= 0 && mfgCh_->selectionModel()->isRowSelected(row, QModelIndex());
+    // A left click on a row is the view's own (Shift and Ctrl extend the selection); the header
+    // and a right click outside the selection pick one row.
+    if (row >= 0 && row < rows && row != CurChNo() &&
+        (header || (mouse->button() == Qt::RightButton && !inSelection))) {
         mfgCh_->setCurrentIndex(gridModel_->index(row, 0));
         grid_XHeal();
     }
@@ -658,12 +743,16 @@ void frmMain::timMainTick() {
     }
 }
 
+// "[*]" shows a mark while the document has unsaved edits; one in the file name is doubled so
+// that it shows as written.
 void frmMain::updateTitle() {
-    const QString title =
-        QString::fromStdString(files_->FileTitle()) + QStringLiteral(" - Tessarn");
+    QString name = QString::fromStdString(files_->FileTitle());
+    name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    const QString title = name + QStringLiteral("[*] - Tessarn");
     if (windowTitle() != title) {
         setWindowTitle(title);
     }
+    setWindowModified(document_.Edited());
 }
 
 void frmMain::task() {

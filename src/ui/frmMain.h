@@ -14,9 +14,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class Announcer;
 class ChannelGridModel;
+class GridCellEditing;
+struct ChangePlace;
 class IUserDialogs;
 class QAction;
 class QLabel;
@@ -40,9 +43,10 @@ class SettingsCommands;
 class frmHelp;
 class ICloneWindow;
 
-// The main window: channel tree on the left, read-only channel grid on the right, menu bar and
-// toolbar. It tells the channel records which list is on show (IListOnShow), changes the
-// document only through the document service and redraws the grid when a change is reported.
+// The main window: channel tree on the left, channel grid on the right (any set of whole rows
+// selected, cells edited in place by GridCellEditing), menu bar and toolbar. It tells the channel
+// records which list is on show (IListOnShow), changes the document only through the document
+// service and redraws the grid when a change is reported.
 //
 // Menu entries are named "<array>_<index>" (MainMenus); toolbar buttons carry their "Bar_..."
 // key as objectName (MainToolbar). The 200 ms timer `timMain` does the window housekeeping;
@@ -81,6 +85,12 @@ public:
     std::int16_t CurChList() const override;
     std::int16_t CurTreeIndex() const override { return curTreeIndex_; }
     std::int16_t CurChNo() const override; // grid row, 0 for the first channel
+    // The selected rows in ascending order; the current row when none is selected.
+    std::vector<std::int16_t> SelectedRows() const;
+    // Selects exactly those rows of the list on show; the first becomes the current row.
+    void SelectRows(const std::vector<std::int16_t>& rows);
+    // Shows the list of the place's tree node with its rows selected (nothing when unknown).
+    void ShowPlace(const ChangePlace& place);
     clsRig_Ch& CurChObj();
     std::int16_t WriteChNo() const { return writeChNo_; }
     void setWriteChNo(std::int16_t channel) { writeChNo_ = channel; }
@@ -97,12 +107,13 @@ public:
     // Records, tree and grid anew from the model (after the image was replaced by a new
     // version): the tree back to its first look, the grid redrawn.
     void ResetRig();
-    // Rewrites every row of the grid from the records.
-    void DispChList() override;
+    // Rewrites every row of the grid from the records; the selection stays.
+    void DispChList();
     void NoFileName() { files_->NoFileName(); }
     // Copies the grid's column widths into the item width table.
     void GetItemWidth();
-    // Keeps the selection one whole row; re-selects the current row.
+    // Keeps the selection whole rows, the current row selected when nothing else is;
+    // re-selects the current row alone.
     void grid_Heal();
     void grid_XHeal();
     // Shows the list of another tree node (remembering the row and scroll of the one left).
@@ -177,6 +188,9 @@ private:
     void showShieldIfNoGrid();
     void runEditEntry(int index);
     bool onGridKey(QKeyEvent* key);
+    bool onTreeKey(QKeyEvent* key);
+    // F6: the focus from the tree to the grid and back.
+    void toggleTreeGridFocus();
     bool onGridMouse(QMouseEvent* mouse, bool header);
     void restorePlacement(clsZazProfileIO& profile);
     void savePlacement(clsZazProfileIO& profile);
@@ -197,6 +211,7 @@ private:
     EditCommandsUi* edit_ = nullptr;
     SettingsCommands* settings_ = nullptr;
     ChannelGridModel* gridModel_ = nullptr;
+    GridCellEditing* cellEditing_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QSplitter* splitter_ = nullptr;
     QTreeWidget* trvChList_ = nullptr;

@@ -69,21 +69,27 @@ const Case kCases[] = {
     {"nothing", [](clsRig_Master&) {}, {}},
     {"a channel put in use shows each field it gained",
      [](clsRig_Master& m) { Edit(m, "edit mem-4 99 freq=145.0 name=new"); },
-     {"mem-4 499 Frequency: (blank) -> 145.000000", "mem-4 499 Dup: (blank) -> OFF",
-      "mem-4 499 Offset Freq.: (blank) -> 0.000000", "mem-4 499 Name: (blank) -> NEW",
-      "mem-4 499 TS: (blank) -> 5k", "mem-4 499 Tone: (blank) -> OFF",
-      "mem-4 499 RPT: (blank) -> 88.5", "mem-4 499 CTCSS: (blank) -> 88.5",
-      "mem-4 499 DTCS: (blank) -> 023", "mem-4 499 Polarity: (blank) -> BOTH N",
-      "mem-4 499 Bank: (blank) -> OFF", "mem-4 499 Mode: (blank) -> FM"}},
+     {"Memory 499 Frequency: (blank) -> 145.000000", "Memory 499 Dup: (blank) -> OFF",
+      "Memory 499 Offset Freq.: (blank) -> 0.000000", "Memory 499 Name: (blank) -> NEW",
+      "Memory 499 TS: (blank) -> 5k", "Memory 499 Tone: (blank) -> OFF",
+      "Memory 499 RPT: (blank) -> 88.5", "Memory 499 CTCSS: (blank) -> 88.5",
+      "Memory 499 DTCS: (blank) -> 023", "Memory 499 Polarity: (blank) -> BOTH N",
+      "Memory 499 Bank: (blank) -> OFF", "Memory 499 Mode: (blank) -> FM"}},
     {"one channel field",
      [](clsRig_Master& m) { Edit(m, "edit mem-1 5 freq=146.0"); },
-     {"mem-1 105 Frequency: 145.500000 -> 146.000000"}},
+     {"Memory 105 Frequency: 145.500000 -> 146.000000"}},
     {"two channels in two lists, in list order",
      [](clsRig_Master& m) {
          Edit(m, "edit mem-1 5 name=other");
          Edit(m, "edit mem-0 7 freq=433.0");
      },
-     {"mem-0 007 Frequency: 430.000000 -> 433.000000", "mem-1 105 Name: CLUB -> OTHER"}},
+     {"Memory 007 Frequency: 430.000000 -> 433.000000", "Memory 105 Name: CLUB -> OTHER"}},
+    {"a VFO and a call channel, named as the grid names their rows",
+     [](clsRig_Master& m) {
+         Edit(m, "edit vfo-b 4 freq=125.0");
+         Edit(m, "edit call 2 name=cq");
+     },
+     {"VFO B 04 Frequency: 118.000000 -> 125.000000", "Call 02 Name: (blank) -> CQ"}},
     {"a setting",
      [](clsRig_Master& m) { m.CommonObj().setValue(clsRig_Common::Item::KeyLock, 1); },
      {"Key Lock: Normal -> No SQL"}},

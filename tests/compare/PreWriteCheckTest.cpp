@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         DroppedCase{"a VFO changes",
                     1,
                     {"edit vfo-b 5 freq=147.0"},
-                    {"vfo-b 05 Frequency: 147.000000( ! ) -> 145.000000"}},
+                    {"VFO B 05 Frequency: 147.000000( ! ) -> 145.000000"}},
         DroppedCase{"several lists, in list order",
                     3,
                     {"edit mem-4 99 freq=440.0", "edit mem-0 7 freq=430.0",

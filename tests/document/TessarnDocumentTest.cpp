@@ -215,6 +215,34 @@ TEST_F(DocumentTest, UndoAndRedoRestoreEveryStepByteForByte) {
     EXPECT_EQ(document.RedoLabel(), "");
 }
 
+// The window shows where an undone or redone change was made; a refused change leaves no step.
+TEST_F(DocumentTest, UndoAndRedoNameThePlaceOfTheirStep) {
+    const ChangePlace first{7, {2, 3}};
+    const ChangePlace second{12, {0}};
+    auto put = [&](const ChangePlace& place, std::int16_t n, bool accept) {
+        return document.Change("Put", place, [&](clsRig_Master& master) {
+            PutChannel(master, n, k2mBase);
+            return accept;
+        });
+    };
+    ASSERT_TRUE(put(first, 3, true));
+    ASSERT_TRUE(put(second, 4, true));
+    ASSERT_FALSE(put(ChangePlace{9, {1}}, 5, false));
+    EXPECT_FALSE(document.LastUndonePlace().Known()) << "nothing undone yet";
+
+    ASSERT_TRUE(document.Undo());
+    EXPECT_EQ(document.LastUndonePlace(), second);
+    ASSERT_TRUE(document.Undo());
+    EXPECT_EQ(document.LastUndonePlace(), first);
+    ASSERT_TRUE(document.Redo());
+    EXPECT_EQ(document.LastUndonePlace(), first);
+    ASSERT_TRUE(ChangeChannel(6, k2mBase)); // no place given
+    ASSERT_TRUE(document.Undo());
+    EXPECT_FALSE(document.LastUndonePlace().Known());
+    document.New();
+    EXPECT_FALSE(document.LastUndonePlace().Known());
+}
+
 // "Edited" is where the history stands against the position of the last New, Load or Save.
 TEST_F(DocumentTest, UndoAndRedoBackToTheSavedPositionLeaveTheDocumentUnedited) {
     const std::string path = folder.file("saved.kln");
@@ -358,7 +386,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      static_cast<void>(d.Undo());
                                      static_cast<void>(d.Redo());
                                  },
-                                 {DocumentChange::Edited, DocumentChange::Edited}},
+                                 {DocumentChange::Undone, DocumentChange::Undone}},
                       NotifyCase{"RedoWithNothingToRedo",
                                  [](TessarnDocument& d, const std::string&) {
                                      static_cast<void>(d.Redo());

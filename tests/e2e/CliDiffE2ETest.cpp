@@ -46,7 +46,7 @@ TEST_F(CliDiffE2E, ListsEachKindOfDifferenceAndExitsOneWhenTheFilesDiffer) {
         std::string file;
         std::string expected;
     } cases[] = {
-        {Path("channel.kln"), "mem-0 003 Frequency: 145.500000 -> 146.000000\n"},
+        {Path("channel.kln"), "Memory 003 Frequency: 145.500000 -> 146.000000\n"},
         {Patched("setting.kln", "2C110101\r\n"), "DTMF Speed: 100msec -> 200msec\n"},
         {Patched("bytes.kln", "2B90025A5B\r\n2C50010F\r\n"),
          "bytes 2B90-2B91 differ; no visible field changes\n"

@@ -89,6 +89,8 @@ TEST_F(CliEditE2E, EachRefusalExitsFourAndWritesNothing) {
         {"insert mem-1 0", "The last CH is not blank. Cannot insert a blank channel."},
         {"edit mem-0 4 freq=abc", "Enter the frequency in MHz, for example 145.500."},
         {"edit mem-0 4 freq=145,5 offset=200", "Enter an offset of at most 159.995 MHz."},
+        {"move mem-1 98-99 down", "move down is not available on these rows"},
+        {"set mem-0 3-9 ts=Auto", "Tuning Step offers no \"Auto\" for these channels."},
     };
     for (const Case& c : cases) {
         const ProcessResult result = Edit("base.kln", "refused.kln", {"copy mem-0 3", c.op});
@@ -96,6 +98,26 @@ TEST_F(CliEditE2E, EachRefusalExitsFourAndWritesNothing) {
         EXPECT_EQ(result.err, std::string("tessarn-cli: \"") + c.op + "\": " + c.message + "\n");
         EXPECT_FALSE(std::filesystem::exists(Path("refused.kln"))) << c.op;
     }
+}
+
+TEST_F(CliEditE2E, RowsOfASelection) {
+    const ProcessResult result =
+        Edit("new.kln", "out.kln",
+             {"edit mem-0 5 freq=146.0 name=B", "edit mem-0 6 freq=145.5 name=A",
+              "copy mem-0 5-6", "paste mem-1 99", "set mem-0 4-6 tone=TSQL ctcss=88.5",
+              "sort mem-0 freq 5-6", "move mem-0 5-6 down", "clear mem-0 0-2,4"});
+    ASSERT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(result.err, "tessarn-cli: \"paste mem-1 99\": 1 copied row(s) did not fit below "
+                          "the end of mem-1; left out\n"
+                          "tessarn-cli: \"set mem-0 4-6 tone=TSQL ctcss=88.5\": Memory 004: "
+                          "blank; left as it is\n");
+    const JsonValue dump = Dump("out.kln");
+    EXPECT_EQ(Memory(dump, 199).Find("Name")->text, "B");
+    EXPECT_FALSE(Memory(dump, 5).Find("AppearCh")->flag);
+    EXPECT_EQ(Memory(dump, 6).Find("Name")->text, "A");
+    EXPECT_EQ(Memory(dump, 7).Find("Name")->text, "B");
+    EXPECT_EQ(Memory(dump, 7).Find("ToneMode_Pure")->number, 2);
+    EXPECT_FALSE(Memory(dump, 2).Find("AppearCh")->flag);
 }
 
 TEST_F(CliEditE2E, NodeNamesInAnyLetterCase) {
@@ -132,6 +154,7 @@ TEST_F(CliEditE2E, BadOperationsAndHelp) {
     EXPECT_EQ(help.exitStatus, 0);
     EXPECT_NE(help.out.find("Usage: tessarn-cli edit IN.kln -o OUT.kln"), std::string::npos);
     EXPECT_NE(help.out.find("exit status 4"), std::string::npos);
+    EXPECT_NE(help.out.find("\"set NODE ROWS FIELD=VALUE ...\""), std::string::npos);
 }
 
 } // namespace

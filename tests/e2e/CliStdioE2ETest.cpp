@@ -122,10 +122,11 @@ TEST_F(CliStdioE2E, DiffJsonListsTheDifferences) {
     const JsonValue& differences = *json->Find("differences");
     ASSERT_FALSE(differences.items.empty());
     const JsonValue& first = differences.items.front();
-    EXPECT_EQ(first.Keys(),
-              (std::vector<std::string>{"kind", "list", "number", "field", "old", "new", "text"}));
+    EXPECT_EQ(first.Keys(), (std::vector<std::string>{"kind", "list", "number", "caption", "field",
+                                                      "old", "new", "text"}));
     EXPECT_EQ(first.Find("kind")->text, "channel");
     EXPECT_EQ(first.Find("list")->text, "mem-0");
+    EXPECT_EQ(first.Find("caption")->text, "Memory 001");
     EXPECT_EQ(first.Find("field")->text, "Frequency");
     EXPECT_EQ(first.Find("new")->text, "146.000000");
 

@@ -289,7 +289,7 @@ TEST_F(CloneE2ETest, WriteVerifyReadsBackAndNamesWhatTheRadioHoldsWrongly) {
     } cases[] = {
         {{}, 0, ""},
         // Byte 0035 lies in memory channel 3's record: its offset field.
-        {{"--corrupt-stored", "0035"}, 5, "  mem-0 003 Offset Freq.: 0.000000 -> 1.275000\n"},
+        {{"--corrupt-stored", "0035"}, 5, "  Memory 003 Offset Freq.: 0.000000 -> 1.275000\n"},
         {{"--corrupt-stored", "2B90"}, 5, "  bytes 2B90 differ; no visible field changes\n"},
     };
     for (const auto& c : cases) {

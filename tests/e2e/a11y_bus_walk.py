@@ -109,7 +109,7 @@ class Focus:
         return wait_for(what, lambda: self.last is not None and condition(self.last) and self.last)
 
 
-KEYSYMS = {"Down": 0xFF54, "Tab": 0xFF09, "Return": 0xFF0D, "z": 0x7A, "y": 0x79}
+KEYSYMS = {"Down": 0xFF54, "Tab": 0xFF09, "Return": 0xFF0D, "F2": 0xFFBF, "z": 0x7A, "y": 0x79}
 
 
 def press(key):
@@ -125,12 +125,13 @@ def press(key):
         Atspi.generate_keyboard_event(0, key, Atspi.KeySynthType.STRING)
 
 
-def give_keyboard(title):
-    found = subprocess.run(["xdotool", "search", "--name", "^%s$" % title], capture_output=True,
+def give_keyboard():
+    # The main window's title ends in " - Tessarn" (an unsaved change adds a mark to the name).
+    found = subprocess.run(["xdotool", "search", "--name", " - Tessarn$"], capture_output=True,
                            text=True, timeout=BOUND_S)
     windows = found.stdout.split()
     if not windows:
-        raise Failure("the X server lists no window titled '%s'" % title)
+        raise Failure("the X server lists no window titled '... - Tessarn'")
     subprocess.run(["xdotool", "windowfocus", windows[-1]], check=True, timeout=BOUND_S)
 
 
@@ -176,7 +177,7 @@ def run(focus, fresh):
 
     # The window takes the keyboard (there is no window manager on the virtual display to give
     # it), and the tree has the focus at start.
-    give_keyboard(title)
+    give_keyboard()
     tree.grab_focus()
     wait_for("the focus in the tree", lambda: focus.last is not None and focus.last.get_role() in (Atspi.Role.TREE_ITEM, Atspi.Role.TABLE_CELL, Atspi.Role.TREE_TABLE, Atspi.Role.TREE))
     say("focus: " + describe(focus.last))
@@ -215,7 +216,7 @@ def run(focus, fresh):
     wait_for("the new frequency in the grid", lambda: "145.600000" in (frequency().get_name() or ""))
     # The closed dialog gives the keyboard back to the window (done by hand here, as there is
     # no window manager to do it), and the focus is on the row that was edited.
-    give_keyboard(title)
+    give_keyboard()
     cell = wait_for("the grid again", lambda: focus.last != entry and focus.last.get_role() == Atspi.Role.TABLE_CELL and focus.last)
     say("Enter (OK) -> " + describe(cell))
     header = table.get_column_header(1)
@@ -233,6 +234,16 @@ def run(focus, fresh):
     wait_for("the frequency back", lambda: "145.600000" in (table.get_accessible_at(3, 1).get_name() or ""))
     say("  cell: " + describe(table.get_accessible_at(3, 1)))
     say("tree: " + describe(item))
+
+    # The same cell edited in place: F2 opens an editor named by its column.
+    box = focus.after(["F2"], "the cell editor", lambda n: n.get_role() == Atspi.Role.TEXT)
+    say("F2 -> " + describe(box) + " text '%s'" % box.get_text(0, -1))
+    press("146.5")
+    wait_for("the typed frequency", lambda: box.get_text(0, -1) == "146.5")
+    press("Return")
+    wait_for("the frequency stored", lambda: "146.500000" in (table.get_accessible_at(3, 1).get_name() or ""))
+    say("typed '146.5', Enter -> cell: " + describe(table.get_accessible_at(3, 1)))
+    say("window: " + describe(frame))
     say("PASS: one channel programmed and read back over the accessibility bus")
 
 

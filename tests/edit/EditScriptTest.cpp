@@ -14,21 +14,11 @@ protected:
 
 TEST_F(EditScriptTest, NodesByNameAndNumber) {
     const std::vector<std::pair<std::string, std::optional<std::int16_t>>> cases = {
-        {"vfo-a", 2},
-        {"vfo-b", 3},
-        {"mem-0", 6},
-        {"mem-4", 10},
-        {"bank-A", 12},
-        {"bank-Y", 29},
-        {"scan-edge", 30},
-        {"call", 31},
-        {"tv", 32},
-        {"BANK-a", 12},
-        {"Scan-Edge", 30},
-        {"7", 7},
-        {"5", std::nullopt},
-        {"33", std::nullopt},
-        {"bank-I", std::nullopt},
+        {"vfo-a", 2},           {"vfo-b", 3},         {"mem-0", 6},
+        {"mem-4", 10},          {"bank-A", 12},       {"bank-Y", 29},
+        {"scan-edge", 30},      {"call", 31},         {"tv", 32},
+        {"BANK-a", 12},         {"Scan-Edge", 30},    {"7", 7},
+        {"5", std::nullopt},    {"33", std::nullopt}, {"bank-I", std::nullopt},
         {"mem-5", std::nullopt}};
     for (const auto& [name, slot] : cases) {
         EXPECT_EQ(EditScript::NodeOf(name), slot) << name;
@@ -92,7 +82,21 @@ TEST_F(EditScriptTest, RefusedAndBadLinesChangeNothing) {
         {"insert mem-0 0", Outcome::Refused,
          "The last CH is not blank. Cannot insert a blank channel."},
         {"edit mem-0 1 colour=red", Outcome::BadLine, "unknown field \"colour\""},
-        {"move mem-0 1", Outcome::BadLine, "unknown operation \"move\""},
+        {"frob mem-0 1", Outcome::BadLine, "unknown operation \"frob\""},
+        {"move mem-0 1", Outcome::BadLine, "move takes up or down after its rows"},
+        {"move mem-0 99 down", Outcome::Refused, "move down is not available on this row"},
+        {"sort mem-0 size", Outcome::BadLine, "sort takes freq, name or tone"},
+        {"sort vfo-a freq", Outcome::Refused, "sort is not available on these rows"},
+        {"copy mem-0 7-3", Outcome::BadLine, "row \"7-3\" is not one of the 100 rows of mem-0"},
+        {"clear mem-0 1,98-100", Outcome::BadLine,
+         "row \"1,98-100\" is not one of the 100 rows of mem-0"},
+        {"paste mem-0 3-4", Outcome::BadLine, "paste works on one ROW"},
+        {"unbank mem-0 3", Outcome::Refused, "unbank is not available on this row"},
+        {"set mem-0 5-6 tone=TSQL", Outcome::Refused, "set is not available on these rows"},
+        {"set mem-0 3 colour=red", Outcome::BadLine, "unknown field \"colour\""},
+        {"set mem-0 3,99 ts=Auto", Outcome::Refused,
+         "Tuning Step offers no \"Auto\" for these channels."},
+        {"set mem-0 3,99 ts=9k", Outcome::Refused, "no channel changed"},
         {"edit mem-0 100", Outcome::BadLine, "row \"100\" is not one of the 100 rows of mem-0"},
         // Would be row 3 and list 7 (mem-1) if cut to 32 bits.
         {"edit mem-0 4294967299", Outcome::BadLine,
@@ -108,6 +112,39 @@ TEST_F(EditScriptTest, RefusedAndBadLinesChangeNothing) {
         EXPECT_EQ(result.message, c.message) << c.line;
         EXPECT_EQ(Image(), before) << c.line;
     }
+}
+
+TEST_F(EditScriptTest, RowsRunTheSelectionCommands) {
+    PutMemory(1, 14530000, kNoBank, 0, "C");
+    PutMemory(3, 14510000, 0, 5, "A");
+    PutMemory(4, 14520000, kNoBank, 0, "B");
+    const struct {
+        const char* line;
+        std::vector<std::string> notes;
+    } lines[] = {
+        {"copy mem-0 3-4", {}},
+        {"paste mem-1 99", {"1 copied row(s) did not fit below the end of mem-1; left out"}},
+        {"set mem-0 1-3 tone=TSQL ctcss=88.5", {"Memory 002: blank; left as it is"}},
+        {"sort mem-0 name", {}},
+        {"move mem-0 0 down", {}},
+        {"unbank bank-A 5", {}},
+    };
+    for (const auto& l : lines) {
+        const EditScript::Result result = script.Run(master, l.line);
+        EXPECT_EQ(result.outcome, Outcome::Done) << l.line << ": " << result.message;
+        EXPECT_EQ(result.notes, l.notes) << l.line;
+    }
+    EXPECT_EQ(master.MrChUnit(199).FreqOp_Pure(), 14510000);
+    // Sorted by name A, B, C into rows 0-2, then A moved below B.
+    EXPECT_EQ(master.MrChUnit(0).Name(), "B");
+    EXPECT_EQ(master.MrChUnit(1).Name(), "A");
+    EXPECT_EQ(master.MrChUnit(1).ToneMode_Pure(), 2);
+    EXPECT_EQ(master.MrChUnit(0).ToneMode_Pure(), 0); // 4 was not selected for the set
+    EXPECT_EQ(master.MrChUnit(1).Bank_Pure(), kNoBank);
+    EXPECT_FALSE(master.MrChUnit(3).AppearCh());
+    EXPECT_EQ(script.Run(master, "delete mem-0 0,2").outcome, Outcome::Done);
+    EXPECT_EQ(master.MrChUnit(0).Name(), "A");
+    EXPECT_FALSE(master.MrChUnit(1).AppearCh());
 }
 
 TEST_F(EditScriptTest, EmptyFrequencyEmptiesAChannel) {

@@ -28,6 +28,28 @@ TEST(ListNames, NamesAndSlotsBothWays) {
     }
 }
 
+TEST(ListNames, RowsAreNamedAsTheTreeAndTheGridShowThem) {
+    const struct {
+        std::int16_t slot;
+        std::int16_t row;
+        const char* caption;
+    } cases[] = {
+        {2, 5, "VFO A 05"},
+        {3, 0, "VFO B 00"},
+        {6, 2, "Memory 002"},
+        {10, 99, "Memory 499"},
+        {12, 7, "Bank A 07"},
+        {29, 0, "Bank Y 00"},
+        {30, 7, "Program scan edge 03B"},
+        {31, 4, "Call 04"},
+        {32, 69, "TV 69"},
+        {5, 0, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ListNames::RowCaption(c.slot, c.row), c.caption) << c.slot << " " << c.row;
+    }
+}
+
 TEST(ListNames, FoldersAndOtherNamesAreNoLists) {
     for (const std::int16_t slot : {0, 1, 4, 5, 11, 33, 42, 43, -1}) {
         EXPECT_EQ(ListNames::NameOf(slot), "") << slot;

@@ -122,6 +122,8 @@ TEST_F(PrintOutTest, ChannelTablesHaveTheirListsColumnsAndRows) {
     for (const Case& c : cases) {
         const PrintTable table = PrintChannelColumns::ChannelTable(master, c.tree, "t");
         EXPECT_EQ(Headings(table), c.headings) << c.tree;
+        // Column groups after the first repeat the CH or BAND column; TV rows have none.
+        EXPECT_EQ(table.repeatedColumns, c.tree == 32 ? 0u : 1u) << c.tree;
         ASSERT_EQ(table.rows.size(), c.rows) << c.tree;
         for (const auto& row : table.rows) {
             ASSERT_EQ(row.size(), c.headings.size()) << c.tree;

@@ -25,6 +25,7 @@ TEST(GroupColumns, GroupsFitThePrintableWidth) {
         std::vector<PrintColumn> columns;
         double width;
         std::vector<PrintColumnGroup> groups;
+        std::size_t repeated = 0;
     };
     // 700 twips = 35 pt, 1200 twips = 60 pt.
     const std::vector<Case> cases = {
@@ -37,9 +38,15 @@ TEST(GroupColumns, GroupsFitThePrintableWidth) {
          50.0,
          {{0, 1}, {1, 1}, {2, 1}}},
         {"no columns", {}, 100.0, {}},
+        {"later groups repeat the first column, its width counted",
+         Columns({700, 1200, 700, 1200}),
+         100.0,
+         {{0, 2}, {2, 1, 1}, {3, 1, 1}},
+         1},
+        {"the first group does not repeat", Columns({700, 1200, 700, 1200}), 500.0, {{0, 4}}, 1},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(GroupColumns(c.columns, c.width), c.groups) << c.what;
+        EXPECT_EQ(GroupColumns(c.columns, c.width, c.repeated), c.groups) << c.what;
     }
 }
 
@@ -49,6 +56,10 @@ TEST(GroupColumns, MemoryTableNeedsTwoGroupsOnPortraitAndOneOnLandscape) {
         Columns({700, 1200, 700, 1200, 1200, 800, 800, 1200, 1200, 1200, 1200, 700, 800, 700, 700});
     EXPECT_EQ(GroupColumns(memory, PrintPage::A4Portrait().PrintableWidth()).size(), 2u);
     EXPECT_EQ(GroupColumns(memory, PrintPage::A4Landscape().PrintableWidth()).size(), 1u);
+    const auto repeating = GroupColumns(memory, PrintPage::A4Portrait().PrintableWidth(), 1);
+    ASSERT_EQ(repeating.size(), 2u);
+    EXPECT_EQ(repeating[1].Columns().front(), 0u); // the CH column again
+    EXPECT_EQ(repeating[1].Columns().back(), memory.size() - 1);
 }
 
 PrintTable Sample() {
@@ -80,6 +91,15 @@ TEST(PrintTextWriter, EachGroupRepeatsItsHeadingThenAllRows) {
     std::ostringstream wide;
     PrintTextWriter::Write(wide, {Sample()}, PrintPage::A4Portrait());
     EXPECT_EQ(wide.str(), "== Memory   0 -  99\nc0|c1|c2\n000|145.000.00(!)|\n001||<a&b>\n");
+
+    PrintTable numbered = Sample();
+    numbered.repeatedColumns = 1;
+    page.width = 170.0; // 98 pt printable: c0 with c1, then c0 with c2
+    std::ostringstream repeated;
+    PrintTextWriter::Write(repeated, {numbered}, page);
+    EXPECT_EQ(repeated.str(), "== Memory   0 -  99\n"
+                              "c0|c1\n000|145.000.00(!)\n001|\n"
+                              "c0|c2\n000|\n001|<a&b>\n");
 }
 
 TEST(PrintHtmlWriter, OneTablePerSectionWithEscapedCells) {

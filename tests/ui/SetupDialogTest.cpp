@@ -76,7 +76,7 @@ TEST_F(SetupDialogTest, ComesFirstWithItsTextAndPortsAndCancelOpensTheWindowUnch
     EXPECT_FALSE(setup().isVisible());
     EXPECT_TRUE(w.isVisible());
     w.timMainTick();
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled - Tessarn"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled[*] - Tessarn"));
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_FALSE(program->com().port().comOpen());
     EXPECT_EQ(program->master().MatrixObj().MtxVerNo(), 15);
@@ -111,7 +111,7 @@ TEST_F(SetupDialogTest, OkLearnsTheRadioVersionKeepsItInTheProfileAndOpensTheWin
     EXPECT_FALSE(program->document().Edited());
     EXPECT_FALSE(program->com().port().comOpen());
     w.timMainTick();
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled - Tessarn"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled[*] - Tessarn"));
 }
 
 TEST_F(SetupDialogTest, OkWithoutAnAnsweringRadioReportsOnceAndStaysForAnotherTry) {
@@ -177,7 +177,7 @@ TEST_F(SetupDialogTest, CloneMenuReadsAndToolbarWritesTheRadio) {
     select(QStringLiteral("A"));
     select(QStringLiteral("All"));
     w.timMainTick();
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled - Tessarn"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled[*] - Tessarn"));
 
     clsZazEeprom document;
     document.CopyFrom(program->master().Radio().eepImage);

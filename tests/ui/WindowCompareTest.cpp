@@ -49,9 +49,9 @@ TEST_F(CompareWindowTest, ListsWhatTheFileHoldsOtherwiseOrSaysTheyAreTheSame) {
         return true;
     }));
     const QStringList lines = compareWith(path);
-    EXPECT_TRUE(lines.contains(QStringLiteral("mem-0 005 Frequency: 145.500000 -> (blank)")))
+    EXPECT_TRUE(lines.contains(QStringLiteral("Memory 005 Frequency: 145.500000 -> (blank)")))
         << lines.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(lines.contains(QStringLiteral("mem-0 005 Name: CLUB -> (blank)")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Memory 005 Name: CLUB -> (blank)")));
     EXPECT_EQ(dialogs.unscripted, 0);
 }
 

@@ -43,7 +43,7 @@ TEST_F(FileTest, OpenSaveAndNewChangeTheDocument) {
     entry("mnuFile", 1)->trigger();
     EXPECT_EQ(dialogs.shown.back().what, "open");
     EXPECT_EQ(channel0Name(), "ALPHA");
-    EXPECT_EQ(window().windowTitle(), QStringLiteral("a.kln - Tessarn"));
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("a.kln[*] - Tessarn"));
     EXPECT_EQ(window().fileCommands().CurDir(), temp.path().toStdString() + "/");
     EXPECT_FALSE(program->master().Radio().EditOn());
 
@@ -64,7 +64,7 @@ TEST_F(FileTest, OpenSaveAndNewChangeTheDocument) {
 
     // New: the factory image, untitled, not edited.
     entry("mnuFile", 0)->trigger();
-    EXPECT_EQ(window().windowTitle(), QStringLiteral("Untitled - Tessarn"));
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("Untitled[*] - Tessarn"));
     clsRig_Master factory;
     factory.MatrixObj().setMtxVerNo(kVersion);
     factory.Init_MakeInitial();
@@ -102,7 +102,7 @@ TEST_F(FileTest, SaveAsProposesTheTitleAndSaveBecomesSaveAsForAVanishedOrReadOnl
         ASSERT_EQ(dialogs.shown.back().what, "saveAs");
         EXPECT_EQ(dialogs.shown.back().suggested, std::string(c.name) + ".kln");
         EXPECT_TRUE(QFile::exists(QString::fromStdString(b)));
-        EXPECT_EQ(window().windowTitle(), QStringLiteral("b.kln - Tessarn"));
+        EXPECT_EQ(window().windowTitle(), QStringLiteral("b.kln[*] - Tessarn"));
         EXPECT_EQ(ReadText(a), before);
         if (c.spoil != std::filesystem::perms::none) {
             EXPECT_EQ(std::filesystem::status(a).permissions(), c.spoil);
@@ -112,7 +112,7 @@ TEST_F(FileTest, SaveAsProposesTheTitleAndSaveBecomesSaveAsForAVanishedOrReadOnl
     // Cancelling the dialog ends the command quietly.
     dialogs.fileAnswers.push_back(std::nullopt);
     entry("mnuFile", 3)->trigger();
-    EXPECT_EQ(window().windowTitle(), QStringLiteral("b.kln - Tessarn"));
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("b.kln[*] - Tessarn"));
 }
 
 TEST_F(FileTest, FailedLoadReportsAndKeepsTheDocument) {
@@ -134,7 +134,7 @@ TEST_F(FileTest, FailedLoadReportsAndKeepsTheDocument) {
     EXPECT_EQ(dialogs.textsOf("warning")[0], "Illegal data.\r\n\r\n" + bad);
     EXPECT_EQ(program->master().Radio().eepImage.ReadBlock(0, 0x2D40), image);
     EXPECT_EQ(channel0Name(), "EDITED");
-    EXPECT_EQ(window().windowTitle(), QStringLiteral("a.kln - Tessarn"));
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("a.kln[*] - Tessarn"));
     EXPECT_TRUE(program->master().Radio().EditOn()); // a later close asks again
     EXPECT_EQ(recentEntries(), std::vector<QString>{QStringLiteral("&1 a.kln")});
 }
@@ -167,7 +167,7 @@ TEST_F(FileTest, UnsavedEditsAskBeforeEveryCommandThatDropsThem) {
         entry("mnuFile", c.index)->trigger();
         EXPECT_EQ(dialogs.textsOf("save"), std::vector<std::string>{c.question}) << c.what;
         EXPECT_EQ(channel0Name(), "ALPHA") << c.what;
-        EXPECT_EQ(window().windowTitle(), QStringLiteral("a.kln - Tessarn")) << c.what;
+        EXPECT_EQ(window().windowTitle(), QStringLiteral("a.kln[*] - Tessarn")) << c.what;
         EXPECT_TRUE(program->master().Radio().EditOn()) << c.what;
     }
 
@@ -180,7 +180,7 @@ TEST_F(FileTest, UnsavedEditsAskBeforeEveryCommandThatDropsThem) {
     entry("mnuFile", 1)->trigger();
     EXPECT_EQ(dialogs.textsOf("save"), std::vector<std::string>{"Save changes ?"});
     EXPECT_TRUE(QFile::exists(QString::fromStdString(copy)));
-    EXPECT_EQ(window().windowTitle(), QStringLiteral("a.kln - Tessarn"));
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("a.kln[*] - Tessarn"));
     EXPECT_FALSE(program->master().Radio().EditOn());
 }
 

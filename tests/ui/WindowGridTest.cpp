@@ -45,7 +45,7 @@ protected:
         run();
         willOpen(path, "club.kln");
         entry("mnuFile", 1)->trigger();
-        ASSERT_EQ(window().windowTitle(), QStringLiteral("club.kln - Tessarn"));
+        ASSERT_EQ(window().windowTitle(), QStringLiteral("club.kln[*] - Tessarn"));
     }
 };
 

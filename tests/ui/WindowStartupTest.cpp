@@ -25,7 +25,7 @@ TEST_F(WindowTest, FirstStartWithoutProfileOpensAnUntitledWindowWithDefaults) {
     program->setupDialog()->cmdSetup_Cancel_Click();
     EXPECT_TRUE(w.isVisible());
     w.timMainTick();
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled - Tessarn"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled[*] - Tessarn"));
     EXPECT_EQ(program->master().MatrixObj().MtxVerNo(), 15);
 
     const QSize screen = QGuiApplication::primaryScreen()->size();
@@ -187,7 +187,7 @@ TEST_F(WindowTest, FileOnTheCommandLineIsOpenedAtStartUp) {
     EXPECT_EQ(program->master().MrChUnit(0).Name(), "GIVEN");
     EXPECT_FALSE(program->master().Radio().EditOn());
     EXPECT_EQ(w.fileCommands().FileName(), path);
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("given.kln - Tessarn"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("given.kln[*] - Tessarn"));
     EXPECT_TRUE(w.isVisible());
 }
 
@@ -198,7 +198,7 @@ TEST_F(WindowTest, FileOnTheCommandLineThatDoesNotLoadLeavesAnUntitledWindow) {
     frmMain& w = run({bad});
     w.timMainTick();
     EXPECT_EQ(dialogs.textsOf("warning"), std::vector<std::string>{"Illegal data.\r\n\r\n" + bad});
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled - Tessarn"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled[*] - Tessarn"));
     EXPECT_FALSE(program->master().Radio().EditOn());
     EXPECT_TRUE(w.isVisible());
 }

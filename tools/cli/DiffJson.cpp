@@ -33,6 +33,9 @@ void WriteOne(JsonWriter& json, const ImageDifference& difference) {
         if (difference.kind != ImageDifference::Kind::Setting) {
             json.Field("number", difference.number);
         }
+        if (difference.kind == ImageDifference::Kind::Channel) {
+            json.Field("caption", difference.caption);
+        }
         if (difference.kind != ImageDifference::Kind::Dtmf) {
             json.Field("field", difference.field);
         }

@@ -7,7 +7,8 @@
 // "progress" (the clone progress dialog waiting for the radio to confirm a write), "compare"
 // (File > Compare With... against OTHER.kln), "prewrite" (Clone > Write asking about channels
 // the radio cannot use; answered Cancel, nothing is sent) or "help" (the help window, its find
-// box having found "Write and Verify"). Dialogs are drawn over the window.
+// box having found "Write and Verify"), "selection" (rows 3 to 6 and 9 selected in the grid) or
+// "incell" (a name being typed into the grid's cell of row 2). Dialogs are drawn over the window.
 #include "clone/clsZazKln3Drv.h"
 #include "ui/CompareCommand.h"
 #include "ui/FileCommands.h"
@@ -25,9 +26,11 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTreeWidget>
@@ -176,6 +179,35 @@ QPixmap helpScene(frmMain& window) {
     return help->grab();
 }
 
+QPixmap selectionScene(frmMain& window) {
+    window.SelectRows({3, 4, 5, 6, 9});
+    return windowScene(window);
+}
+
+// F2 on the Name cell of row 2, and a name typed into the box that opens.
+QPixmap inCellScene(frmMain& window) {
+    auto* grid = window.findChild<QTableView*>(QStringLiteral("mfgCh"));
+    if (grid == nullptr) {
+        return {};
+    }
+    window.SelectRows({2});
+    for (int column = 0; column < grid->model()->columnCount(); ++column) {
+        if (grid->model()->headerData(column, Qt::Horizontal).toString().trimmed() ==
+            QLatin1String("Name")) {
+            grid->setCurrentIndex(grid->model()->index(2, column));
+        }
+    }
+    grid->setFocus();
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QApplication::sendEvent(grid, &f2);
+    auto* box = grid->findChild<QLineEdit*>(QStringLiteral("gridCellEditor"));
+    if (box == nullptr) {
+        return {};
+    }
+    box->setText(QStringLiteral("REPEAT"));
+    return windowScene(window);
+}
+
 // Clone > Write as the user chooses it: the check finds the channels, the question lists them.
 QPixmap prewriteScene(frmMain& window, AnsweringDialogs& dialogs) {
     MainMenus::entry(window, QStringLiteral("mnuClone"), 1)->trigger();
@@ -188,7 +220,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc < 3) {
         std::fputs("usage: tessarn-screenshot OUT.png FILE.kln [RADIO_VERSION] [NODE] "
-                   "[window|setting|about|progress|prewrite|compare [OTHER.kln]|help]\n",
+                   "[window|setting|about|progress|prewrite|compare [OTHER.kln]|help|selection|"
+                   "incell]\n",
                    stderr);
         return 2;
     }
@@ -244,6 +277,10 @@ int main(int argc, char* argv[]) {
         picture = prewriteScene(window, dialogs);
     } else if (scene == QLatin1String("help")) {
         picture = helpScene(window);
+    } else if (scene == QLatin1String("selection")) {
+        picture = selectionScene(window);
+    } else if (scene == QLatin1String("incell")) {
+        picture = inCellScene(window);
     }
     const bool saved = !picture.isNull() && picture.save(out);
     if (!saved) {

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QEvent>
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QStyledItemDelegate>
+
+#include <cstdint>
+#include <string>
+
+class ChannelGridModel;
+class GridCellEdit;
+class IUserDialogs;
+class QMouseEvent;
+class QTableView;
+class QTimer;
+class TessarnDocument;
+
+// Editing the channel grid's cells in place: F2, typing, or a click on the current cell opens an
+// editor on the cell (a text box, or a list of exactly the Edit Memory dialog's choices). Its
+// value goes through GridCellEdit, so the dialog's rules and messages apply; Enter stores it as
+// one undoable change, Escape drops it, Tab and Shift+Tab store it and go on to the next (the
+// previous) editable cell as a spreadsheet does. A refused value keeps the editor open after
+// its message. A double click still opens the dialog and never leaves an editor behind.
+class GridCellEditing : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    GridCellEditing(QTableView& grid, ChannelGridModel& model, TessarnDocument& document,
+                    IUserDialogs& dialogs);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    GridCellEdit EditOf(const QModelIndex& index) const;
+    bool Editable(const QModelIndex& index) const;
+    // The next (step +1) or previous (-1) editable cell after (row, column), across rows;
+    // invalid at the end of the list.
+    QModelIndex NextEditable(int row, int column, int step) const;
+    // Makes the row's first editable cell current when the current cell has no editor (the
+    // channel number column), so that F2 and typing edit the row.
+    void MoveToEditableCell();
+    // Stores the editor's value; false (message shown) when the form refused it.
+    bool Store(QWidget* editor, const QModelIndex& index) const;
+    // Stores and closes the editor; then opens the one `step` cells on (0: none).
+    void Finish(QWidget* editor, int step);
+    // A click on a cell of the current row, when that row alone is selected, edits the cell once
+    // the double-click time has passed without a second click.
+    void OnViewportMouse(QEvent::Type type, const QMouseEvent& mouse);
+
+    QTableView& grid_;
+    ChannelGridModel& model_;
+    TessarnDocument& document_;
+    IUserDialogs& dialogs_;
+    mutable QPointer<QWidget> editor_; // the one editor open (the view owns it)
+    mutable bool reporting_ = false;   // a refusal's message is on show
+    QTimer* clickEdit_ = nullptr;
+    QPersistentModelIndex clicked_;
+    bool clickArmed_ = false;
+};

@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "EditFixture.h"
+
+#include "edit/ChannelOrder.h"
+#include "edit/EditCommands.h"
+
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t k145 = 14550000;
+constexpr std::int32_t kStep = 10000; // 100 kHz
+
+// Channels of a block put in use at 145.5 MHz + n × 100 kHz, named "CHn".
+class MultiRowTest : public EditTest {
+protected:
+    EditCommands commands;
+
+    void PutNumbered(std::int16_t first, std::initializer_list<int> numbers,
+                     std::int16_t bank = kNoBank) {
+        std::int16_t ch = first;
+        for (const int n : numbers) {
+            if (n > 0) {
+                PutMemory(ch, k145 + n * kStep, bank, ch, "CH" + std::to_string(n));
+            }
+            ++ch;
+        }
+    }
+
+    // What the rows hold: the number n of each channel in use, 0 for a blank one.
+    std::vector<int> Numbers(std::int16_t node, std::int16_t first, std::int16_t count) {
+        std::vector<int> numbers;
+        for (std::int16_t row = first; row < first + count; ++row) {
+            const clsRig_Ch& c = master.ChUnit(node, row);
+            numbers.push_back(c.AppearCh() ? (c.FreqOp_Pure() - k145) / kStep : 0);
+        }
+        return numbers;
+    }
+};
+
+TEST_F(MultiRowTest, PasteFillsFromTheRowDownAndSaysWhatDidNotFit) {
+    const struct {
+        const char* what;
+        ChannelAt at;
+        std::vector<int> expected; // rows at.row … at.row + 3 (as far as the list goes)
+        std::int16_t pasted, skipped, notFitting;
+    } cases[] = {
+        {"into a free block", {Node::kMem1, 10}, {1, 0, 3, 4}, 4, 0, 0},
+        {"over channels in use", {Node::kMem0, 2}, {1, 0, 3, 4}, 4, 0, 0},
+        {"at the end of the list", {Node::kMem1, 98}, {1, 0}, 2, 0, 2},
+        {"scan edges take memory channels", {Node::kScanEdge, 46}, {1, 0, 3, 4}, 4, 0, 0},
+        {"the first scan edge pair takes no blank", {Node::kScanEdge, 0}, {1, -1, 3, 4}, 3, 1, 0},
+    };
+    for (const auto& c : cases) {
+        StartVersion(1);
+        PutNumbered(1, {1, 0, 3, 4}, 0); // channels 1, 3 and 4 in bank A
+        PutNumbered(5, {9});
+        commands.CopyRows(master, ChannelRows::Of(Node::kMem0, {1, 2, 3, 4}));
+        ASSERT_EQ(commands.ClipboardRows(), 4);
+        const ByteString firstEdge = Bytes(kScanEdge + 16, 16);
+        EXPECT_EQ(commands.PasteRowsNotFitting(c.at), c.notFitting) << c.what;
+        const EditCommands::PasteOutcome outcome = commands.PasteRows(master, c.at);
+        EXPECT_TRUE(outcome.changed) << c.what;
+        EXPECT_EQ(outcome.pasted, c.pasted) << c.what;
+        EXPECT_EQ(outcome.skipped, c.skipped) << c.what;
+        EXPECT_EQ(outcome.notFitting, c.notFitting) << c.what;
+        for (std::size_t i = 0; i < c.expected.size(); ++i) {
+            const auto row = static_cast<std::int16_t>(c.at.row + i);
+            const clsRig_Ch& pasted = master.ChUnit(c.at.treeIndex, row);
+            if (c.expected[i] < 0) {
+                EXPECT_EQ(Bytes(kScanEdge + 16, 16), firstEdge) << c.what; // left as it was
+                continue;
+            }
+            EXPECT_EQ(pasted.AppearCh(), c.expected[i] != 0) << c.what << " row " << row;
+            if (c.expected[i] != 0) {
+                EXPECT_EQ(pasted.FreqOp_Pure(), k145 + c.expected[i] * kStep) << c.what;
+            }
+            if (c.at.treeIndex != Node::kScanEdge) {
+                EXPECT_EQ(pasted.Bank_Pure(), kNoBank) << c.what << ": a copy has no bank";
+            }
+        }
+        SCOPED_TRACE(c.what);
+        ExpectImageSettled();
+    }
+}
+
+TEST_F(MultiRowTest, PasteAsksWhenAnyTargetIsInUse) {
+    PutNumbered(0, {1, 2});
+    PutNumbered(12, {5});
+    commands.CopyRows(master, ChannelRows::Of(Node::kMem0, {0, 1}));
+    EXPECT_FALSE(commands.PasteRowsAsks(master, {Node::kMem0, 10}));
+    EXPECT_TRUE(commands.PasteRowsAsks(master, {Node::kMem0, 11})); // the second lands on 12
+    EXPECT_FALSE(commands.PasteRowsAsks(master, {Node::kMem0, 13}));
+    EXPECT_TRUE(commands.PasteRowsAsks(master, {Node::kMem0, 0}));
+}
+
+TEST_F(MultiRowTest, PasteOfAnotherKindChangesNothing) {
+    PutNumbered(0, {1, 2});
+    commands.CopyRows(master, ChannelRows::Of(Node::kMem0, {0, 1}));
+    const ByteString before = Image();
+    EXPECT_FALSE(commands.PasteRows(master, {Node::kCall, 0}).changed);
+    EXPECT_FALSE(commands.PasteRows(master, {Node::kBankA, 0}).changed);
+    EXPECT_EQ(Image(), before);
+}
+
+TEST_F(MultiRowTest, ClearAndDeleteWorkOnEveryRowTheyApplyTo) {
+    const struct {
+        const char* what;
+        ChannelRows selection;
+        bool del;
+        std::vector<int> expected; // memory rows 0–7 afterwards
+    } cases[] = {
+        {"clear three rows",
+         ChannelRows::Of(Node::kMem0, {1, 3, 4}),
+         false,
+         {0, 0, 2, 0, 0, 5, 6, 0}},
+        {"delete closes both gaps",
+         ChannelRows::Of(Node::kMem0, {1, 3}),
+         true,
+         {0, 2, 4, 5, 6, 0, 0, 0}},
+        {"delete a run", ChannelRows::Of(Node::kMem0, {2, 3, 4}), true, {0, 1, 5, 6, 0, 0, 0, 0}},
+        {"clear in a bank list empties the memory channels",
+         ChannelRows::Of(Node::kBankA, {2, 5}),
+         false,
+         {0, 1, 0, 3, 4, 0, 6, 0}},
+    };
+    for (const auto& c : cases) {
+        StartVersion(1);
+        PutNumbered(1, {1, 2, 3, 4, 5, 6}, 0); // channel n in bank A slot n
+        const bool changed = c.del ? EditCommands::DeleteRows(master, c.selection)
+                                   : EditCommands::ClearRows(master, c.selection);
+        EXPECT_TRUE(changed) << c.what;
+        EXPECT_EQ(Numbers(Node::kMem0, 0, 8), c.expected) << c.what;
+        for (std::int16_t ch = 0; ch < 8; ++ch) {
+            const clsRig_Ch& channel = master.MrChUnit(ch);
+            if (channel.AppearCh()) { // the bank slot went with its channel
+                EXPECT_EQ(master.Bank_Used(
+                              0, static_cast<std::int16_t>((channel.FreqOp_Pure() - k145) / kStep)),
+                          ch)
+                    << c.what;
+            }
+        }
+        SCOPED_TRACE(c.what);
+        ExpectImageSettled();
+    }
+}
+
+TEST_F(MultiRowTest, RowsThatCannotBeEmptiedStay) {
+    const ByteString before = Image();
+    EXPECT_FALSE(EditCommands::ClearRows(master, ChannelRows::All(Node::kVfoA)));
+    EXPECT_FALSE(EditCommands::DeleteRows(master, ChannelRows::All(Node::kVfoA)));
+    EXPECT_FALSE(EditCommands::DeleteRows(master, ChannelRows::Of(Node::kBankA, {0})));
+    EXPECT_EQ(Image(), before);
+
+    const ByteString firstPair = Bytes(kScanEdge, 32);
+    ASSERT_TRUE(EditCommands::DeleteRows(master, ChannelRows::Of(Node::kScanEdge, {0, 1, 2})));
+    EXPECT_EQ(Bytes(kScanEdge, 32), firstPair);
+}
+
+TEST_F(MultiRowTest, RemoveFromBankKeepsTheChannels) {
+    PutMemory(40, k145, 1, 5, "CLUB");
+    PutMemory(41, k145 + kStep, 1, 6);
+    PutMemory(42, k145 + 2 * kStep, 1, 7);
+    EXPECT_FALSE(EditCommands::RemoveFromBank(master, ChannelRows::Of(Node::kBankB, {9})));
+    EXPECT_FALSE(EditCommands::RemoveFromBank(master, ChannelRows::Of(Node::kMem0, {40})));
+    ASSERT_TRUE(EditCommands::RemoveFromBank(master, ChannelRows::Of(Node::kBankB, {5, 7, 9})));
+    EXPECT_EQ(master.MrChUnit(40).FreqOp_Pure(), k145);
+    EXPECT_EQ(master.MrChUnit(40).Name(), "CLUB");
+    EXPECT_EQ(master.MrChUnit(40).Bank_Pure(), kNoBank);
+    EXPECT_EQ(master.MrChUnit(42).Bank_Pure(), kNoBank);
+    EXPECT_EQ(master.Bank_Used(1, 5), 500);
+    EXPECT_EQ(master.Bank_Used(1, 6), 41);
+    EXPECT_FALSE(master.ChUnit(Node::kBankB, 5).AppearCh());
+    ExpectImageSettled();
+}
+
+TEST_F(MultiRowTest, EnablesForASelection) {
+    PutNumbered(0, {1, 2});
+    PutMemory(3, k145, 0, 4);
+    const auto vfo = commands.EnablesFor(master, ChannelRows::Of(Node::kVfoA, {2, 3}));
+    EXPECT_TRUE(vfo.edit.copy);
+    EXPECT_FALSE(vfo.edit.editMemory || vfo.edit.clear || vfo.edit.del || vfo.moveUp || vfo.sort ||
+                 vfo.removeFromBank);
+    EXPECT_TRUE(vfo.setField);
+
+    const auto memory = commands.EnablesFor(master, ChannelRows::Of(Node::kMem0, {0, 1, 5}));
+    EXPECT_FALSE(memory.edit.editMemory || memory.edit.insert || memory.edit.paste ||
+                 memory.moveUp || memory.removeFromBank);
+    EXPECT_TRUE(memory.edit.copy && memory.edit.clear && memory.edit.del && memory.moveDown &&
+                memory.sort && memory.setField);
+
+    const auto blanks = commands.EnablesFor(master, ChannelRows::Of(Node::kMem0, {7, 8}));
+    EXPECT_FALSE(blanks.setField);
+    EXPECT_TRUE(blanks.edit.clear); // as the one-row Clear on a blank row
+
+    const auto bank = commands.EnablesFor(master, ChannelRows::Of(Node::kBankA, {4, 6}));
+    EXPECT_TRUE(bank.edit.clear && bank.removeFromBank && bank.moveUp && bank.setField);
+    EXPECT_FALSE(bank.edit.copy || bank.edit.del || bank.edit.paste);
+
+    EXPECT_EQ(commands.EnablesFor(master, ChannelRows::Of(Node::kMem0, {1})).edit,
+              commands.EnablesAt(master, {Node::kMem0, 1}));
+    EXPECT_EQ(commands.EnablesFor(master, {}), EditCommands::SelectionEnables{});
+}
+
+} // namespace
