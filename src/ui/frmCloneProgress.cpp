@@ -68,6 +68,11 @@ frmCloneProgress::frmCloneProgress(QWidget* parent) : QDialog(parent) {
     spoken->setGeometry(margin, cmdCancel_->geometry().top(),
                         cmdCancel_->geometry().left() - gap - margin, button.height());
     announcer_ = new Announcer(*spoken, this);
+    // A large desktop font makes the lines taller: the dialog grows to keep Cancel in view.
+    const int needed = cmdCancel_->geometry().bottom() + margin;
+    if (needed > height()) {
+        setFixedSize(width(), needed);
+    }
 }
 
 void frmCloneProgress::Value(int value) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -75,6 +77,19 @@ TEST(CloneProgressDialog, IsNotShownForACloneThatHasAlreadyEnded) {
     frmCloneProgress dialog;
     dialog.ShowModal(false); // returns at once; a hang here fails the test by its time-out
     EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(CloneProgressDialog, KeepsCancelInViewWithALargeFont) {
+    CloneTestApp();
+    const QFont normal = QApplication::font();
+    QFont large = normal;
+    large.setPointSizeF(normal.pointSizeF() * 2.5);
+    QApplication::setFont(large);
+    frmCloneProgress dialog;
+    QApplication::setFont(normal);
+    const auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("cmdCancel"));
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_LE(cancel->geometry().bottom(), dialog.height()) << dialog.height();
 }
 
 } // namespace
