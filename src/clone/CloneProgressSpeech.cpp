@@ -4,18 +4,14 @@
 #include <algorithm>
 
 std::string CloneProgressSpeech::Next(int percent, const std::string& activity) {
-    const int tenth = std::clamp(percent, 0, 100) / 10;
-    std::string said;
-    if (activity != lastActivity_) {
-        lastActivity_ = activity;
-        said = activity;
+    const int tenth = std::max(lastTenth_, std::clamp(percent, 0, 100) / 10);
+    if (activity == lastActivity_ && tenth == lastTenth_) {
+        return std::string();
     }
-    if (tenth > lastTenth_) {
-        lastTenth_ = tenth;
-        const std::string progress = std::to_string(tenth * 10) + " %";
-        said = said.empty() ? progress : said + " " + progress;
-    }
-    return said;
+    lastActivity_ = activity;
+    lastTenth_ = tenth;
+    const std::string progress = std::to_string(tenth * 10) + " %";
+    return activity.empty() ? progress : activity + " " + progress;
 }
 
 void CloneProgressSpeech::Reset() {

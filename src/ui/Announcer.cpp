@@ -31,6 +31,10 @@ void Announcer::say(const QString& text) {
     QAccessible::updateAccessibility(&changed);
 }
 
+void Announcer::clear() {
+    label_.clear();
+}
+
 QString Announcer::last() const {
     return label_.text();
 }

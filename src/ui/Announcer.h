@@ -25,6 +25,8 @@ public:
     void say(const std::string& text) { say(QString::fromStdString(text)); }
     // The last text said.
     QString last() const;
+    // Empties the line without saying anything (a dialog shown again starts blank).
+    void clear();
 
 private:
     QLabel& label_;

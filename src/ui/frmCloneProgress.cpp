@@ -49,25 +49,25 @@ frmCloneProgress::frmCloneProgress(QWidget* parent) : QDialog(parent) {
                            Pixels(*this, kBarHeightTwips));
 
     const int gap = Pixels(*this, kLineGapTwips);
+    // What the clone does or waits for; the line on show is the live line below, which says it
+    // with the tenth reached, so a screen reader hears each change once.
     lblActivity_ = new QLabel(this);
     lblActivity_->setObjectName(QStringLiteral("lblActivity"));
-    lblActivity_->setGeometry(margin, pgbClone_->geometry().bottom() + gap, width() - 2 * margin,
-                              lblActivity_->sizeHint().height());
+    lblActivity_->hide();
+    auto* spoken = new QLabel(this);
+    spoken->setObjectName(QStringLiteral("lblSpoken"));
+    spoken->setWordWrap(true); // two lines, for the longest activity with its tenth
+    spoken->setGeometry(margin, pgbClone_->geometry().bottom() + gap, width() - 2 * margin,
+                        2 * spoken->fontMetrics().lineSpacing());
+    announcer_ = new Announcer(*spoken, this);
 
     cmdCancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel_->setAutoDefault(false);
     const QSize button = cmdCancel_->sizeHint();
-    cmdCancel_->setGeometry(width() - margin - button.width(),
-                            lblActivity_->geometry().bottom() + gap, button.width(),
-                            button.height());
+    cmdCancel_->setGeometry(width() - margin - button.width(), spoken->geometry().bottom() + gap,
+                            button.width(), button.height());
     connect(cmdCancel_, &QPushButton::clicked, this, &frmCloneProgress::cancelRequested);
-
-    auto* spoken = new QLabel(this);
-    spoken->setObjectName(QStringLiteral("lblSpoken"));
-    spoken->setGeometry(margin, cmdCancel_->geometry().top(),
-                        cmdCancel_->geometry().left() - gap - margin, button.height());
-    announcer_ = new Announcer(*spoken, this);
     // A large desktop font makes the lines taller: the dialog grows to keep Cancel in view.
     const int needed = cmdCancel_->geometry().bottom() + margin;
     if (needed > height()) {
@@ -147,6 +147,7 @@ void frmCloneProgress::showEvent(QShowEvent* event) {
         Value(0);
         lblActivity_->clear();
         speech_.Reset();
+        announcer_->clear();
         FormAdjust();
     }
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(CloneProgressSpeech, SaysEachTenthOnceAndEveryNewActivity) {
+TEST(CloneProgressSpeech, SaysTheLineAtEachTenthAndEachNewActivity) {
     const std::string reading = "Reading the radio…";
     const std::string waiting = "Waiting for the radio to confirm the write…";
     const struct {
@@ -19,13 +19,14 @@ TEST(CloneProgressSpeech, SaysEachTenthOnceAndEveryNewActivity) {
         {0, reading, reading + " 0 %"},
         {4, reading, ""},
         {9, reading, ""},
-        {10, reading, "10 %"},
-        {37, reading, "30 %"}, // a jump says where it is, not every tenth passed
-        {35, reading, ""},     // never backwards
-        {100, reading, "100 %"},
-        {100, waiting, waiting},
+        {10, reading, reading + " 10 %"},
+        {37, reading, reading + " 30 %"}, // a jump says where it is, not every tenth passed
+        {35, reading, ""},                // never backwards
+        {100, reading, reading + " 100 %"},
+        {100, waiting, waiting + " 100 %"},
         {100, waiting, ""},
         {120, waiting, ""},
+        {100, "", "100 %"},
     };
     CloneProgressSpeech speech;
     for (const auto& step : steps) {

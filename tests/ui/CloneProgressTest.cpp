@@ -66,7 +66,7 @@ TEST(CloneProgressDialog, StaysUntilTheCloneEndsAndStartsFromZeroEachTime) {
     EXPECT_EQ(shown[0], 0); // the first show starts the bar at 0
     EXPECT_EQ(shown[1], 50);
     EXPECT_EQ(dialog.activity().toStdString(), "Reading the radio…");
-    // A screen reader hears the activity and the tenth reached once, not on every tick.
+    // The line on show, and what a screen reader hears once, not on every tick.
     EXPECT_EQ(dialog.spoken().toStdString(), "Reading the radio… 50 %");
     EXPECT_EQ(cancelRequests, 8); // Escape and close on each of the four ticks
     EXPECT_FALSE(dialog.isVisible());
