@@ -266,12 +266,19 @@ void EditCommandsUi::Paste(const ChannelRows& selection) {
     }
     std::string report;
     if (outcome.notFitting > 0) {
-        report += std::to_string(outcome.notFitting) +
-                  " copied rows did not fit below the end of the list and were left out.";
+        report += outcome.notFitting == 1
+                      ? std::string("1 copied row did not fit below the end of the list and "
+                                    "was left out.")
+                      : std::to_string(outcome.notFitting) +
+                            " copied rows did not fit below the end of the list and were left out.";
     }
     if (outcome.skipped > 0) {
-        report += (report.empty() ? "" : "\r\n") + std::to_string(outcome.skipped) +
-                  " rows could not take the copied channel and were left as they were.";
+        report += (report.empty() ? "" : "\r\n") +
+                  (outcome.skipped == 1
+                       ? std::string("1 row could not take the copied channel and was left as "
+                                     "it was.")
+                       : std::to_string(outcome.skipped) +
+                             " rows could not take the copied channel and were left as they were.");
     }
     if (!report.empty()) {
         dialogs_.showMessage(IUserDialogs::MsgKind::Warning, report);

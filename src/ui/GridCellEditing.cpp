@@ -129,6 +129,12 @@ QWidget* GridCellEditing::createEditor(QWidget* parent, const QStyleOptionViewIt
     return editor;
 }
 
+void GridCellEditing::DropEditor() {
+    if (editor_ != nullptr && !storing_) {
+        emit closeEditor(editor_, QAbstractItemDelegate::RevertModelCache);
+    }
+}
+
 void GridCellEditing::setEditorData(QWidget* editor, const QModelIndex& index) const {
     const QString text = QString::fromStdString(EditOf(index).Text());
     if (auto* box = qobject_cast<QLineEdit*>(editor)) {
@@ -167,8 +173,10 @@ bool GridCellEditing::Store(QWidget* editor, const QModelIndex& index) const {
     }
     const QString caption = model_.headerData(index.column(), Qt::Horizontal).toString();
     const ChangePlace place{model_.treeIndex(), {static_cast<std::int16_t>(index.row())}};
+    storing_ = true;
     static_cast<void>(document_.Change("Edit " + caption.trimmed().toStdString(), place,
                                        [&edit](clsRig_Master& m) { return edit.Store(m); }));
+    storing_ = false;
     return true;
 }
 

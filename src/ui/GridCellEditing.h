@@ -28,6 +28,10 @@ public:
     GridCellEditing(QTableView& grid, ChannelGridModel& model, TessarnDocument& document,
                     IUserDialogs& dialogs);
 
+    // Closes an open editor without storing it: the document changed under it (a menu command,
+    // Undo), so what it shows may be out of date.
+    void DropEditor();
+
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
@@ -60,6 +64,7 @@ private:
     IUserDialogs& dialogs_;
     mutable QPointer<QWidget> editor_; // the one editor open (the view owns it)
     mutable bool reporting_ = false;   // a refusal's message is on show
+    mutable bool storing_ = false;     // the editor's own change is being made
     QTimer* clickEdit_ = nullptr;
     QPersistentModelIndex clicked_;
     bool clickArmed_ = false;

@@ -539,6 +539,7 @@ void frmMain::layOutGrid() {
 // Every change of the document, whichever command made it, is drawn here; after an undo or
 // redo the grid shows the list and rows of the step.
 void frmMain::DocumentChanged(DocumentChange what) {
+    cellEditing_->DropEditor();
     DispChList();
     if (what == DocumentChange::Undone) {
         ShowPlace(document_.LastUndonePlace());

@@ -111,7 +111,7 @@ TEST_F(GridEditTest, RowsAreSelectedWithKeysAndMouseAndCopiedAndPastedAsOneStep)
     key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(master().MrChUnit(98).FreqOp_Pure(), 14512500);
     EXPECT_EQ(warnings().back(),
-              "1 copied rows did not fit below the end of the list and were left out.");
+              "1 copied row did not fit below the end of the list and was left out.");
 
     key(Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(selectedRows().size(), 100U);
@@ -214,6 +214,15 @@ TEST_F(GridEditTest, UndoRedrawsAndShowsTheRowsOfItsStep) {
     entry("mnuEdit", EditCommandsUi::kRedo)->trigger();
     EXPECT_EQ(cell(5, name).trimmed(), QStringLiteral("RIVER"));
     EXPECT_EQ(selectedRows(), std::vector<int>{5});
+
+    // An editor open while a menu command changes the document goes without storing.
+    key(Qt::Key_F2);
+    ASSERT_NE(textEditor(), nullptr);
+    textEditor()->setText(QStringLiteral("stale"));
+    entry("mnuEdit", EditCommandsUi::kUndo)->trigger();
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_EQ(cell(5, name).trimmed(), QStringLiteral("CLUB"));
+    EXPECT_EQ(window().document().RedoLabel(), "Edit Name");
 }
 
 TEST_F(GridEditTest, SetFieldMoveAndRemoveFromBankWorkOnTheSelection) {
