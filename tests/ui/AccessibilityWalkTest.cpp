@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -119,6 +120,19 @@ protected:
 TEST_F(AccessibilityTest, EveryReachableControlOfEveryWindowHasAName) {
     openClubFile();
     EXPECT_ALL_NAMED(window());
+    // The toolbar's buttons take no Tab stop, but a reader still names each picture.
+    int buttons = 0;
+    for (QToolButton* button : window().findChildren<QToolButton*>()) {
+        if (button->defaultAction() != nullptr && button->isVisibleTo(&window())) {
+            ++buttons;
+            EXPECT_FALSE(QAccessible::queryAccessibleInterface(button)
+                             ->text(QAccessible::Name)
+                             .trimmed()
+                             .isEmpty())
+                << button->defaultAction()->objectName().toStdString();
+        }
+    }
+    EXPECT_GE(buttons, 17);
 
     walkModal([this] { entry("mnuEdit", 0)->trigger(); });
     walkModal([this] { entry("mnuFile", 5)->trigger(); });
