@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-serialport-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev
   xvfb xauth x11-utils
+  dbus at-spi2-core python3-pyatspi xdotool
   librsvg2-bin gzip poppler-utils
   desktop-file-utils appstream shared-mime-info libglib2.0-bin man-db dpkg-dev lintian
 )

@@ -35,6 +35,10 @@ std::string NotWrittenNote(std::size_t notWritten) {
     return std::to_string(notWritten) + " channels the radio cannot use were not written.";
 }
 
+std::string ReadSucceeded() {
+    return "Clone reading succeeded.";
+}
+
 std::string WriteSucceeded(std::size_t notWritten) {
     return WithAdvice("Clone writing succeeded.", notWritten);
 }

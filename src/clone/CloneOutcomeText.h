@@ -8,6 +8,8 @@
 // command line show the same texts; lines are separated by CR LF, with no line break at the end.
 namespace CloneOutcomeText {
 
+// "Clone reading succeeded.": the radio's image is the open document.
+std::string ReadSucceeded();
 // "Clone writing succeeded." and the advice to turn the radio off and on; notWritten channels
 // the radio cannot use were left out of the write, and the text says how many.
 std::string WriteSucceeded(std::size_t notWritten);

@@ -42,6 +42,22 @@ std::string ChannelCsvImportForm::ShortSummary(const ChannelCsvImportPlan& plan,
     return text;
 }
 
+std::string ChannelCsvImportForm::DoneText(const ChannelCsvImportPlan& plan,
+                                           const std::string& title) {
+    const auto count = [](std::size_t n, const char* one, const char* many) {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
+    std::string text =
+        "Imported " + count(plan.rows.size(), "channel", "channels") + " from " + title;
+    if (!plan.errors.empty()) {
+        text += ", " + count(plan.errors.size(), "row skipped", "rows skipped");
+    }
+    if (!plan.warnings.empty()) {
+        text += ", " + count(plan.warnings.size(), "warning", "warnings");
+    }
+    return text + ".";
+}
+
 std::string ChannelCsvImportForm::summaryText() const {
     std::string text = ShortSummary(plan_, "\n") + "\n";
     if (!canImport()) {

@@ -47,6 +47,9 @@ public:
     static constexpr std::size_t kShownIssues = 15;
     // The plan's line of counts and its first issues, each line ended by lineEnd.
     static std::string ShortSummary(const ChannelCsvImportPlan& plan, const std::string& lineEnd);
+    // Said when the plan has been imported from the file of that title: "Imported 12 channels
+    // from list.csv, 2 rows skipped, 1 warning."
+    static std::string DoneText(const ChannelCsvImportPlan& plan, const std::string& title);
 
 private:
     void Replan();

@@ -5,6 +5,7 @@
 #include "base/GridItem.h"
 #include "edit/GridCellEdit.h"
 #include "model/ChannelCellText.h"
+#include "model/SpokenText.h"
 #include "model/clsRig_Master.h"
 
 ChannelGridModel::ChannelGridModel(const clsRig_Master& master, QObject* parent)
@@ -29,7 +30,9 @@ std::int16_t ChannelGridModel::itemAt(int column) const {
 
 void ChannelGridModel::refresh() {
     if (rowCount() > 0 && columnCount() > 0) {
-        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                         {Qt::DisplayRole, Qt::ToolTipRole, Qt::AccessibleTextRole,
+                          Qt::AccessibleDescriptionRole});
     }
 }
 
@@ -65,6 +68,9 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
             ChannelCellText::ToolTip(master_, treeIndex_, row, itemAt(index.column()));
         return tip.empty() ? QVariant() : QVariant(QString::fromStdString(tip));
     }
+    if (role == Qt::AccessibleTextRole || role == Qt::AccessibleDescriptionRole) {
+        return spoken(index, role);
+    }
     if (role != Qt::DisplayRole) {
         return {};
     }
@@ -86,8 +92,26 @@ QVariant ChannelGridModel::headerData(int section, Qt::Orientation orientation, 
     if (role == Qt::TextAlignmentRole) {
         return alignment(section);
     }
-    if (role != Qt::DisplayRole) {
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) {
         return {};
     }
-    return QString::fromStdString(clsRig_Master::ChItemName(itemAt(section)));
+    const QString caption = QString::fromStdString(clsRig_Master::ChItemName(itemAt(section)));
+    return role == Qt::AccessibleTextRole ? caption.trimmed() : caption;
+}
+
+// What a screen reader says of a cell: its text as words, and as its description the column
+// caption with it; the first column, where the current row keeps the focus, describes the
+// whole row, so moving from row to row reads each channel in one line.
+QVariant ChannelGridModel::spoken(const QModelIndex& index, int role) const {
+    const auto row = static_cast<std::int16_t>(index.row());
+    const std::string display =
+        ChannelCellText::Text(master_, treeIndex_, row, itemAt(index.column()));
+    if (role == Qt::AccessibleTextRole) {
+        return QString::fromStdString(SpokenText::Cell(display));
+    }
+    if (index.column() == 0) {
+        return QString::fromStdString(SpokenText::Row(master_, treeIndex_, row));
+    }
+    return QString::fromStdString(
+        SpokenText::CellWithHeader(clsRig_Master::ChItemName(itemAt(index.column())), display));
 }

@@ -8,8 +8,9 @@ class clsRig_Master;
 
 // The grid's contents: one row per channel of the tree node on show, one column per
 // channel item of its list type, texts from ChannelCellText, captions from ChItemName.
-// The first column is centred, the others are right-aligned. A node without a list has no rows
-// and no columns.
+// The first column is centred, the others are right-aligned. Screen readers get each cell in
+// words (SpokenText) with its caption, and the whole row from the first column. A node without a
+// list has no rows and no columns.
 class ChannelGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -35,6 +36,7 @@ public:
 private:
     std::int16_t listType() const;
     static QVariant alignment(int column);
+    QVariant spoken(const QModelIndex& index, int role) const;
 
     const clsRig_Master& master_;
     std::int16_t treeIndex_ = 0;

@@ -10,6 +10,7 @@
 #include "compare/ImageComparison.h"
 #include "compare/PreWriteCheck.h"
 #include "document/TessarnDocument.h"
+#include "model/SpokenText.h"
 #include "model/clsRig_Master.h"
 #include "ui/ICloneWindow.h"
 #include "ui/IUserDialogs.h"
@@ -95,6 +96,7 @@ void CloneCommands::Read() {
     document_.ApplyRead(succeeded);
     if (succeeded) {
         window_.NoFileName();
+        Announce(CloneOutcomeText::ReadSucceeded());
     }
     window_.DispChList();
 }
@@ -113,8 +115,11 @@ void CloneCommands::Verify(const clsZazEeprom& sent, std::size_t notWritten) {
     if (!RunOperation(&clsZazKln3Sequence::easyCloneRead, window_.ComPortNo(), window_.widget(),
                       Writes::No, &readFailure)) {
         SaveBackup(sent, CloneBackups::kWriteUnverified);
-        dialogs_.warning(cancelled_ ? CloneOutcomeText::NotVerifiedStopped()
-                                    : CloneOutcomeText::NotVerifiedReadFailed(readFailure));
+        const std::string outcome = cancelled_
+                                        ? CloneOutcomeText::NotVerifiedStopped()
+                                        : CloneOutcomeText::NotVerifiedReadFailed(readFailure);
+        Announce(outcome);
+        dialogs_.warning(outcome);
         return;
     }
     const clsZazEeprom& readBack = document_.Master().Radio().eepImage;
@@ -122,6 +127,7 @@ void CloneCommands::Verify(const clsZazEeprom& sent, std::size_t notWritten) {
         ImageComparison::CompareImages(document_.Master(), sent, readBack);
     if (differences.empty()) {
         SaveBackup(sent, CloneBackups::kWriteVerified);
+        Announce(CloneOutcomeText::Verified(notWritten));
         dialogs_.showInformation(kTitle, CloneOutcomeText::Verified(notWritten));
         return;
     }
@@ -131,6 +137,7 @@ void CloneCommands::Verify(const clsZazEeprom& sent, std::size_t notWritten) {
     for (const ImageDifference& difference : differences) {
         lines.push_back(difference.Text());
     }
+    Announce(CloneOutcomeText::VerifyFailed(lines));
     dialogs_.showMessage(IUserDialogs::MsgKind::Warning, CloneOutcomeText::VerifyFailed(lines));
 }
 
@@ -158,6 +165,7 @@ void CloneCommands::RunWrite(bool verify) {
             Verify(sent, check.dropped.size());
         } else {
             SaveBackup(sent, CloneBackups::kWrite);
+            Announce(CloneOutcomeText::WriteSucceeded(check.dropped.size()));
             dialogs_.showInformation(kTitle,
                                      CloneOutcomeText::WriteSucceeded(check.dropped.size()));
         }
@@ -247,6 +255,7 @@ bool CloneCommands::RunOperation(const std::function<void(clsZazKln3Sequence&)>&
     sequence.easyReset(port);
     running_ = false;
     if (cancelled_ && writes_ == Writes::Yes) {
+        Announce(CloneStopText::WriteStoppedText());
         dialogs_.warning(CloneStopText::WriteStoppedText());
     }
     if (failure != nullptr && pendingError_) {
@@ -307,7 +316,12 @@ void CloneCommands::ShowPendingError() {
     }
     const std::string text = *pendingError_;
     pendingError_.reset();
+    Announce(text);
     dialogs_.error(text);
+}
+
+void CloneCommands::Announce(const std::string& outcome) {
+    window_.showStatus(SpokenText::FirstLine(outcome));
 }
 
 bool CloneCommands::saveData(clsZazProfileIO& profile) const {

@@ -110,6 +110,8 @@ private:
     // Cancel in the progress dialog: stops the clone under way, after asking when it writes.
     void OnCancelRequested();
     void ShowPendingError();
+    // Puts the first line of an outcome on the window's live status line.
+    void Announce(const std::string& outcome);
     void RunWrite(bool verify);
     [[nodiscard]] bool AcceptPreWriteCheck(const PreWriteReport& report);
     // notWritten: the channels the write left out, told with the outcome.

@@ -70,10 +70,12 @@ void CsvCommands::Import(const std::string& folder) {
         return;
     }
     const ChannelCsvImportPlan& plan = form.plan();
-    document_.Change("Import CSV", [&plan](clsRig_Master& master) {
-        ChannelCsvImport::Apply(master, plan);
-        return true;
-    });
+    if (document_.Change("Import CSV", [&plan](clsRig_Master& master) {
+            ChannelCsvImport::Apply(master, plan);
+            return true;
+        })) {
+        host_.announce(ChannelCsvImportForm::DoneText(plan, choice->title));
+    }
 }
 
 // The memory channel of the grid's current row, when the list on show holds memory channels.

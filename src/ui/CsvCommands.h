@@ -17,8 +17,9 @@ public:
     class Host {
     public:
         virtual ~Host() = default;
-        virtual std::int16_t CurTreeIndex() const = 0; // tree slot on show
-        virtual std::int16_t CurChNo() const = 0;      // grid row, 0 for the first channel
+        virtual std::int16_t CurTreeIndex() const = 0;      // tree slot on show
+        virtual std::int16_t CurChNo() const = 0;           // grid row, 0 for the first channel
+        virtual void announce(const std::string& text) = 0; // a status line a reader hears
     };
 
     CsvCommands(TessarnDocument& document, IUserDialogs& dialogs, Host& host);

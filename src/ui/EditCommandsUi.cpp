@@ -140,14 +140,18 @@ void EditCommandsUi::AdjustMnuEdit() {
 }
 
 void EditCommandsUi::Undo() {
+    const std::string label = document_.UndoLabel();
     if (!window_.Busy() && document_.Undo()) {
         AdjustMnuEdit();
+        window_.announce("Undid " + label);
     }
 }
 
 void EditCommandsUi::Redo() {
+    const std::string label = document_.RedoLabel();
     if (!window_.Busy() && document_.Redo()) {
         AdjustMnuEdit();
+        window_.announce("Redid " + label);
     }
 }
 

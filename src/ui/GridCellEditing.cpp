@@ -122,6 +122,9 @@ QWidget* GridCellEditing::createEditor(QWidget* parent, const QStyleOptionViewIt
         editor = list;
     }
     editor->setObjectName(QStringLiteral("gridCellEditor"));
+    // Named by its column for screen readers (a cell editor has no label of its own).
+    editor->setAccessibleName(
+        model_.headerData(index.column(), Qt::Horizontal, Qt::AccessibleTextRole).toString());
     editor_ = editor;
     return editor;
 }

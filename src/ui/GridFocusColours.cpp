@@ -1,7 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/GridFocusColours.h"
 
+#include <QEvent>
+#include <QWidget>
+
 #include <cmath>
+
+namespace {
+
+void Apply(QWidget& view) {
+    const QPalette palette = GridFocusColours::applied(view.palette());
+    if (palette != view.palette()) {
+        view.setPalette(palette);
+    }
+}
+
+// Applies the tint again after each palette change of the widget it watches.
+class PaletteFollower : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::PaletteChange) {
+            Apply(*static_cast<QWidget*>(watched));
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void GridFocusColours::Follow(QWidget& view) {
+    Apply(view);
+    view.installEventFilter(new PaletteFollower(&view));
+}
 
 QPalette GridFocusColours::applied(const QPalette& palette) {
     QPalette result = palette;

@@ -22,7 +22,7 @@ public:
     virtual void NoFileName() = 0;
     // Rebuilds tree and grid after the band plan changed.
     virtual void ResetRig() = 0;
-    // A passing note on the status bar.
+    // A note on the status bar's live line, which a screen reader is told too.
     virtual void showStatus(const std::string& text) = 0;
     // The window itself: the clone progress dialog is centred over it.
     virtual QWidget* widget() = 0;

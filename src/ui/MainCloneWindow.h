@@ -3,7 +3,6 @@
 #include "ui/ICloneWindow.h"
 #include "ui/frmMain.h"
 
-#include <QStatusBar>
 #include <QString>
 
 // The main window as the clone commands and the setup dialog see it.
@@ -17,9 +16,7 @@ public:
     void DispChList() override { window_.DispChList(); }
     void NoFileName() override { window_.NoFileName(); }
     void ResetRig() override { window_.ResetRig(); }
-    void showStatus(const std::string& text) override {
-        window_.statusBar()->showMessage(QString::fromStdString(text));
-    }
+    void showStatus(const std::string& text) override { window_.announce(text); }
     QWidget* widget() override { return &window_; }
 
 private:

@@ -3,6 +3,7 @@
 
 #include "clone/CloneStopText.h"
 #include "clone/clsZazKln3Drv.h"
+#include "ui/Announcer.h"
 #include "ui/KeepOnScreen.h"
 
 #include <QCloseEvent>
@@ -40,6 +41,7 @@ frmCloneProgress::frmCloneProgress(QWidget* parent) : QDialog(parent) {
 
     pgbClone_ = new QProgressBar(this);
     pgbClone_->setObjectName(QStringLiteral("pgbClone"));
+    pgbClone_->setAccessibleName(QStringLiteral("Cloning progress"));
     pgbClone_->setRange(0, kMaximum);
     pgbClone_->setValue(0);
     const int margin = Pixels(*this, kBarMarginTwips);
@@ -47,19 +49,30 @@ frmCloneProgress::frmCloneProgress(QWidget* parent) : QDialog(parent) {
                            Pixels(*this, kBarHeightTwips));
 
     const int gap = Pixels(*this, kLineGapTwips);
+    // What the clone does or waits for; the line on show is the live line below, which says it
+    // with the tenth reached, so a screen reader hears each change once.
     lblActivity_ = new QLabel(this);
     lblActivity_->setObjectName(QStringLiteral("lblActivity"));
-    lblActivity_->setGeometry(margin, pgbClone_->geometry().bottom() + gap, width() - 2 * margin,
-                              lblActivity_->sizeHint().height());
+    lblActivity_->hide();
+    auto* spoken = new QLabel(this);
+    spoken->setObjectName(QStringLiteral("lblSpoken"));
+    spoken->setWordWrap(true); // two lines, for the longest activity with its tenth
+    spoken->setGeometry(margin, pgbClone_->geometry().bottom() + gap, width() - 2 * margin,
+                        2 * spoken->fontMetrics().lineSpacing());
+    announcer_ = new Announcer(*spoken, this);
 
     cmdCancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel_->setAutoDefault(false);
     const QSize button = cmdCancel_->sizeHint();
-    cmdCancel_->setGeometry(width() - margin - button.width(),
-                            lblActivity_->geometry().bottom() + gap, button.width(),
-                            button.height());
+    cmdCancel_->setGeometry(width() - margin - button.width(), spoken->geometry().bottom() + gap,
+                            button.width(), button.height());
     connect(cmdCancel_, &QPushButton::clicked, this, &frmCloneProgress::cancelRequested);
+    // A large desktop font makes the lines taller: the dialog grows to keep Cancel in view.
+    const int needed = cmdCancel_->geometry().bottom() + margin;
+    if (needed > height()) {
+        setFixedSize(width(), needed);
+    }
 }
 
 void frmCloneProgress::Value(int value) {
@@ -72,6 +85,10 @@ int frmCloneProgress::value() const {
 
 QString frmCloneProgress::activity() const {
     return lblActivity_->text();
+}
+
+QString frmCloneProgress::spoken() const {
+    return announcer_->last();
 }
 
 void frmCloneProgress::Terminate() {
@@ -110,7 +127,9 @@ void frmCloneProgress::Update(bool opRunning, std::int16_t workMode, std::int32_
         return;
     }
     Value(ProgressValue(pgbClone_->maximum(), workMode, lastEeAdr));
-    lblActivity_->setText(QString::fromStdString(CloneStopText::Activity(workMode)));
+    const std::string activity = CloneStopText::Activity(workMode);
+    lblActivity_->setText(QString::fromStdString(activity));
+    announcer_->say(speech_.Next(value() * 100 / pgbClone_->maximum(), activity));
 }
 
 int frmCloneProgress::ProgressValue(int maximum, std::int16_t workMode, std::int32_t lastEeAdr) {
@@ -127,6 +146,8 @@ void frmCloneProgress::showEvent(QShowEvent* event) {
         firstShowPending_ = false;
         Value(0);
         lblActivity_->clear();
+        speech_.Reset();
+        announcer_->clear();
         FormAdjust();
     }
 }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "base/MemoryMap.h"
+#include "clone/CloneProgressSpeech.h"
 
 #include <QDialog>
 
 #include <cstdint>
 
+class Announcer;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -13,9 +15,11 @@ class QShowEvent;
 class QCloseEvent;
 
 // The modal "Cloning" dialog: a progress bar that follows the clone in progress, a line saying
-// what the clone does or waits for, and a Cancel button. The poll tick updates it (Update) and
-// closes it when the clone has ended (Terminate). Cancel, Escape and the close button only ask
-// for the clone to stop (cancelRequested); whoever runs the clone decides and closes it.
+// what the clone does or waits for and the tenth reached (CloneProgressSpeech; a live line, so
+// a screen reader hears each change once), and a Cancel button. The poll tick updates it
+// (Update) and closes it when the clone has ended (Terminate). Cancel, Escape and the close
+// button only ask for the clone to stop (cancelRequested); whoever runs the clone decides and
+// closes it.
 class frmCloneProgress : public QDialog {
     Q_OBJECT
 public:
@@ -27,8 +31,11 @@ public:
     // Sets the bar, limited to 0 … kMaximum.
     void Value(int value);
     int value() const;
-    // The line under the bar.
+    // What the clone does or waits for.
     QString activity() const;
+    // The line under the bar, as a screen reader is told it: the activity and the tenth
+    // reached ("Reading the radio… 40 %").
+    QString spoken() const;
     // Ends the modal display (if shown) and re-arms the first-show handling.
     void Terminate();
     // Moves the dialog back onto its screen where it overlaps a screen edge.
@@ -62,5 +69,7 @@ private:
     QProgressBar* pgbClone_ = nullptr;
     QLabel* lblActivity_ = nullptr;
     QPushButton* cmdCancel_ = nullptr;
+    Announcer* announcer_ = nullptr;
+    CloneProgressSpeech speech_;
     bool firstShowPending_ = true;
 };

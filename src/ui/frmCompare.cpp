@@ -15,6 +15,9 @@ frmCompare::frmCompare(const std::string& fileTitle, const std::vector<std::stri
     layout->addWidget(new QLabel(
         QStringLiteral("The document -> %1").arg(QString::fromStdString(fileTitle)), this));
     list_->setObjectName(QStringLiteral("lstDifferences"));
+    list_->setAccessibleName(QStringLiteral("Differences"));
+    list_->setAccessibleDescription(
+        QStringLiteral("The document -> %1").arg(QString::fromStdString(fileTitle)));
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (const std::string& line : lines) {

@@ -102,6 +102,7 @@ QWidget* frmEditCommon::BuildPlace(Place place) {
             static_cast<QGroupBox*>(frame)->setTitle(label);
             w.text = new QLineEdit(frame);
             w.text->setObjectName(QStringLiteral("txtEditCom_") + name);
+            w.text->setAccessibleName(label); // the frame's title names it
             w.text->setMaxLength(static_cast<int>(CommonSettingsForm::MaxLength(field.control)));
             w.text->installEventFilter(this);
             checks->addWidget(w.text);
@@ -118,6 +119,7 @@ QWidget* frmEditCommon::BuildPlace(Place place) {
 void frmEditCommon::BuildWidgets() {
     tabEditCom_ = new QTabWidget(this);
     tabEditCom_->setObjectName(QStringLiteral("tabEditCom"));
+    tabEditCom_->setAccessibleName(QStringLiteral("Setting pages"));
     tabEditCom_->setUsesScrollButtons(false); // all three tabs always in view
     for (std::size_t page = 0; page < CommonSettingsForm::kPageCount; ++page) {
         tabEditCom_->addTab(BuildPlace(static_cast<Place>(page)),

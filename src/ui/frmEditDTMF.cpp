@@ -44,15 +44,21 @@ frmEditDTMF::frmEditDTMF(QWidget* parent) : QDialog(parent) {
 void frmEditDTMF::BuildWidgets() {
     cboEditDTMF_Ch_ = new QComboBox;
     cboEditDTMF_Ch_->setObjectName(QStringLiteral("cboEditDTMF_Ch"));
+    cboEditDTMF_Ch_->setAccessibleName(QStringLiteral("Channel Selection"));
     cboEditDTMF_Ch_->addItems(ToQt(DtmfForm::ChannelOptions()));
     cboEditDTMF_Speed_ = new QComboBox;
     cboEditDTMF_Speed_->setObjectName(QStringLiteral("cboEditDTMF_Speed"));
+    cboEditDTMF_Speed_->setAccessibleName(QStringLiteral("Speed"));
     cboEditDTMF_Speed_->addItems(ToQt(DtmfForm::SpeedOptions()));
     lstDTMF_ = new QListWidget;
     lstDTMF_->setObjectName(QStringLiteral("lstDTMF"));
+    lstDTMF_->setAccessibleName(QStringLiteral("DTMF memories"));
     lstDTMF_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     txtDTMF_ = new QLineEdit;
     txtDTMF_->setObjectName(QStringLiteral("txtDTMF"));
+    txtDTMF_->setAccessibleName(QStringLiteral("Digits of the selected memory"));
+    txtDTMF_->setAccessibleDescription(
+        QStringLiteral("Enter or leaving the box stores the digits"));
     txtDTMF_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     txtDTMF_->installEventFilter(this);
 

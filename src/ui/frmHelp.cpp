@@ -25,6 +25,7 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     // Parented by the layout after the toolbar, so Tab goes from the find box to the page.
     txtHelp_ = new QTextBrowser;
     txtHelp_->setObjectName(QStringLiteral("txtHelp"));
+    txtHelp_->setAccessibleName(QStringLiteral("User guide"));
     txtHelp_->setOpenLinks(true);
     txtHelp_->setOpenExternalLinks(true);
 
@@ -68,6 +69,7 @@ void frmHelp::addFindBox(QToolBar& bar) {
     bar.addSeparator();
     find_ = new QLineEdit(&bar);
     find_->setObjectName(QStringLiteral("txtHelpFind"));
+    find_->setAccessibleName(QStringLiteral("Find in the guide"));
     find_->setPlaceholderText(QStringLiteral("Find in the guide"));
     find_->setClearButtonEnabled(true);
     find_->setMaximumWidth(240);

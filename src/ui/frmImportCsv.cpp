@@ -44,6 +44,7 @@ frmImportCsv::frmImportCsv(const std::string& title, ChannelCsvImportForm& form,
 
     txtSummary_ = new QPlainTextEdit(this);
     txtSummary_->setObjectName(QStringLiteral("txtImportCsv_Summary"));
+    txtSummary_->setAccessibleName(QStringLiteral("Summary of the import"));
     txtSummary_->setReadOnly(true);
     txtSummary_->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtSummary_->setMinimumSize(640, 260);

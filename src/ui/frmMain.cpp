@@ -12,6 +12,8 @@
 #include "model/ChannelCellText.h"
 #include "model/TvPresetPlans.h"
 #include "model/clsRig_Master.h"
+#include "ui/AccessibleFocusFilter.h"
+#include "ui/Announcer.h"
 #include "ui/AppIcon.h"
 #include "ui/ChannelGridModel.h"
 #include "ui/ChannelTreeBuilder.h"
@@ -26,6 +28,7 @@
 #include "ui/MainToolbar.h"
 #include "ui/PrintCommands.h"
 #include "ui/SettingsCommands.h"
+#include "ui/TreeSpeech.h"
 #include "ui/WindowPlacement.h"
 #include "ui/frmAbout.h"
 #include "ui/frmCom.h"
@@ -88,6 +91,7 @@ frmMain::frmMain(TessarnDocument& document, frmCom& com, IUserDialogs& dialogs, 
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tessarn"));
     setWindowIcon(AppIcon::Icon());
+    AccessibleFocusFilter::Install();
     twipsPerPixelX_ = std::max(1, (1440 + logicalDpiX() / 2) / std::max(1, logicalDpiX()));
     twipsPerPixelY_ = std::max(1, (1440 + logicalDpiY() / 2) / std::max(1, logicalDpiY()));
     itemWidth_.fill(-1);
@@ -138,6 +142,7 @@ void frmMain::buildWidgets() {
 
     trvChList_ = new QTreeWidget(splitter_);
     trvChList_->setObjectName(QStringLiteral("trvChList"));
+    trvChList_->setAccessibleName(QStringLiteral("Channel lists"));
     trvChList_->setHeaderHidden(true);
     trvChList_->setRootIsDecorated(true);
     trvChList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -167,6 +172,12 @@ void frmMain::buildWidgets() {
     layout->setContentsMargins(0, pixelsOf(kToolbarGap), 0, pixelsOf(kMargin));
     layout->addWidget(splitter_);
     setCentralWidget(central);
+    // The status bar's live line: what the window announces stays readable there.
+    announcer_ = Announcer::OnStatusBar(*this);
+}
+
+void frmMain::announce(const std::string& text) {
+    announcer_->say(text);
 }
 
 void frmMain::buildGrid(QWidget* area) {
@@ -175,6 +186,8 @@ void frmMain::buildGrid(QWidget* area) {
     gridModel_ = new ChannelGridModel(master_, this);
     mfgCh_ = new QTableView(area);
     mfgCh_->setObjectName(QStringLiteral("mfgCh"));
+    mfgCh_->setAccessibleName(QStringLiteral("Channels"));
+    TreeSpeech::Follow(*trvChList_, *gridModel_, master_);
     mfgCh_->setModel(gridModel_);
     mfgCh_->setSelectionBehavior(QAbstractItemView::SelectRows);
     mfgCh_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -206,10 +219,7 @@ void frmMain::buildGrid(QWidget* area) {
 
 // The selected row keeps the highlight colours with the focus and turns a calmer tint without.
 void frmMain::setGridFocusColours() {
-    const QPalette palette = GridFocusColours::applied(mfgCh_->palette());
-    if (palette != mfgCh_->palette()) {
-        mfgCh_->setPalette(palette);
-    }
+    GridFocusColours::Follow(*mfgCh_);
 }
 
 int frmMain::pixelsOf(std::int32_t twips) const {

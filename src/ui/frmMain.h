@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class Announcer;
 class ChannelGridModel;
 class GridCellEditing;
 struct ChangePlace;
@@ -150,6 +151,10 @@ public:
         openHelp_ = std::move(opener);
     }
 
+    // Shows a status on the status bar's live line and tells a screen reader (Announcer).
+    void announce(const std::string& text) override;
+    Announcer& announcer() { return *announcer_; }
+
     // The help window, once Help "Contents" has opened it; nullptr before.
     frmHelp* HelpWindow() const { return help_; }
 
@@ -212,6 +217,7 @@ private:
     QTreeWidget* trvChList_ = nullptr;
     QTableView* mfgCh_ = nullptr;
     QLabel* txtShield_ = nullptr;
+    Announcer* announcer_ = nullptr;
     QTimer* timMain_ = nullptr;
     std::function<void()> shutdown_;
     std::string helpFile_;

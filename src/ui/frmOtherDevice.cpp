@@ -31,6 +31,7 @@ frmOtherDevice::frmOtherDevice(const std::vector<SerialPortEntry>& present,
     cboPath_->setCurrentIndex(-1);
     cboPath_->setEditText(QString::fromStdString(current));
     cboPath_->lineEdit()->setPlaceholderText(QStringLiteral("/dev/ttyUSB0"));
+    cboPath_->lineEdit()->setAccessibleName(QStringLiteral("Device path of the serial port"));
     // A port picked from the list puts its bare path in the field.
     connect(cboPath_, &QComboBox::activated, this,
             [this](int index) { cboPath_->setEditText(cboPath_->itemData(index).toString()); });

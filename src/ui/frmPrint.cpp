@@ -9,6 +9,8 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
@@ -46,7 +48,14 @@ frmPrint::frmPrint(IUserDialogs& dialogs, QWidget* parent) : QDialog(parent), di
     list_->setObjectName(QStringLiteral("cboPrint_Memory"));
     list_->addItems({QStringLiteral("Memory"), QStringLiteral("Bank")});
     list_->setCurrentIndex(0);
-    layout->addWidget(list_);
+    // The label names the list for screen readers (as its buddy) and for everyone.
+    auto* listLabel = new QLabel(QStringLiteral("C&hannels"), this);
+    listLabel->setObjectName(QStringLiteral("lblPrint_Memory"));
+    listLabel->setBuddy(list_);
+    auto* listRow = new QHBoxLayout;
+    listRow->addWidget(listLabel);
+    listRow->addWidget(list_, 1);
+    layout->addLayout(listRow);
 
     frames_ = new QStackedWidget(this);
     memoryFrame_ = new QGroupBox(QStringLiteral("Memory"), frames_);

@@ -118,10 +118,13 @@ void frmSetup::BuildWidgets() {
     picture->setObjectName(QStringLiteral("picSetup"));
     picture->setPixmap(Illustration());
     picture->setAlignment(Qt::AlignTop);
+    picture->setAccessibleName(
+        QStringLiteral("The radio connected to the computer by the cloning cable"));
 
     auto* text = new QPlainTextEdit(this);
     text->setObjectName(QStringLiteral("txtSetupText"));
     text->setReadOnly(true);
+    text->setAccessibleName(QStringLiteral("Start-up instructions"));
     QString shown = QString::fromStdString(SetupText());
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text->setPlainText(shown);

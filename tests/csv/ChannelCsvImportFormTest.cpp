@@ -21,6 +21,8 @@ TEST(ChannelCsvImportForm, EachChoicePlansTheImportAgain) {
     EXPECT_EQ(form.plan().errors.size(), 1u); // "off" in the 2 m band
     EXPECT_EQ(form.summaryText().substr(form.summaryText().rfind("\n\n")),
               "\n\nImport the good rows and skip the others ?\n");
+    EXPECT_EQ(ChannelCsvImportForm::DoneText(form.plan(), "list.csv"),
+              "Imported 1 channel from list.csv, 1 row skipped.");
 
     form.setPlacement(Placement::From);
     form.setOffAsSimplex(true);
@@ -30,6 +32,8 @@ TEST(ChannelCsvImportForm, EachChoicePlansTheImportAgain) {
     EXPECT_TRUE(form.plan().errors.empty());
     EXPECT_EQ(form.summaryText().substr(form.summaryText().rfind("\n\n")),
               "\n\nImport these channels ?\n");
+    EXPECT_EQ(ChannelCsvImportForm::DoneText(form.plan(), "list.csv"),
+              "Imported 2 channels from list.csv, 1 warning."); // "off" stored as simplex
 
     form.setPlacement(Placement::Append);
     EXPECT_EQ(form.plan().rows[0].channel, 3);

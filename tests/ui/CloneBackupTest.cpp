@@ -59,7 +59,8 @@ TEST_F(CloneBackupTest, AReadIsKeptAsTheRadioSentItAndTheOldestBeyondAHundredGoe
     ASSERT_TRUE(LoadImage(TESSARN_DEMO_IMAGE, DemoImage::kVersion, sent));
     ASSERT_TRUE(LoadImage(folder + "/" + kept, DemoImage::kVersion, backup));
     EXPECT_TRUE(backup.IsSameAs(sent));
-    EXPECT_TRUE(rig.window.statusTexts.empty());
+    // The status line tells the outcome, and nothing about the backup.
+    EXPECT_EQ(rig.window.statusTexts, std::vector<std::string>{"Clone reading succeeded."});
 }
 
 TEST_F(CloneBackupTest, AWriteIsKeptAsItWasSent) {
@@ -94,9 +95,10 @@ TEST_F(CloneBackupTest, ABackupThatCannotBeSavedIsToldOnceAndTheReadStillSucceed
     EXPECT_TRUE(rig.image().IsSameAs(DemoImageAsRead()));
     EXPECT_EQ(rig.document.UndoLabel(), "Read");
     EXPECT_TRUE(rig.dialogs.shown.empty());
-    ASSERT_EQ(rig.window.statusTexts.size(), 1u);
+    ASSERT_EQ(rig.window.statusTexts.size(), 2u); // the backup note once, then the outcome
     EXPECT_EQ(rig.window.statusTexts.front().rfind("No backup: ", 0), 0u)
         << rig.window.statusTexts.front();
+    EXPECT_EQ(rig.window.statusTexts.back(), "Clone reading succeeded.");
 }
 
 TEST_F(CloneBackupTest, WriteAndVerifyReadsBackAndTellsWhatTheRadioHolds) {
@@ -135,6 +137,10 @@ TEST_F(CloneBackupTest, WriteAndVerifyReadsBackAndTellsWhatTheRadioHolds) {
         ASSERT_EQ(each.dialogs.shown.size(), 2u);
         EXPECT_EQ(each.dialogs.shown[1].what, c.shownLast);
         EXPECT_EQ(each.dialogs.shown[1].text.rfind(c.text, 0), 0u) << each.dialogs.shown[1].text;
+        // The status line keeps the outcome's first line.
+        ASSERT_FALSE(each.window.statusTexts.empty());
+        EXPECT_EQ(each.window.statusTexts.back(),
+                  each.dialogs.shown[1].text.substr(0, each.dialogs.shown[1].text.find('\r')));
         EXPECT_TRUE(each.image().IsSameAs(before)); // the document as it was
         EXPECT_EQ(NamesIn(backups).size(), c.backups);
     }

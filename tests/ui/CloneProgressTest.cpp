@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -64,6 +66,8 @@ TEST(CloneProgressDialog, StaysUntilTheCloneEndsAndStartsFromZeroEachTime) {
     EXPECT_EQ(shown[0], 0); // the first show starts the bar at 0
     EXPECT_EQ(shown[1], 50);
     EXPECT_EQ(dialog.activity().toStdString(), "Reading the radio…");
+    // The line on show, and what a screen reader hears once, not on every tick.
+    EXPECT_EQ(dialog.spoken().toStdString(), "Reading the radio… 50 %");
     EXPECT_EQ(cancelRequests, 8); // Escape and close on each of the four ticks
     EXPECT_FALSE(dialog.isVisible());
 }
@@ -73,6 +77,19 @@ TEST(CloneProgressDialog, IsNotShownForACloneThatHasAlreadyEnded) {
     frmCloneProgress dialog;
     dialog.ShowModal(false); // returns at once; a hang here fails the test by its time-out
     EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(CloneProgressDialog, KeepsCancelInViewWithALargeFont) {
+    CloneTestApp();
+    const QFont normal = QApplication::font();
+    QFont large = normal;
+    large.setPointSizeF(normal.pointSizeF() * 2.5);
+    QApplication::setFont(large);
+    frmCloneProgress dialog;
+    QApplication::setFont(normal);
+    const auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("cmdCancel"));
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_LE(cancel->geometry().bottom(), dialog.height()) << dialog.height();
 }
 
 } // namespace

@@ -144,6 +144,21 @@ TEST_F(WindowTest, GridCurrentRowStaysVisibleWithoutTheFocus) {
     run();
     SCOPED_TRACE("the window's grid");
     expectCalmButVisible(grid()->palette());
+
+    // A dark theme chosen while the program runs: the tint follows the new colours.
+    QPalette dark = window().palette();
+    dark.setColor(QPalette::Base, QColor(42, 42, 42));
+    dark.setColor(QPalette::AlternateBase, QColor(66, 66, 66));
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::Text, QColor(220, 220, 220));
+    window().setPalette(dark);
+    const QPalette now = grid()->palette();
+    EXPECT_EQ(now.color(QPalette::Active, QPalette::Base), QColor(42, 42, 42));
+    EXPECT_EQ(now.color(QPalette::Inactive, QPalette::Highlight),
+              GridFocusColours::blend(QColor(42, 130, 218), QColor(42, 42, 42),
+                                      GridFocusColours::kUnfocusedShare));
+    EXPECT_EQ(now.color(QPalette::Inactive, QPalette::HighlightedText), QColor(220, 220, 220));
+    expectCalmButVisible(now);
 }
 
 // Checked at the usual font and at a larger one, where the offscreen screen is too narrow for

@@ -1,0 +1,283 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every window and dialog as a screen reader meets it: each control a user can reach has a
+// name, the grid's cells read as they are shown, the tree says
+// what each list holds, and status changes reach the live status line.
+#include "WindowTestSupport.h"
+
+#include "csv/ChannelCsvImportForm.h"
+#include "model/SpokenText.h"
+#include "ui/Announcer.h"
+#include "ui/EditCommandsUi.h"
+#include "ui/PrintCommands.h"
+#include "ui/frmAbout.h"
+#include "ui/frmCloneProgress.h"
+#include "ui/frmCompare.h"
+#include "ui/frmEditCh.h"
+#include "ui/frmHelp.h"
+#include "ui/frmImportCsv.h"
+#include "ui/frmOtherDevice.h"
+#include "ui/frmPrint.h"
+#include "ui/frmSetup.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+QString Describe(const QWidget* widget) {
+    const QString name = widget->objectName();
+    const QString parent = widget->parentWidget() != nullptr ? widget->parentWidget()->objectName()
+                                                             : QStringLiteral("(none)");
+    return QString::fromLatin1(widget->metaObject()->className()) + " '" + name + "' in '" +
+           parent + "'";
+}
+
+bool Reachable(QWidget& window, QWidget* widget) {
+    return (widget->focusPolicy() & Qt::TabFocus) != 0 && widget->isVisibleTo(&window) &&
+           widget->window() == &window;
+}
+
+// What names a control for a reader. A list box on Linux gives its value as its name (an own
+// accessible name is not used there): what names it is its label relation, a buddy label or
+// the titled frame it sits in.
+QString NameOf(QWidget* widget) {
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
+    if (control == nullptr) {
+        return QString();
+    }
+    if (qobject_cast<QComboBox*>(widget) == nullptr) {
+        return control->text(QAccessible::Name).trimmed();
+    }
+    QString name;
+    for (const auto& [label, relation] : control->relations(QAccessible::Label)) {
+        name += label->text(QAccessible::Name);
+    }
+    return name.trimmed();
+}
+
+// Every control in the window that Tab can reach and that has no accessible name.
+QStringList UnnamedControls(QWidget& window) {
+    QStringList unnamed;
+    QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    widgets.prepend(&window);
+    for (QWidget* widget : widgets) {
+        if (Reachable(window, widget) && NameOf(widget).isEmpty()) {
+            unnamed << Describe(widget);
+        }
+    }
+    return unnamed;
+}
+
+#define EXPECT_ALL_NAMED(window)                                                                   \
+    EXPECT_EQ(UnnamedControls(window).join(QStringLiteral("\n")).toStdString(), "")                \
+        << (window).objectName().toStdString()
+
+// A file with a named channel, a blank one and one the radio cannot use.
+class AccessibilityTest : public WindowTest {
+protected:
+    static constexpr std::int16_t kMemory0 = 6;
+
+    void openClubFile() {
+        writeKnownVersionProfile();
+        const std::string path = makeCloneFile("club.kln", [](clsRig_Master& m) {
+            clsRig_Ch& three = m.MrChUnit(3);
+            three.setAppearCh(true);
+            three.setFreqOp_Pure(14560000);
+            three.setName("GB3DD");
+            clsRig_Ch& twelve = m.MrChUnit(12);
+            twelve.setAppearCh(true);
+            twelve.setFreqOp_Pure(17400000); // outside the version's ranges: "( ! )"
+        });
+        run();
+        willOpen(path, "club.kln");
+        entry("mnuFile", 1)->trigger();
+        select(QStringLiteral("  0- 99"));
+    }
+
+    // Runs `open`, which shows a modal dialog, and walks the dialog before closing it.
+    void walkModal(const std::function<void()>& open) {
+        bool walked = false;
+        QTimer::singleShot(0, &window(), [&walked] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_ALL_NAMED(*dialog);
+            walked = true;
+            dialog->reject();
+        });
+        open();
+        EXPECT_TRUE(walked);
+    }
+
+    QString status() { return window().findChild<QLabel*>(QStringLiteral("lblStatus"))->text(); }
+};
+
+TEST_F(AccessibilityTest, EveryReachableControlOfEveryWindowHasAName) {
+    openClubFile();
+    EXPECT_ALL_NAMED(window());
+    // The toolbar's buttons take no Tab stop, but a reader still names each picture.
+    int buttons = 0;
+    for (QToolButton* button : window().findChildren<QToolButton*>()) {
+        if (button->defaultAction() != nullptr && button->isVisibleTo(&window())) {
+            ++buttons;
+            EXPECT_FALSE(QAccessible::queryAccessibleInterface(button)
+                             ->text(QAccessible::Name)
+                             .trimmed()
+                             .isEmpty())
+                << button->defaultAction()->objectName().toStdString();
+        }
+    }
+    EXPECT_GE(buttons, 17);
+
+    walkModal([this] { entry("mnuEdit", 0)->trigger(); });
+    walkModal([this] { entry("mnuFile", 5)->trigger(); });
+    grid()->setCurrentIndex(grid()->model()->index(3, 0)); // a channel in use
+    window().timMainTick();
+    walkModal([this] { entry("mnuEdit", MainMenus::kSetField)->trigger(); });
+
+    // A cell edited in place: its editor says which column it edits.
+    for (const int column : {1, 2}) { // a text box for the frequency, a list for the duplex
+        grid()->edit(grid()->model()->index(3, column));
+        QWidget* editor = nullptr;
+        for (QWidget* open : grid()->findChildren<QWidget*>(QStringLiteral("gridCellEditor"))) {
+            editor = open->isVisible() ? open : editor;
+        }
+        ASSERT_NE(editor, nullptr) << column;
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(editor);
+        ASSERT_NE(box, nullptr);
+        const QString named = qobject_cast<QComboBox*>(editor) != nullptr
+                                  ? editor->accessibleName()
+                                  : box->text(QAccessible::Name);
+        EXPECT_EQ(named, header(column).trimmed()) << column;
+        QTest::keyClick(editor, Qt::Key_Escape); // drops the edit
+        EXPECT_FALSE(editor->isVisible());
+    }
+    for (const int settings : {0, 1}) { // DTMF Autodial and Setting open without blocking
+        entry("mnuView", settings)->trigger();
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_ALL_NAMED(*dialog);
+        static_cast<QDialog*>(dialog)->reject();
+    }
+
+    window().setHelpFile(TESSARN_BUNDLED_HELP);
+    entry("mnuHelp", 0)->trigger();
+    ASSERT_NE(window().HelpWindow(), nullptr);
+    EXPECT_ALL_NAMED(*window().HelpWindow());
+
+    frmAbout about(&window());
+    about.show();
+    EXPECT_ALL_NAMED(about);
+    frmCompare compare("edited.kln", {"mem-0 003 Frequency: 145.600000 -> 146.000000"}, &window());
+    compare.show();
+    EXPECT_ALL_NAMED(compare);
+    frmOtherDevice device({{"/dev/ttyUSB0", "USB serial"}}, "/dev/ttyUSB0", &window());
+    device.show();
+    EXPECT_ALL_NAMED(device);
+    ChannelCsvImportForm form(window().master(), "Location,Name,Frequency\r\n5,A,145.5\r\n",
+                              std::int16_t{3});
+    frmImportCsv import("list.csv", form, &window());
+    import.show();
+    EXPECT_ALL_NAMED(import);
+    frmCloneProgress progress(&window());
+    progress.show();
+    EXPECT_ALL_NAMED(progress);
+}
+
+TEST_F(AccessibilityTest, TheInitialSetupHasNamesToo) {
+    run(); // no radio version known yet: the setup comes first
+    ASSERT_NE(program->setupDialog(), nullptr);
+    EXPECT_ALL_NAMED(*program->setupDialog());
+}
+
+TEST_F(AccessibilityTest, GridCellsReadAsShownWithTheirCaptionAndTheRowInOneLine) {
+    openClubFile();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Channels"));
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    ASSERT_EQ(cells->rowCount(), 100);
+    for (int row = 0; row < cells->rowCount(); ++row) {
+        for (int column = 0; column < cells->columnCount(); ++column) {
+            QAccessibleInterface* cell = cells->cellAt(row, column);
+            ASSERT_NE(cell, nullptr);
+            const std::string shown = this->cell(row, column).toStdString();
+            ASSERT_EQ(cell->text(QAccessible::Name).toStdString(), SpokenText::Cell(shown))
+                << row << "/" << column;
+            const QList<QAccessibleInterface*> headers =
+                cell->tableCellInterface()->columnHeaderCells();
+            ASSERT_EQ(headers.size(), 1);
+            ASSERT_EQ(headers.front()->text(QAccessible::Name), header(column).trimmed());
+            if (column > 0) {
+                ASSERT_EQ(cell->text(QAccessible::Description).toStdString(),
+                          SpokenText::CellWithHeader(header(column).toStdString(), shown));
+            }
+        }
+    }
+    const auto spoken = [&cells](int row, int column) {
+        QAccessibleInterface* cell = cells->cellAt(row, column);
+        return (cell->text(QAccessible::Name) + " | " + cell->text(QAccessible::Description))
+            .toStdString();
+    };
+    EXPECT_EQ(spoken(3, 0), "003 | Memory 003, in use, 145.600 MHz, GB3DD");
+    EXPECT_EQ(spoken(3, 1), "145.600000 | Frequency, 145.600000");
+    EXPECT_EQ(spoken(4, 1), "blank | Frequency, blank");
+    EXPECT_EQ(spoken(12, 1), "174.000000, the radio cannot use this frequency | Frequency, "
+                             "174.000000, the radio cannot use this frequency");
+}
+
+TEST_F(AccessibilityTest, TreeSaysEachListsCountsAndTheStatusLineTellsUndoAndRedo) {
+    openClubFile();
+    const auto treeNode = [this](const QString& text) {
+        return node(text)->data(0, Qt::AccessibleTextRole).toString().toStdString();
+    };
+    const std::string before = treeNode(QStringLiteral("  0- 99"));
+    ASSERT_EQ(before.rfind("Memory 0 to 99, 100 channels, ", 0), 0u) << before;
+    EXPECT_EQ(treeNode(QStringLiteral("Memory CH")), "Memory CH");
+    // What the accessibility layer reports for the node is that text.
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(tree());
+    ASSERT_NE(list, nullptr);
+    bool found = false;
+    for (int i = 0; i < list->childCount(); ++i) {
+        found = found || list->child(i)->text(QAccessible::Name).toStdString() == before;
+    }
+    EXPECT_TRUE(found);
+
+    grid()->setCurrentIndex(grid()->model()->index(3, 0));
+    window().timMainTick();
+    entry("mnuEdit", 6)->trigger(); // Delete
+    const std::string after = treeNode(QStringLiteral("  0- 99"));
+    const auto inUse = [](const std::string& text) {
+        return std::stoi(text.substr(text.find("channels, ") + 10));
+    };
+    EXPECT_EQ(inUse(after), inUse(before) - 1) << after;
+
+    const QString undo = entry("mnuEdit", EditCommandsUi::kUndo)->text().remove('&');
+    ASSERT_TRUE(undo.startsWith(QStringLiteral("Undo ")));
+    entry("mnuEdit", EditCommandsUi::kUndo)->trigger();
+    EXPECT_EQ(status(), "Undid " + undo.mid(5));
+    EXPECT_EQ(treeNode(QStringLiteral("  0- 99")), before);
+    entry("mnuEdit", EditCommandsUi::kRedo)->trigger();
+    EXPECT_EQ(status(), "Redid " + undo.mid(5));
+    EXPECT_EQ(treeNode(QStringLiteral("  0- 99")), after);
+}
+
+TEST(Announcer, ShowsTheTextAndKeepsItAsTheLabelsName) {
+    EnsureQtApplication();
+    QLabel line;
+    Announcer announcer(line);
+    announcer.say(std::string("Clone reading succeeded."));
+    announcer.say(QString()); // nothing to say leaves the last status
+    EXPECT_EQ(announcer.last(), QStringLiteral("Clone reading succeeded."));
+    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(&line);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(QAccessible::Name), QStringLiteral("Clone reading succeeded."));
+}
+
+} // namespace
