@@ -17,13 +17,13 @@
 
 GridCellEditing::GridCellEditing(QTableView& grid, ChannelGridModel& model,
                                  TessarnDocument& document, IUserDialogs& dialogs)
-    : QStyledItemDelegate(&grid), grid_(grid), model_(model), document_(document),
-      dialogs_(dialogs) {
+    : QStyledItemDelegate(&grid), grid_(grid), viewport_(grid.viewport()), model_(model),
+      document_(document), dialogs_(dialogs) {
     setObjectName(QStringLiteral("GridCellEditing"));
     grid_.setItemDelegate(this);
     grid_.setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     grid_.installEventFilter(this);
-    grid_.viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
     clickEdit_ = new QTimer(this);
     clickEdit_->setSingleShot(true);
     connect(clickEdit_, &QTimer::timeout, this, [this] {
@@ -216,7 +216,7 @@ bool GridCellEditing::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    if (watched == grid_.viewport()) {
+    if (watched == viewport_) {
         const QEvent::Type type = event->type();
         if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
             type == QEvent::MouseButtonDblClick) {

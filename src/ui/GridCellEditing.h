@@ -59,6 +59,9 @@ private:
     void OnViewportMouse(QEvent::Type type, const QMouseEvent& mouse);
 
     QTableView& grid_;
+    // Kept apart from the grid: while the grid is destroyed its viewport still sends events
+    // here, and the grid can no longer be asked for it then.
+    QWidget* viewport_;
     ChannelGridModel& model_;
     TessarnDocument& document_;
     IUserDialogs& dialogs_;
