@@ -747,7 +747,6 @@ void frmMain::updateTitle() {
 }
 
 void frmMain::task() {
-    clone_->task();
     adjustTaskMarks();
 }
 
