@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "clone/clsZazKln3Sequence.h"
+#include "session/CloneService.h"
+#include "session/ICloneObserver.h"
 
 #include <QObject>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
-class ClonePort;
-struct PreWriteReport;
 class ICloneWindow;
 class IUserDialogs;
 class QWidget;
@@ -21,25 +18,22 @@ class frmCloneProgress;
 class frmCom;
 
 // The window's clone commands: Read, Write and Information of the Clone menu and the
-// information read of the initial setup. Each one asks what must be asked, starts the clone
-// sequence and shows the modal progress dialog while the clone poll does the work; the document
-// service keeps the document in order around it:
-// - a read becomes the document only when it succeeded (the sequence reads into a scratch
-//   image, so a failed read leaves the working image as it was);
+// information read of the initial setup. Each one asks what must be asked, has the clone
+// service run the clone while the modal progress dialog follows it, and shows the outcome the
+// service returns:
+// - a read becomes the document only when it succeeded; the document tells the window, which
+//   redraws;
 // - a write always gets the document back afterwards, so its preparation for the radio never
 //   reaches the document;
 // - every failure is reported exactly once, after the progress dialog has closed;
 // - Cancel in the progress dialog stops a read or an information request at once (nothing of
 //   it reaches the document); a write or the service command, which leave the radio partly
-//   written, stop only when the user confirms, and the stop is reported.
-//
-// It is the clone error report of the sequence and the poll; the main window's task calls
-// task() after every poll tick to move the progress bar.
-class CloneCommands : public QObject, public ICloneErrorReport {
+//   written, stop only when the user confirms, and the stop is reported. A progress dialog
+//   closed under a clone stops it too.
+class CloneCommands : public QObject, private ICloneObserver {
     Q_OBJECT
 public:
     static constexpr const char* kNoun = "transceiver";
-    static constexpr const char* kModelName = "Dravian";
     static constexpr const char* kTitle = "Tessarn";
     static constexpr const char* kInformationTitle = "Information";
 
@@ -71,12 +65,6 @@ public:
     // been reported.
     bool InitInfo(std::int16_t port, QWidget* over);
 
-    // One poll tick of the main window: moves or closes the progress dialog.
-    void task();
-
-    // The clone error message: reported once per failure, after the progress dialog closed.
-    void MsgBoxCloneErr(clsZazKln3Sequence& sequence) override;
-
     // The serial port choice (owned by the serial link's port map) in the profile
     // (PortChoiceProfile): loading takes the number and the device paths and leaves a port
     // that already has a device (from the command line) as it is; saving stores the device
@@ -84,51 +72,43 @@ public:
     [[nodiscard]] bool saveData(clsZazProfileIO& profile) const;
     void loadData(clsZazProfileIO& profile);
 
-    bool Running() const { return running_; }
+    bool Running() const { return service_.Running(); }
     // Where the automatic backups of each image read and sent go (by default the user's data
     // folder); an empty folder turns them off.
-    void setBackupFolder(const std::string& folder) { backupFolder_ = folder; }
+    void setBackupFolder(const std::string& folder) { service_.setBackupFolder(folder); }
     frmCloneProgress& progress() { return *progress_; }
 
     // The texts this part shows.
     static std::string ReadConfirmText();
     static std::string WriteConfirmText();
-    // "Model : Dravian", an empty line, "Comment : " and the 16 comment characters of the
-    // answer (bytes 8–23), each one outside 20–7E hex shown as a space.
-    static std::string InformationText(const ByteString& ansInfo);
 
 private:
-    // Whether the radio's memory changes as the operation runs: stopping one needs consent.
-    enum class Writes { No, Yes };
-
-    // Starts the operation on the port and waits in the progress dialog until it has ended;
-    // then closes the port and shows the error, if one was reported. True when the operation
-    // ran to its end and no failure was reported meanwhile.
-    // With failure given, the clone error message is handed back there instead of shown.
-    bool RunOperation(const std::function<void(clsZazKln3Sequence&)>& start, std::int16_t port,
-                      QWidget* over, Writes writes = Writes::No, std::string* failure = nullptr);
-    // Cancel in the progress dialog: stops the clone under way, after asking when it writes.
-    void OnCancelRequested();
-    void ShowPendingError();
-    // Puts the first line of an outcome on the window's live status line.
-    void Announce(const std::string& outcome);
     void RunWrite(bool verify);
     [[nodiscard]] bool AcceptPreWriteCheck(const PreWriteReport& report);
-    // notWritten: the channels the write left out, told with the outcome.
-    void Verify(const clsZazEeprom& sent, std::size_t notWritten);
-    // Keeps image among the backups; a failure is told on the status bar and changes nothing.
-    void SaveBackup(const clsZazEeprom& image, const char* kind);
+    // Points the service at the port and the progress dialog over the widget given.
+    void Prepare(std::int16_t port, QWidget* over);
+    // Tells the outcome; title: that of a success message.
+    void Show(const CloneService::Outcome& outcome, const char* title = kTitle);
+    // Puts the first line of an outcome on the window's live status line.
+    void Announce(const std::string& outcome);
+    // Cancel in the progress dialog: asks the service to stop the clone under way.
+    void OnCancelRequested();
+
+    void CloneBegun(const std::string& caption) override;
+    void CloneProgressed(std::int16_t workMode, std::int32_t lastEeAdr) override;
+    void CloneEnded() override;
+    bool StopWanted() override { return dialogClosed_; }
+    bool ConfirmStop() override;
+    void BackupNotSaved(const std::string& problem) override;
+    void FailedOutsideOperation(const std::string& text) override;
 
     TessarnDocument& document_;
     frmCom& com_;
     IUserDialogs& dialogs_;
     ICloneWindow& window_;
+    CloneService service_;
     std::unique_ptr<frmCloneProgress> progress_;
-    std::int16_t activePort_ = 1; // the port of the command running
-    std::optional<std::string> pendingError_;
-    bool failureReported_ = false; // by the sequence or the pump since the operation started
-    bool running_ = false;
-    Writes writes_ = Writes::No; // of the command running
-    bool cancelled_ = false;     // the user stopped the command running
-    std::string backupFolder_;
+    QWidget* over_ = nullptr;    // the progress dialog is centred over it
+    bool shown_ = false;         // the progress dialog follows a clone
+    bool dialogClosed_ = false;  // ... and was closed under it
 };

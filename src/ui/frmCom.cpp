@@ -5,23 +5,18 @@
 #include "model/clsRig_Master.h"
 
 frmCom::frmCom(clsRig_Master& master, QObject* parent)
-    : QObject(parent), port_(link_, clock_), checks_(master),
-      sequence_(port_, master.Radio(), checks_, clock_), pump_(link_, port_, sequence_) {
+    : QObject(parent), stack_(master) {
     setObjectName(QStringLiteral("frmCom"));
-    port_.Reset();
 }
 
-frmCom::~frmCom() {
-    pump_.stop();
-    port_.setcomOpen(false);
-}
+frmCom::~frmCom() = default;
 
 void frmCom::setProfilePath(const std::string& fullPath) {
     AppStartup::PrepareProfile(profile_, fullPath);
 }
 
 bool frmCom::AllOver(const std::function<bool(clsZazProfileIO&)>& saveData) {
-    pump_.stop();
-    port_.setcomOpen(false);
+    pump().stop();
+    port().setcomOpen(false);
     return saveData ? saveData(profile_) : true;
 }

@@ -757,7 +757,6 @@ void frmMain::updateTitle() {
 }
 
 void frmMain::task() {
-    clone_->task();
     adjustTaskMarks();
 }
 

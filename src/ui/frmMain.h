@@ -121,7 +121,7 @@ public:
     // The File 7–10 entries from the recent file list.
     void AdjustRecentFile();
 
-    // One step of the clone work's display and the menu marks; run after every clone poll.
+    // The menu marks of the port chosen; run after every clone poll.
     void task();
     // The 200 ms housekeeping.
     void timMainTick();

@@ -9,6 +9,7 @@
 #include "CloneSession.h"
 #include "clone/CloneErrorText.h"
 #include "clone/CloneOutcomeText.h"
+#include "document/TessarnDocument.h"
 #include "support/QtTestApp.h"
 
 #include <gtest/gtest.h>
@@ -178,17 +179,18 @@ TEST_F(WriteSafetyE2ETest, ARadioThatHangsUpMidWriteIsReportedAsPartlyWritten) {
     ASSERT_FALSE(pty.empty());
     QtTestApp();
     Model model(folder.file("hang-up.ini"));
-    model.master.WriteToEep();
+    TessarnDocument document(model.master);
     std::vector<std::string> args{"--port", pty};
     ClonePortOption port;
     ASSERT_TRUE(port.Extract(args));
     std::ostringstream progressText;
     CloneProgress progress(progressText, false);
-    CloneSession session(model.master, port, progress, 500);
+    CloneSession session(document, port, progress, progressText, false, 500);
 
-    EXPECT_FALSE(session.Run(CloneSession::Operation::Write));
+    const CloneService::Outcome outcome = session.service().Write(0, false);
 
-    const std::string& text = session.FailureText();
+    EXPECT_EQ(outcome.result, CloneService::Result::Failed);
+    const std::string text = CloneSession::WithUnixLineEnds(outcome.text);
     EXPECT_EQ(text.substr(0, text.find('\n')), "No answer from transceiver.") << text;
     EXPECT_NE(text.find(PartlyWrittenText()), std::string::npos) << text;
 }

@@ -73,8 +73,9 @@ TEST_F(CloneCommandsTest, ReadBringsTheRadioImageIntoTheDocumentAsUnsavedData) {
     EXPECT_EQ(rig.master.MrChUnit(0).Name(), "GB3AA");
     EXPECT_TRUE(rig.master.Radio().EditOn());
     EXPECT_EQ(rig.document.UndoLabel(), "Read");
-    EXPECT_EQ(rig.window.noFileNameCount, 1);
-    EXPECT_EQ(rig.window.dispChListCount, 1);
+    EXPECT_TRUE(rig.document.FileName().empty());
+    // The window redraws what the document tells it: once, the document replaced.
+    EXPECT_EQ(rig.changes.seen, std::vector<DocumentChange>{DocumentChange::Replaced});
     ExpectPortClosedAndIdle();
 }
 
@@ -91,7 +92,7 @@ TEST_F(CloneCommandsTest, ReadOfAnEditedDocumentAsksAndCancelTouchesNothing) {
     EXPECT_EQ(rig.dialogs.shown[0].what, "confirm");
     EXPECT_EQ(rig.dialogs.shown[0].text, "Read from transceiver, Data has been edited.");
     EXPECT_TRUE(rig.image().IsSameAs(before));
-    EXPECT_EQ(rig.window.dispChListCount, 0);
+    EXPECT_FALSE(rig.changes.Saw(DocumentChange::Replaced));
     EXPECT_FALSE(rig.com->port().comOpen());
     EXPECT_FALSE(rig.window.busy);
 }
@@ -114,7 +115,7 @@ TEST_F(CloneCommandsTest, ReadCutShortWithoutAReportLeavesTheDocument) {
     EXPECT_TRUE(rig.image().IsSameAs(before));
     EXPECT_EQ(rig.master.MrChUnit(300).Name(), "EDITED");
     EXPECT_EQ(rig.document.UndoLabel(), "Edit");
-    EXPECT_EQ(rig.window.noFileNameCount, 0);
+    EXPECT_FALSE(rig.changes.Saw(DocumentChange::Replaced));
     ExpectPortClosedAndIdle();
 }
 
@@ -214,7 +215,7 @@ TEST_F(CloneCommandsTest, GoAdjustModeRunsOnlyWhenEnabledAndAlwaysRestoresTheIma
     EXPECT_TRUE(rig.dialogs.shown.empty()); // no success message, and no error
     EXPECT_TRUE(rig.image().IsSameAs(before));
     EXPECT_EQ(rig.master.MrChUnit(300).Name(), "EDITED");
-    EXPECT_EQ(rig.window.dispChListCount, 1);
+    EXPECT_FALSE(rig.changes.Saw(DocumentChange::Replaced));
     ExpectPortClosedAndIdle();
     EXPECT_TRUE(
         ProcessEventsUntil([&] { return QFileInfo::exists(QString::fromStdString(received)); }));
@@ -241,7 +242,7 @@ TEST_F(CloneCommandsTest, WriteCancelledSendsNothing) {
     rig.commands->Write();
 
     EXPECT_EQ(rig.dialogs.shown.size(), 1u);
-    EXPECT_EQ(rig.window.dispChListCount, 0);
+    EXPECT_FALSE(rig.changes.Saw(DocumentChange::Replaced));
     EXPECT_FALSE(rig.com->port().comOpen());
     // Once the radio has ended, nothing can arrive any more.
     ASSERT_TRUE(rig.radio.Stop().has_value());
@@ -285,7 +286,7 @@ TEST_P(FailedCloneTest, LeavesTheDocumentUnchangedWithExactlyOneMessage) {
     EXPECT_TRUE(rig.image().IsSameAs(before));
     EXPECT_EQ(rig.master.MrChUnit(300).Name(), "EDITED");
     EXPECT_TRUE(rig.master.Radio().EditOn());
-    EXPECT_EQ(rig.window.noFileNameCount, 0);
+    EXPECT_FALSE(rig.changes.Saw(DocumentChange::Replaced));
     ExpectPortClosedAndIdle();
 }
 
@@ -393,7 +394,7 @@ TEST_P(CancelledCloneTest, StopsOnlyWhenAllowedAndLeavesTheDocumentAsItWas) {
     }
     EXPECT_EQ(rig.document.UndoLabel(), "Edit");
     EXPECT_TRUE(rig.image().IsSameAs(before));
-    EXPECT_EQ(rig.window.noFileNameCount, 0);
+    EXPECT_FALSE(rig.changes.Saw(DocumentChange::Replaced));
     EXPECT_EQ(rig.dialogs.unscripted, 0);
     ExpectPortClosedAndIdle();
 }
@@ -464,18 +465,8 @@ TEST_F(CloneCommandsTest, InformationShowsModelAndCommentAndKeepsTheImage) {
     EXPECT_EQ(rig.dialogs.shown[0].suggested, "Information");
     EXPECT_EQ(rig.dialogs.shown[0].text, "Model : Dravian\r\n\r\nComment : HANDY 7         ");
     EXPECT_TRUE(rig.image().IsSameAs(before));
-    EXPECT_EQ(rig.window.dispChListCount, 1);
+    EXPECT_FALSE(rig.changes.Saw(DocumentChange::Replaced));
     ExpectPortClosedAndIdle();
-}
-
-TEST(CloneInformationText, ShowsASpaceForEveryCommentByteOutsidePrintableAscii) {
-    ByteString answer(26, 0);
-    const std::string comment = "A\x1F"
-                                "B\x7F"
-                                "C\x80\xFF~ !12345678";
-    std::copy_n(comment.begin(), 16, answer.begin() + 7);
-    EXPECT_EQ(CloneCommands::InformationText(answer),
-              "Model : Dravian\r\n\r\nComment : A B C  ~ !123456");
 }
 
 TEST_F(CloneCommandsTest, DevicesChosenForThePortsPersistInTheProfile) {

@@ -56,12 +56,12 @@ CloneRig::CloneRig(std::int16_t version) {
     com->setProfilePath(TempPath("Tesrna.ini"));
     commands = std::make_unique<CloneCommands>(document, *com, dialogs, window);
     commands->setBackupFolder(TempPath("backups"));
-    // The main window's task follows every poll tick.
-    QObject::connect(&com->pump(), &ClonePump::ticked, commands.get(), &CloneCommands::task);
+    document.setListener(&changes);
     com->enablePoll();
 }
 
 CloneRig::~CloneRig() {
+    document.setListener(nullptr);
     commands.reset();
     com.reset();
 }

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -54,6 +55,16 @@ public:
     int noFileNameCount = 0;
     int resetRigCount = 0;
     std::vector<std::string> statusTexts;
+};
+
+// What the document told the window, as the main window would redraw from it.
+class DocumentChanges : public IDocumentListener {
+public:
+    void DocumentChanged(DocumentChange what) override { seen.push_back(what); }
+    bool Saw(DocumentChange what) const {
+        return std::find(seen.begin(), seen.end(), what) != seen.end();
+    }
+    std::vector<DocumentChange> seen;
 };
 
 // dravian-sim on a pseudo-terminal, stopped (SIGTERM, bounded wait, SIGKILL) when this goes.
@@ -101,6 +112,7 @@ public:
     ScriptedUserDialogs dialogs;
     FakeCloneWindow window;
     std::unique_ptr<CloneCommands> commands;
+    DocumentChanges changes;
     SimRadio radio;
 
 private:

@@ -11,24 +11,6 @@
 
 #include <ostream>
 
-namespace {
-
-// Comment characters of the model-information answer: bytes 8-23 counted from 1.
-constexpr std::size_t kCommentIndex = 7;
-constexpr std::size_t kCommentLength = 16;
-
-// The comment as shown: every byte outside 20-7E hex becomes a space.
-std::string CommentOf(const ByteString& ansInfo) {
-    std::string comment;
-    for (std::size_t i = kCommentIndex; i < kCommentIndex + kCommentLength; ++i) {
-        const std::uint8_t byte = i < ansInfo.size() ? ansInfo[i] : 0x20;
-        comment += byte >= 0x20 && byte <= 0x7E ? static_cast<char>(byte) : ' ';
-    }
-    return comment;
-}
-
-} // namespace
-
 std::string InfoCommand::Usage() {
     return CloneVerbHelp::Info();
 }
@@ -44,10 +26,11 @@ int InfoCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
     verbArgs.TakeStoredPort();
     CliSession session(verbArgs.Options());
     CloneProgress progress(err, ::isatty(STDERR_FILENO) == 1);
-    CloneSession clone(session.Master(), verbArgs.Port(), progress);
-    if (!clone.Run(CloneSession::Operation::Info)) {
-        return clone.ReportFailure(err);
+    CloneSession clone(session.Document(), verbArgs.Port(), progress, err, false);
+    const CloneService::Outcome outcome = clone.service().Information();
+    if (!outcome.ok()) {
+        return clone.ReportFailure(outcome, CloneSession::Verb::Info);
     }
-    out << "Model : Dravian\n\nComment : " << CommentOf(clone.ansInfo()) << "\n";
+    out << CloneSession::WithUnixLineEnds(outcome.text) << "\n";
     return CliExit::kOk;
 }

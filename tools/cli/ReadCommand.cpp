@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReadCommand.h"
 
-#include "CliBackup.h"
 #include "CliExit.h"
 #include "CliSession.h"
 #include "CloneSession.h"
 #include "CloneVerbArgs.h"
 #include "CloneVerbHelp.h"
-#include "clonefile/CloneBackups.h"
 #include "document/TessarnDocument.h"
 
 #include <unistd.h>
@@ -40,17 +38,10 @@ int ReadCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
     CliSession session(verbArgs.Options());
     TessarnDocument& document = session.Document();
     CloneProgress progress(err, ::isatty(STDERR_FILENO) == 1);
-    CloneSession clone(document.Master(), verbArgs.Port(), progress);
-    document.BeginRead();
-    const bool succeeded = clone.Run(CloneSession::Operation::Read);
-    if (succeeded) {
-        // The image as the radio sent it, before the document decodes and re-encodes it.
-        const clsZazRadio& radio = document.Master().Radio();
-        CliBackup::Save(verbArgs.Options(), radio, radio.eepImage, CloneBackups::kRead, err);
-    }
-    document.ApplyRead(succeeded);
-    if (!succeeded) {
-        return clone.ReportFailure(err);
+    CloneSession clone(document, verbArgs.Port(), progress, err, verbArgs.Options().Backup());
+    const CloneService::Outcome outcome = clone.service().Read();
+    if (!outcome.ok()) {
+        return clone.ReportFailure(outcome, CloneSession::Verb::Read);
     }
     if (!session.SaveOutput(path, out, err)) {
         return CliExit::kFileError;

@@ -47,9 +47,10 @@ int SetupCommand::Run(const std::vector<std::string>& args, std::ostream& out, s
     verbArgs.TakeStoredPort();
     CliSession session(verbArgs.Options());
     CloneProgress progress(err, ::isatty(STDERR_FILENO) == 1);
-    CloneSession clone(session.Master(), verbArgs.Port(), progress);
-    if (!clone.Run(CloneSession::Operation::InitInfo)) {
-        return clone.ReportFailure(err);
+    CloneSession clone(session.Document(), verbArgs.Port(), progress, err, false);
+    const CloneService::Outcome outcome = clone.service().InitInfo();
+    if (!outcome.ok()) {
+        return clone.ReportFailure(outcome, CloneSession::Verb::Info);
     }
     if (!StoreSetup(session.Master(), verbArgs)) {
         err << CliExit::kProgramName << ": " << verbArgs.ProfilePath()

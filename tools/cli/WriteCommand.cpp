@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WriteCommand.h"
 
-#include "CliBackup.h"
 #include "CliExit.h"
 #include "CliSession.h"
 #include "CloneSession.h"
 #include "CloneVerbArgs.h"
 #include "CloneVerbHelp.h"
-#include "WriteVerify.h"
-#include "clone/CloneOutcomeText.h"
-#include "clonefile/CloneBackups.h"
 #include "compare/PreWriteCheck.h"
 #include "document/TessarnDocument.h"
 
@@ -58,28 +54,18 @@ int WriteCommand::Run(const std::vector<std::string>& args, std::ostream& out, s
     if (!session.LoadInput(input, err)) {
         return CliExit::kFileError;
     }
-    TessarnDocument& document = session.Document();
-    const PreWriteReport check = PreWriteCheck::Run(document.Master());
+    CloneProgress progress(err, ::isatty(STDERR_FILENO) == 1);
+    CloneSession clone(session.Document(), verbArgs.Port(), progress, err,
+                       verbArgs.Options().Backup());
+    const PreWriteReport check = clone.service().CheckWrite();
     if (!AcceptPreWriteCheck(check, verbArgs.Options(), err)) {
         return CliExit::kRefused;
     }
-    CloneProgress progress(err, ::isatty(STDERR_FILENO) == 1);
-    CloneSession clone(document.Master(), verbArgs.Port(), progress);
-    document.BeginWrite();
-    const bool written = clone.Run(CloneSession::Operation::Write);
-    // The document comes back without the preparation made for the radio.
-    document.EndWrite();
-    if (!written) {
-        return clone.ReportFailure(err);
+    const CloneService::Outcome outcome =
+        clone.service().Write(check.dropped.size(), verbArgs.Options().Verify());
+    if (!outcome.ok()) {
+        return clone.ReportFailure(outcome, CloneSession::Verb::Write);
     }
-    if (verbArgs.Options().Verify()) {
-        return WriteVerify::Run(verbArgs.Options(), verbArgs.Port(), progress, clone.SentImage(),
-                                check.dropped.size(), out, err);
-    }
-    // The image as it was sent, with the preparation for the radio.
-    CliBackup::Save(verbArgs.Options(), document.Master().Radio(), clone.SentImage(),
-                    CloneBackups::kWrite, err);
-    out << CloneSession::WithUnixLineEnds(CloneOutcomeText::WriteSucceeded(check.dropped.size()))
-        << "\n";
+    out << CloneSession::WithUnixLineEnds(outcome.text) << "\n";
     return CliExit::kOk;
 }

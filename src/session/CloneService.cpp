@@ -1,0 +1,289 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "session/CloneService.h"
+
+#include "clone/CloneErrorText.h"
+#include "clone/CloneOutcomeText.h"
+#include "clone/CloneStopText.h"
+#include "clonefile/CloneBackups.h"
+#include "compare/ImageComparison.h"
+#include "document/TessarnDocument.h"
+#include "model/clsRig_Master.h"
+#include "session/CloneStack.h"
+#include "session/ICloneObserver.h"
+
+#include <QEventLoop>
+
+#include <ctime>
+#include <vector>
+
+namespace {
+
+// The comment of the model-information answer: bytes 8–23 counted from 1.
+constexpr std::size_t kCommentFirst = 7;
+constexpr std::size_t kCommentLength = 16;
+constexpr unsigned char kFirstShown = 0x20;
+constexpr unsigned char kLastShown = 0x7E;
+
+constexpr const char* kNewLine = "\r\n";
+constexpr const char* kInformation = "Information";
+constexpr const char* kReading = "Reading";
+constexpr const char* kWriting = "Writing";
+
+} // namespace
+
+CloneService::CloneService(TessarnDocument& document, CloneStack& stack)
+    : document_(document), stack_(stack) {
+    stack_.sequence().setErrorReport(this);
+    stack_.pump().setErrorReport(this);
+    ticking_ = QObject::connect(&stack_.pump(), &ClonePump::ticked, &stack_.pump(),
+                                [this] { OnTick(); });
+}
+
+CloneService::~CloneService() {
+    stack_.sequence().setErrorReport(nullptr);
+    stack_.pump().setErrorReport(nullptr);
+    QObject::disconnect(ticking_);
+}
+
+void CloneService::setPort(std::int16_t number, const std::string& devicePath) {
+    portNumber_ = number;
+    devicePath_ = devicePath;
+}
+
+std::string CloneService::InformationText(const ByteString& ansInfo) {
+    std::string comment;
+    for (std::size_t i = kCommentFirst; i < kCommentFirst + kCommentLength; ++i) {
+        const unsigned char c = i < ansInfo.size() ? static_cast<unsigned char>(ansInfo[i]) : ' ';
+        comment += (c >= kFirstShown && c <= kLastShown) ? static_cast<char>(c) : ' ';
+    }
+    return std::string("Model : ") + kModelName + kNewLine + kNewLine + "Comment : " + comment;
+}
+
+CloneService::Outcome CloneService::Information() {
+    Outcome outcome = Run(kInformation, Writes::No, &clsZazKln3Sequence::easyCloneInfo);
+    if (outcome.ok()) {
+        outcome.text = InformationText(ansInfo());
+    }
+    return outcome;
+}
+
+CloneService::Outcome CloneService::InitInfo() {
+    const Outcome outcome = Run(kInformation, Writes::No, &clsZazKln3Sequence::easyCloneInitInfo);
+    if (outcome.ok()) { // the radio's version brought its factory image: a new document
+        document_.New();
+    }
+    return outcome;
+}
+
+CloneService::Outcome CloneService::Read() {
+    document_.BeginRead();
+    const Outcome outcome = Run(kReading, Writes::No, &clsZazKln3Sequence::easyCloneRead);
+    if (outcome.ok()) { // the image as the radio sent it, before the document re-encodes it
+        SaveBackup(document_.Master().Radio().eepImage, CloneBackups::kRead);
+    }
+    document_.ApplyRead(outcome.ok());
+    return outcome;
+}
+
+PreWriteReport CloneService::CheckWrite() const {
+    return PreWriteCheck::Run(document_.Master());
+}
+
+CloneService::Outcome CloneService::Write(std::size_t notWritten, bool verify) {
+    document_.BeginWrite();
+    Outcome outcome = Run(kWriting, Writes::Yes, &clsZazKln3Sequence::easyCloneWrite);
+    if (outcome.ok()) {
+        clsZazEeprom sent;
+        sent.CopyFrom(stack_.sequence().SentImage());
+        outcome = verify ? Verify(sent, notWritten) : Written(sent, notWritten);
+    }
+    // The image goes back to what the user had: the write preparation (and a read back) stays
+    // out of the document.
+    document_.EndWrite();
+    return outcome;
+}
+
+CloneService::Outcome CloneService::Written(const clsZazEeprom& sent, std::size_t notWritten) {
+    SaveBackup(sent, CloneBackups::kWrite);
+    return {Result::Done, CloneOutcomeText::WriteSucceeded(notWritten)};
+}
+
+CloneService::Outcome CloneService::Verify(const clsZazEeprom& sent, std::size_t notWritten) {
+    const Outcome read = Run(kReading, Writes::No, &clsZazKln3Sequence::easyCloneRead);
+    if (!read.ok()) {
+        SaveBackup(sent, CloneBackups::kWriteUnverified);
+        if (read.result == Result::Stopped) {
+            return {Result::NotVerifiedStopped, CloneOutcomeText::NotVerifiedStopped()};
+        }
+        return {Result::NotVerified, CloneOutcomeText::NotVerifiedReadFailed(read.text)};
+    }
+    const clsZazEeprom& readBack = document_.Master().Radio().eepImage;
+    const std::vector<ImageDifference> differences =
+        ImageComparison::CompareImages(document_.Master(), sent, readBack);
+    if (differences.empty()) {
+        SaveBackup(sent, CloneBackups::kWriteVerified);
+        return {Result::Done, CloneOutcomeText::Verified(notWritten)};
+    }
+    SaveBackup(sent, CloneBackups::kWrite);
+    SaveBackup(readBack, CloneBackups::kVerify);
+    std::vector<std::string> lines;
+    for (const ImageDifference& difference : differences) {
+        lines.push_back(differenceIndent_ + difference.Text());
+    }
+    return {Result::VerifyFailed, CloneOutcomeText::VerifyFailed(lines)};
+}
+
+bool CloneService::ServiceAllowed() const {
+    return document_.Master().AdjustOn();
+}
+
+CloneService::Outcome CloneService::Service() {
+    if (running_ || !ServiceAllowed()) {
+        return {Result::Refused, ""};
+    }
+    // The service command sends the image as a write does, and the document comes back after.
+    document_.BeginWrite();
+    // The service path stays locked except for the length of this one command.
+    const Outcome outcome = Run(kWriting, Writes::Yes, [](clsZazKln3Sequence& sequence) {
+        sequence.setServiceModeEnabled(true);
+        static_cast<void>(sequence.easySendE8());
+    });
+    stack_.sequence().setServiceModeEnabled(false);
+    document_.EndWrite();
+    return outcome;
+}
+
+bool CloneService::WriteStarted() const {
+    return stack_.sequence().WriteStarted();
+}
+
+const ByteString& CloneService::ansInfo() const {
+    return stack_.sequence().ansInfo();
+}
+
+void CloneService::ResetOntoPort() {
+    stack_.sequence().easyReset(portNumber_);
+    stack_.port().setcomDevicePath(devicePath_);
+}
+
+CloneService::Outcome CloneService::Run(const std::string& caption, Writes writes,
+                                        const std::function<void(clsZazKln3Sequence&)>& start) {
+    if (running_) {
+        return {Result::Refused, ""};
+    }
+    clsZazKln3Sequence& sequence = stack_.sequence();
+    running_ = true;
+    writes_ = writes;
+    stopped_ = false;
+    failed_ = false;
+    failure_.clear();
+    // The poll drives the whole clone; a poll started here stops with the operation.
+    const bool startedPump = !stack_.pump().isActive();
+    if (startedPump) {
+        stack_.pump().start();
+    }
+    QEventLoop loop;
+    loop_ = &loop;
+    ResetOntoPort();
+    start(sequence);
+    if (sequence.OpRunning() && !failed_ && observer_->StopWanted()) {
+        Stop();
+    }
+    if (sequence.OpRunning() && !failed_ && !stopped_) {
+        observer_->CloneBegun(caption);
+        loop.exec();
+        observer_->CloneEnded();
+    }
+    loop_ = nullptr;
+    // A stop asked for as the operation ended still counts: the user did not wait for it.
+    stopped_ = stopped_ || (!failed_ && observer_->StopWanted());
+    // A clone cut short without a report is no success either.
+    const bool succeeded = !failed_ && !stopped_ && !sequence.OpRunning();
+    ResetOntoPort(); // closes the port
+    if (startedPump) {
+        stack_.pump().stop();
+    }
+    running_ = false;
+    if (failed_) {
+        return {Result::Failed, failure_};
+    }
+    if (!succeeded) {
+        return {Result::Stopped, writes_ == Writes::Yes ? CloneStopText::WriteStoppedText() : ""};
+    }
+    return {Result::Done, ""};
+}
+
+void CloneService::OnTick() {
+    if (loop_ == nullptr) {
+        return;
+    }
+    if (observer_->StopWanted()) {
+        Stop();
+        return;
+    }
+    const clsZazKln3Drv& driver = stack_.port().driver();
+    observer_->CloneProgressed(driver.workMode(), driver.lastEeAdr());
+    if (!stack_.sequence().OpRunning()) {
+        loop_->quit();
+    }
+}
+
+void CloneService::RequestStop() {
+    const clsZazKln3Sequence& sequence = stack_.sequence();
+    if (!running_ || stopped_ || !sequence.OpRunning()) {
+        return;
+    }
+    if (writes_ == Writes::Yes && !observer_->ConfirmStop()) {
+        return;
+    }
+    // The clone may have ended, or failed, while the question was open.
+    if (!running_ || failed_ || !sequence.OpRunning()) {
+        return;
+    }
+    Stop();
+}
+
+void CloneService::Stop() {
+    stopped_ = true;
+    stack_.sequence().easyReset(portNumber_); // closes the port; no failure is reported
+    if (loop_ != nullptr) {
+        loop_->quit();
+    }
+}
+
+void CloneService::SaveBackup(const clsZazEeprom& image, const char* kind) {
+    if (backupFolder_.empty()) {
+        return;
+    }
+    const CloneBackups::Result result =
+        CloneBackups(backupFolder_)
+            .SaveImage(document_.Master().Radio(), image, kind, std::time(nullptr));
+    if (!result.saved) {
+        observer_->BackupNotSaved(result.problem);
+    }
+}
+
+// Keeps the first message of the operation, then resets the sequence (closing the port and
+// clearing its error flags) so that the same failure is not reported again.
+void CloneService::MsgBoxCloneErr(clsZazKln3Sequence& sequence) {
+    const CloneFailure failure = sequence.Failure();
+    std::string text = CloneErrorText(failure);
+    const std::string why = stack_.link().openProblem().Text();
+    if (failure.errCannotOpen && !why.empty()) {
+        text += std::string(kNewLine) + kNewLine + why;
+    }
+    ResetOntoPort();
+    if (!running_) {
+        if (observer_ != nullptr) {
+            observer_->FailedOutsideOperation(text);
+        }
+        return;
+    }
+    if (!failed_) {
+        failure_ = text;
+    }
+    failed_ = true;
+    if (loop_ != nullptr) {
+        loop_->quit();
+    }
+}

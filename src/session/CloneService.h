@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "base/ByteString.h"
+#include "clone/clsZazKln3Sequence.h"
+#include "compare/PreWriteCheck.h"
+
+#include <QObject>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class CloneStack;
+class ICloneObserver;
+class QEventLoop;
+class TessarnDocument;
+class clsZazEeprom;
+
+// The clone commands of the window and the command line, run over one clone stack: the model
+// information, the initial setup's information, read, write, write and verify, and the service
+// command. Each command resets the sequence onto the chosen port, starts it, runs the event
+// loop until it has ended, closes the port and returns the outcome with the text the user is
+// told. Around it the document service keeps the document in order:
+// - a read becomes the document (through ApplyRead) only when it succeeded, and the image as
+//   the radio sent it is kept among the backups first;
+// - a write, and the service command, always get the document back (EndWrite), so the
+//   preparation for the radio never reaches the document;
+// - a write that is verified reads the radio back before the document is put back: the read
+//   lands in the working image that the write's own EndWrite restores, so the records and the
+//   document are never touched by it, whatever its outcome.
+// A failure is kept once (the first reported) as the clone error message. Progress, stopping
+// and the notes go through the observer.
+class CloneService : private ICloneErrorReport {
+public:
+    enum class Result {
+        Done,               // text: the success message, if there is one
+        Failed,             // text: the clone error message
+        Stopped,            // the user stopped it; text: what that left behind, if anything
+        Refused,            // not run at all (the service command without its option)
+        VerifyFailed,       // written; the radio holds something else; text: the differences
+        NotVerified,        // written; the read back failed; text: with the read's failure
+        NotVerifiedStopped, // written; the user stopped the read back
+    };
+    struct Outcome {
+        Result result = Result::Done;
+        std::string text; // lines separated by CR LF; "" when there is nothing to tell
+        bool ok() const { return result == Result::Done; }
+    };
+
+    static constexpr const char* kModelName = "Dravian";
+
+    CloneService(TessarnDocument& document, CloneStack& stack);
+    ~CloneService() override;
+    CloneService(const CloneService&) = delete;
+    CloneService& operator=(const CloneService&) = delete;
+
+    // Not owned; must be set before any command runs.
+    void setObserver(ICloneObserver* observer) { observer_ = observer; }
+    // Where the automatic backups go; an empty folder turns them off.
+    void setBackupFolder(const std::string& folder) { backupFolder_ = folder; }
+    // Put before every line of the differences of a failed verify.
+    void setDifferenceIndent(const std::string& indent) { differenceIndent_ = indent; }
+    // The port the next commands open: its number, and a device path that replaces it when
+    // not empty.
+    void setPort(std::int16_t number, const std::string& devicePath = "");
+
+    // The model information; on success the text shows model and comment.
+    Outcome Information();
+    // The initial setup's information: the band plan takes over the radio's version and
+    // options, and the document starts afresh from its factory image.
+    Outcome InitInfo();
+    // The radio's image becomes the document (unsaved, without a file name).
+    Outcome Read();
+    // What a write would leave out or change, to be asked about before Write.
+    PreWriteReport CheckWrite() const;
+    // Sends the document; notWritten is the number of channels the check found left out.
+    // With verify the radio is read back and every byte sent compared.
+    Outcome Write(std::size_t notWritten, bool verify);
+    // Sends the radio into its service adjust mode; refused unless the master's AdjustOn.
+    bool ServiceAllowed() const;
+    Outcome Service();
+
+    // The user asks to stop the operation under way (after ConfirmStop when it writes).
+    void RequestStop();
+    bool Running() const { return running_; }
+    // Whether the last write had begun to send the image to the radio.
+    bool WriteStarted() const;
+    // The radio's model-information answer of the last operation.
+    const ByteString& ansInfo() const;
+
+    // "Model : Dravian", an empty line, "Comment : " and the 16 comment characters of the
+    // answer (bytes 8–23), each one outside 20–7E hex shown as a space.
+    static std::string InformationText(const ByteString& ansInfo);
+
+private:
+    // Whether the radio's memory changes as the operation runs: stopping one needs consent.
+    enum class Writes { No, Yes };
+
+    // Runs one operation to its end; Done, Failed or Stopped.
+    Outcome Run(const std::string& caption, Writes writes,
+                const std::function<void(clsZazKln3Sequence&)>& start);
+    void OnTick();
+    void Stop();
+    void ResetOntoPort();
+    Outcome Written(const clsZazEeprom& sent, std::size_t notWritten);
+    Outcome Verify(const clsZazEeprom& sent, std::size_t notWritten);
+    void SaveBackup(const clsZazEeprom& image, const char* kind);
+    void MsgBoxCloneErr(clsZazKln3Sequence& sequence) override;
+
+    TessarnDocument& document_;
+    CloneStack& stack_;
+    ICloneObserver* observer_ = nullptr;
+    std::string backupFolder_;
+    std::string differenceIndent_;
+    std::int16_t portNumber_ = 1;
+    std::string devicePath_;
+    QMetaObject::Connection ticking_;
+    QEventLoop* loop_ = nullptr; // of the operation running
+    bool running_ = false;
+    Writes writes_ = Writes::No;
+    bool stopped_ = false;
+    bool failed_ = false;
+    std::string failure_;
+};
