@@ -45,14 +45,6 @@ ComPortMenu::ComPortMenu(QMainWindow& window, ICloneWindow& cloneWindow, SerialP
     Refresh();
 }
 
-QString ComPortMenu::DeviceCaption(const SerialPortEntry& port) {
-    QString caption = QString::fromStdString(port.devicePath);
-    if (!port.description.empty()) {
-        caption += QStringLiteral("  (%1)").arg(QString::fromStdString(port.description));
-    }
-    return caption;
-}
-
 void ComPortMenu::Refresh() {
     if (menu_ == nullptr) {
         return;
@@ -74,7 +66,7 @@ void ComPortMenu::Refresh() {
     }
 
     for (const SerialPortEntry& port : ports) {
-        auto* entry = new QAction(DeviceCaption(port), menu_);
+        auto* entry = new QAction(frmOtherDevice::DeviceCaption(port), menu_);
         entry->setObjectName(kDeviceEntryName + QLatin1Char('_') +
                              QString::number(deviceEntries_.size()));
         entry->setCheckable(true);

@@ -43,8 +43,6 @@ public:
 
     // The listed entries, in menu order ("mnuComDevice_0", ...); data() holds the path.
     std::vector<QAction*> DeviceEntries() const { return deviceEntries_; }
-    // "/dev/ttyUSB0  (FT232R USB UART)", or the bare path when there is no description.
-    static QString DeviceCaption(const SerialPortEntry& port);
 
 private:
     void ChooseDevice(const std::string& path);
