@@ -41,8 +41,10 @@ ComPortMenu::ComPortMenu(QMainWindow& window, ICloneWindow& cloneWindow, SerialP
             connect(entry, &QAction::triggered, this, &ComPortMenu::AdjustMarks);
         }
     }
+    // Listing the ports present asks the system's device database, which costs more than the
+    // rest of the window's start; the list is needed only once the menu opens.
     connect(menu_, &QMenu::aboutToShow, this, &ComPortMenu::Refresh);
-    Refresh();
+    RefreshNumberedTips();
 }
 
 void ComPortMenu::Refresh() {

@@ -36,7 +36,8 @@ public:
     // Asks for a device path and makes it the device of the current port number.
     void ChooseOtherDevice();
 
-    // Re-reads the ports present and rebuilds the list (also done each time the menu opens).
+    // Re-reads the ports present and rebuilds the list; done each time the menu opens (and not
+    // before, so the list is empty until then).
     void Refresh();
     // Marks the listed entry of the current port's device.
     void AdjustMarks();
