@@ -39,15 +39,10 @@ declare -A allowed=(
 )
 
 # Include loops between units of one folder that are known and still to be broken, each as
-# the one edge "folder/Unit folder/Unit" that is left out of the search. The command classes
-# and the window adapter reach the main window, which owns them; the device dialog borrows
-# the port menu's caption. Remove an entry with its loop.
-known_loops=(
-    "ui/EditCommandsUi ui/frmMain"
-    "ui/MainCloneWindow ui/frmMain"
-    "ui/SettingsCommands ui/frmMain"
-    "ui/frmOtherDevice ui/ComPortMenu"
-)
+# the one edge "folder/Unit folder/Unit" that is left out of the search. None is left: the
+# command classes reach the main window only through ui/ICommandWindow. An entry here is a
+# debt to pay; remove it with its loop.
+known_loops=()
 
 declare -A rank
 for i in "${!layers[@]}"; do

@@ -41,16 +41,10 @@ ComPortMenu::ComPortMenu(QMainWindow& window, ICloneWindow& cloneWindow, SerialP
             connect(entry, &QAction::triggered, this, &ComPortMenu::AdjustMarks);
         }
     }
+    // Listing the ports present asks the system's device database, which costs more than the
+    // rest of the window's start; the list is needed only once the menu opens.
     connect(menu_, &QMenu::aboutToShow, this, &ComPortMenu::Refresh);
-    Refresh();
-}
-
-QString ComPortMenu::DeviceCaption(const SerialPortEntry& port) {
-    QString caption = QString::fromStdString(port.devicePath);
-    if (!port.description.empty()) {
-        caption += QStringLiteral("  (%1)").arg(QString::fromStdString(port.description));
-    }
-    return caption;
+    RefreshNumberedTips();
 }
 
 void ComPortMenu::Refresh() {
@@ -74,7 +68,7 @@ void ComPortMenu::Refresh() {
     }
 
     for (const SerialPortEntry& port : ports) {
-        auto* entry = new QAction(DeviceCaption(port), menu_);
+        auto* entry = new QAction(frmOtherDevice::DeviceCaption(port), menu_);
         entry->setObjectName(kDeviceEntryName + QLatin1Char('_') +
                              QString::number(deviceEntries_.size()));
         entry->setCheckable(true);

@@ -36,15 +36,14 @@ public:
     // Asks for a device path and makes it the device of the current port number.
     void ChooseOtherDevice();
 
-    // Re-reads the ports present and rebuilds the list (also done each time the menu opens).
+    // Re-reads the ports present and rebuilds the list; done each time the menu opens (and not
+    // before, so the list is empty until then).
     void Refresh();
     // Marks the listed entry of the current port's device.
     void AdjustMarks();
 
     // The listed entries, in menu order ("mnuComDevice_0", ...); data() holds the path.
     std::vector<QAction*> DeviceEntries() const { return deviceEntries_; }
-    // "/dev/ttyUSB0  (FT232R USB UART)", or the bare path when there is no description.
-    static QString DeviceCaption(const SerialPortEntry& port);
 
 private:
     void ChooseDevice(const std::string& path);

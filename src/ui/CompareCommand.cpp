@@ -4,13 +4,17 @@
 #include "clonefile/CloneFileResult.h"
 #include "compare/ImageComparison.h"
 #include "document/TessarnDocument.h"
+#include "ui/ICommandWindow.h"
 #include "ui/IUserDialogs.h"
 #include "ui/frmCompare.h"
 
+#include <QMainWindow>
+
 #include <vector>
 
-CompareCommand::CompareCommand(TessarnDocument& document, IUserDialogs& dialogs, QWidget* parent)
-    : document_(document), dialogs_(dialogs), parent_(parent) {}
+CompareCommand::CompareCommand(TessarnDocument& document, IUserDialogs& dialogs,
+                               ICommandWindow& window)
+    : document_(document), dialogs_(dialogs), window_(window) {}
 
 CompareCommand::~CompareCommand() = default;
 
@@ -33,6 +37,6 @@ void CompareCommand::Run(const std::string& folder) {
     if (lines.empty()) {
         lines.push_back(kSameText);
     }
-    shown_ = std::make_unique<frmCompare>(choice->title, lines, parent_);
+    shown_ = std::make_unique<frmCompare>(choice->title, lines, &window_.window());
     shown_->show();
 }

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+class ICommandWindow;
 class IUserDialogs;
-class QWidget;
 class TessarnDocument;
 class frmCompare;
 
@@ -14,7 +14,7 @@ class CompareCommand {
 public:
     static constexpr const char* kSameText = "The document and the file hold the same.";
 
-    CompareCommand(TessarnDocument& document, IUserDialogs& dialogs, QWidget* parent);
+    CompareCommand(TessarnDocument& document, IUserDialogs& dialogs, ICommandWindow& window);
     ~CompareCommand();
 
     // The file dialog starts in folder.
@@ -25,6 +25,6 @@ public:
 private:
     TessarnDocument& document_;
     IUserDialogs& dialogs_;
-    QWidget* parent_;
+    ICommandWindow& window_;
     std::unique_ptr<frmCompare> shown_;
 };

@@ -9,6 +9,7 @@
 #include "document/TessarnDocument.h"
 #include "fileio/SafeFileWriter.h"
 #include "model/clsRig_Master.h"
+#include "ui/ICommandWindow.h"
 #include "ui/IUserDialogs.h"
 
 #include <utility>
@@ -30,15 +31,15 @@ bool HoldsMemoryChannels(std::int16_t slot) {
 
 } // namespace
 
-CsvCommands::CsvCommands(TessarnDocument& document, IUserDialogs& dialogs, Host& host)
-    : document_(document), dialogs_(dialogs), host_(host) {}
+CsvCommands::CsvCommands(TessarnDocument& document, IUserDialogs& dialogs, ICommandWindow& window)
+    : document_(document), dialogs_(dialogs), window_(window) {}
 
 void CsvCommands::Export(const std::string& folder, const std::string& baseName) {
     const auto choice = dialogs_.saveCsvFileName(folder, baseName + ".csv");
     if (!choice || choice->path.empty()) {
         return;
     }
-    const std::int16_t slot = ExportSlot(host_.CurTreeIndex());
+    const std::int16_t slot = ExportSlot(window_.CurTreeIndex());
     const ChannelCsvExport::Result result =
         ChannelCsvExport::Export(document_.Master(), slot, HoldsMemoryChannels(slot));
     const FileWriteResult written = SafeFileWriter().Write(choice->path, result.text);
@@ -74,16 +75,16 @@ void CsvCommands::Import(const std::string& folder) {
             ChannelCsvImport::Apply(master, plan);
             return true;
         })) {
-        host_.announce(ChannelCsvImportForm::DoneText(plan, choice->title));
+        window_.showStatus(ChannelCsvImportForm::DoneText(plan, choice->title));
     }
 }
 
 // The memory channel of the grid's current row, when the list on show holds memory channels.
 std::optional<std::int16_t> CsvCommands::SelectedMemoryChannel() const {
-    const std::int16_t slot = host_.CurTreeIndex();
+    const std::int16_t slot = window_.CurTreeIndex();
     const std::int16_t listType = clsRig_Master::TreeKeyChListType(slot);
     const std::int16_t top = document_.Master().TreeKeyTopChNo(slot);
-    const std::int16_t row = host_.CurChNo();
+    const std::int16_t row = window_.CurChNo();
     if (listType == ChListType::kMemory) {
         return static_cast<std::int16_t>(top + row);
     }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+class ICommandWindow;
 class IUserDialogs;
 class TessarnDocument;
 struct ChannelCsvImportPlan;
@@ -14,15 +15,7 @@ struct ChannelCsvImportPlan;
 // accepted, as one undoable change "Import CSV".
 class CsvCommands {
 public:
-    class Host {
-    public:
-        virtual ~Host() = default;
-        virtual std::int16_t CurTreeIndex() const = 0;      // tree slot on show
-        virtual std::int16_t CurChNo() const = 0;           // grid row, 0 for the first channel
-        virtual void announce(const std::string& text) = 0; // a status line a reader hears
-    };
-
-    CsvCommands(TessarnDocument& document, IUserDialogs& dialogs, Host& host);
+    CsvCommands(TessarnDocument& document, IUserDialogs& dialogs, ICommandWindow& window);
 
     // Both start their file dialog in the folder; the export proposes "<baseName>.csv".
     void Export(const std::string& folder, const std::string& baseName);
@@ -36,5 +29,5 @@ private:
 
     TessarnDocument& document_;
     IUserDialogs& dialogs_;
-    Host& host_;
+    ICommandWindow& window_;
 };

@@ -4,14 +4,15 @@
 #include "document/TessarnDocument.h"
 #include "edit/ChannelSetField.h"
 #include "model/clsRig_Master.h"
+#include "ui/ICommandWindow.h"
 #include "ui/IUserDialogs.h"
 #include "ui/MainMenus.h"
 #include "ui/MainToolbar.h"
 #include "ui/frmEditCh.h"
-#include "ui/frmMain.h"
 #include "ui/frmSetField.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
 
 #include <algorithm>
@@ -54,21 +55,22 @@ std::string RowsNotTaken(const std::vector<ChannelSetField::RowNote>& notes) {
 
 } // namespace
 
-EditCommandsUi::EditCommandsUi(frmMain& window, TessarnDocument& document, IUserDialogs& dialogs)
-    : QObject(&window), window_(window), document_(document), master_(document.Master()),
+EditCommandsUi::EditCommandsUi(ICommandWindow& window, TessarnDocument& document,
+                               IUserDialogs& dialogs)
+    : QObject(&window.window()), window_(window), document_(document), master_(document.Master()),
       dialogs_(dialogs) {
     setObjectName(QStringLiteral("EditCommandsUi"));
     for (int index : kEntries) {
         if (index != MainMenus::kSort) {
-            connect(MainMenus::entry(window_, kEdit, index), &QAction::triggered, this,
+            connect(MainMenus::entry(window_.window(), kEdit, index), &QAction::triggered, this,
                     [this, index] { mnuEdit_Click(index); });
         }
     }
     for (int i = 0; i < 3; ++i) {
-        connect(MainMenus::entry(window_, kSortMenu, i), &QAction::triggered, this,
+        connect(MainMenus::entry(window_.window(), kSortMenu, i), &QAction::triggered, this,
                 [this, i] { Sort(kSortKeys[i]); });
     }
-    auto* menu = window_.findChild<QMenu*>(kEdit);
+    auto* menu = window_.window().findChild<QMenu*>(kEdit);
     menu->addSeparator()->setObjectName(MainMenus::entryName(kEdit, kUndo - 1));
     undo_ = menu->addAction(QStringLiteral("&Undo"));
     undo_->setObjectName(MainMenus::entryName(kEdit, kUndo));
@@ -125,10 +127,10 @@ bool EditCommandsUi::Enabled(const EditCommands::SelectionEnables& on, int index
 void EditCommandsUi::AdjustMnuEdit() {
     const EditCommands::SelectionEnables on = commands_.EnablesFor(master_, Selection());
     for (int index : kEntries) {
-        MainMenus::entry(window_, kEdit, index)->setEnabled(Enabled(on, index));
+        MainMenus::entry(window_.window(), kEdit, index)->setEnabled(Enabled(on, index));
     }
     for (const ToolbarEntry& button : kToolbar) {
-        MainToolbar::button(window_, QString::fromLatin1(button.key))
+        MainToolbar::button(window_.window(), QString::fromLatin1(button.key))
             ->setEnabled(Enabled(on, button.entry));
     }
     undo_->setEnabled(document_.CanUndo());
@@ -143,7 +145,7 @@ void EditCommandsUi::Undo() {
     const std::string label = document_.UndoLabel();
     if (!window_.Busy() && document_.Undo()) {
         AdjustMnuEdit();
-        window_.announce("Undid " + label);
+        window_.showStatus("Undid " + label);
     }
 }
 
@@ -151,7 +153,7 @@ void EditCommandsUi::Redo() {
     const std::string label = document_.RedoLabel();
     if (!window_.Busy() && document_.Redo()) {
         AdjustMnuEdit();
-        window_.announce("Redid " + label);
+        window_.showStatus("Redid " + label);
     }
 }
 
@@ -218,13 +220,13 @@ void EditCommandsUi::EditMemory(ChannelAt at) {
         return;
     }
     if (dialog_ == nullptr) {
-        dialog_ = new frmEditCh(dialogs_, &window_);
+        dialog_ = new frmEditCh(dialogs_, &window_.window());
     }
     EditChForm form(master_, at);
     form.Reset(session->workCopy, session->newChNo, session->selectChEnable);
     dialog_->setForm(form);
     dialog_->adjustSize();
-    dialog_->move(window_.geometry().center() - dialog_->rect().center());
+    dialog_->move(window_.window().geometry().center() - dialog_->rect().center());
     dialog_->exec();
     const bool cancelled = dialog_->PushCancel();
     dialog_->releaseForm();
@@ -294,7 +296,7 @@ void EditCommandsUi::Insert(ChannelAt at) {
 }
 
 void EditCommandsUi::SetField(const ChannelRows& selection) {
-    frmSetField dialog(master_, selection, &window_);
+    frmSetField dialog(master_, selection, &window_.window());
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+class ICommandWindow;
 class IUserDialogs;
 class QAction;
 class TessarnDocument;
 class clsRig_Master;
 class frmEditCh;
-class frmMain;
 
 // The Edit menu of the main window, its toolbar buttons and the grid's pop-up menu: shows the
 // core's editing commands on the grid's selected rows and their messages, and runs each change
@@ -30,7 +30,7 @@ public:
     static constexpr int kRedo = 10;
     static constexpr const char* kMsgSetFieldTitle = "Set Field";
 
-    EditCommandsUi(frmMain& window, TessarnDocument& document, IUserDialogs& dialogs);
+    EditCommandsUi(ICommandWindow& window, TessarnDocument& document, IUserDialogs& dialogs);
     ~EditCommandsUi() override;
 
     // Enables the Edit menu's entries and toolbar buttons for the selection, and names what
@@ -60,7 +60,7 @@ private:
     void Undo();
     void Redo();
 
-    frmMain& window_;
+    ICommandWindow& window_;
     TessarnDocument& document_;
     clsRig_Master& master_;
     IUserDialogs& dialogs_;

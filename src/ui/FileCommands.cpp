@@ -5,11 +5,13 @@
 #include "clonefile/CloneFileResult.h"
 #include "document/TessarnDocument.h"
 #include "fileio/SafeFileWriter.h"
+#include "ui/ICommandWindow.h"
 #include "ui/IUserDialogs.h"
 
 FileCommands::FileCommands(TessarnDocument& document, IUserDialogs& dialogs,
-                           clsZazRecentFile& recent, Host& host, std::string processFolder)
-    : document_(document), dialogs_(dialogs), recent_(recent), host_(host),
+                           clsZazRecentFile& recent, ICommandWindow& window,
+                           std::string processFolder)
+    : document_(document), dialogs_(dialogs), recent_(recent), window_(window),
       processFolder_(std::move(processFolder)), curDir_(processFolder_) {}
 
 void FileCommands::run(int index) {
@@ -114,9 +116,9 @@ int FileCommands::CheckEditedAndSave() {
 }
 
 bool FileCommands::FileLoad(const std::string& path, const std::string& title) {
-    host_.setWaitCursor(true);
+    window_.setWaitCursor(true);
     const std::int16_t code = document_.Load(path);
-    host_.setWaitCursor(false);
+    window_.setWaitCursor(false);
     if (code != CloneFileResult::kOk) {
         // The path goes into the text as it is: no backslash-n conversion.
         dialogs_.showMessage(IUserDialogs::MsgKind::Warning, FileErrorText(code, path));
@@ -127,9 +129,9 @@ bool FileCommands::FileLoad(const std::string& path, const std::string& title) {
 }
 
 bool FileCommands::FileSave(const std::string& path, const std::string& title) {
-    host_.setWaitCursor(true);
+    window_.setWaitCursor(true);
     const std::int16_t code = document_.Save(path);
-    host_.setWaitCursor(false);
+    window_.setWaitCursor(false);
     if (code != CloneFileResult::kOk) {
         dialogs_.showMessage(IUserDialogs::MsgKind::Warning,
                              FileErrorText(code, path, document_.SaveFailureReason()));

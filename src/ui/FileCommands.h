@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+class ICommandWindow;
 class IUserDialogs;
 class TessarnDocument;
 class clsZazRecentFile;
@@ -12,13 +13,6 @@ class clsZazRecentFile;
 // Every change goes through the document service; a failed load leaves the document as it was.
 class FileCommands {
 public:
-    // What the commands need from the window around them.
-    class Host {
-    public:
-        virtual ~Host() = default;
-        virtual void setWaitCursor(bool wait) = 0; // hourglass while a file is read or written
-    };
-
     // File menu indices this class runs.
     static constexpr int kNew = 0;
     static constexpr int kOpen = 1;
@@ -31,7 +25,7 @@ public:
     static constexpr int kCancel = 2;
 
     FileCommands(TessarnDocument& document, IUserDialogs& dialogs, clsZazRecentFile& recent,
-                 Host& host, std::string processFolder);
+                 ICommandWindow& window, std::string processFolder);
 
     // Runs File menu entry `index` (New, Open, Save, Save As, recent 7–10); others do nothing.
     void run(int index);
@@ -65,7 +59,7 @@ private:
     TessarnDocument& document_;
     IUserDialogs& dialogs_;
     clsZazRecentFile& recent_;
-    Host& host_;
+    ICommandWindow& window_;
     std::string processFolder_;
     std::string fileTitle_ = "Untitled";
     std::string curDir_;

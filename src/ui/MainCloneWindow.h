@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "ui/ICloneWindow.h"
-#include "ui/frmMain.h"
+#include "ui/ICommandWindow.h"
 
-#include <QString>
+#include <QMainWindow>
 
-// The main window as the clone commands and the setup dialog see it.
+// The main window as the clone commands and the setup dialog see it: the part of the window's
+// command contract they use.
 class MainCloneWindow final : public ICloneWindow {
 public:
-    explicit MainCloneWindow(frmMain& window) : window_(window) {}
+    explicit MainCloneWindow(ICommandWindow& window) : window_(window) {}
 
     std::int16_t ComPortNo() const override { return window_.ComPortNo(); }
     void setComPortNo(std::int16_t port) override { window_.setComPortNo(port); }
@@ -16,9 +17,9 @@ public:
     void DispChList() override { window_.DispChList(); }
     void NoFileName() override { window_.NoFileName(); }
     void ResetRig() override { window_.ResetRig(); }
-    void showStatus(const std::string& text) override { window_.announce(text); }
-    QWidget* widget() override { return &window_; }
+    void showStatus(const std::string& text) override { window_.showStatus(text); }
+    QWidget* widget() override { return &window_.window(); }
 
 private:
-    frmMain& window_;
+    ICommandWindow& window_;
 };

@@ -4,6 +4,7 @@
 #include "clonefile/CloneFileWriter.h"
 #include "print/PrintOut.h"
 #include "printrender/PrintRenderer.h"
+#include "ui/ICommandWindow.h"
 #include "ui/IUserDialogs.h"
 #include "ui/MainMenus.h"
 #include "ui/frmPrint.h"
@@ -17,9 +18,9 @@
 
 #include <string_view>
 
-PrintCommands::PrintCommands(clsRig_Master& master, IUserDialogs& dialogs, QMainWindow& window)
-    : QObject(&window), master_(master), dialogs_(dialogs), window_(window),
-      dialog_(new frmPrint(dialogs, &window)) {
+PrintCommands::PrintCommands(clsRig_Master& master, IUserDialogs& dialogs, ICommandWindow& window)
+    : QObject(&window.window()), master_(master), dialogs_(dialogs), window_(window.window()),
+      dialog_(new frmPrint(dialogs, &window_)) {
     choosePdfPath_ = [this]() -> std::optional<std::string> {
         const QString path = QFileDialog::getSaveFileName(&window_, QStringLiteral("Export PDF"),
                                                           QString(), QStringLiteral("PDF (*.pdf)"));

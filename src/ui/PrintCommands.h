@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class ICommandWindow;
 class IUserDialogs;
 class QMainWindow;
 class QPagedPaintDevice;
@@ -22,7 +23,7 @@ class frmPrint;
 class PrintCommands : public QObject {
     Q_OBJECT
 public:
-    PrintCommands(clsRig_Master& master, IUserDialogs& dialogs, QMainWindow& window);
+    PrintCommands(clsRig_Master& master, IUserDialogs& dialogs, ICommandWindow& window);
 
     // Connects File ▸ Print (entry 5), Print Preview and Export PDF and enables them.
     void connectMenu();

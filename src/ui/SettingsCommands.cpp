@@ -5,16 +5,18 @@
 #include "model/clsRig_Master.h"
 
 #include "document/TessarnDocument.h"
+#include "ui/ICommandWindow.h"
 #include "ui/frmEditCommon.h"
 #include "ui/frmEditDTMF.h"
-#include "ui/frmMain.h"
 
-SettingsCommands::SettingsCommands(frmMain& window, TessarnDocument& document)
-    : QObject(&window), window_(window), document_(document) {}
+#include <QMainWindow>
+
+SettingsCommands::SettingsCommands(ICommandWindow& window, TessarnDocument& document)
+    : QObject(&window.window()), window_(window), document_(document) {}
 
 void SettingsCommands::EditDTMF() {
     if (dtmf_ == nullptr) {
-        dtmf_ = new frmEditDTMF(&window_);
+        dtmf_ = new frmEditDTMF(&window_.window());
         connect(dtmf_, &QDialog::accepted, this, [this] {
             const DtmfForm form = dtmf_->CurDTMF();
             Store("DTMF Autodial", [&form](clsRig_Master& m) { form.Apply(m.DTMFObj()); });
@@ -30,7 +32,7 @@ void SettingsCommands::EditDTMF() {
 
 void SettingsCommands::EditCommon() {
     if (common_ == nullptr) {
-        common_ = new frmEditCommon(&window_);
+        common_ = new frmEditCommon(&window_.window());
         connect(common_, &QDialog::accepted, this, [this] {
             const CommonSettingsForm form = common_->CurCommon();
             Store("Setting", [&form](clsRig_Master& m) { form.Apply(m.CommonObj()); });

@@ -5,11 +5,11 @@
 #include <functional>
 #include <string>
 
+class ICommandWindow;
 class TessarnDocument;
 class clsRig_Master;
 class frmEditCommon;
 class frmEditDTMF;
-class frmMain;
 
 // View ▸ DTMF Autodial and View ▸ Common Setting: opens the dialog over a form loaded from the
 // document and, on OK, stores the edited form into the document as one undoable change
@@ -17,7 +17,7 @@ class frmMain;
 class SettingsCommands : public QObject {
     Q_OBJECT
 public:
-    SettingsCommands(frmMain& window, TessarnDocument& document);
+    SettingsCommands(ICommandWindow& window, TessarnDocument& document);
 
     void EditDTMF();
     void EditCommon();
@@ -26,7 +26,7 @@ private:
     // Runs the edit as one change of the document and refreshes the window.
     void Store(const std::string& label, const std::function<void(clsRig_Master&)>& edit);
 
-    frmMain& window_;
+    ICommandWindow& window_;
     TessarnDocument& document_;
     frmEditCommon* common_ = nullptr;
     frmEditDTMF* dtmf_ = nullptr;

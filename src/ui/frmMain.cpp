@@ -96,12 +96,10 @@ frmMain::frmMain(TessarnDocument& document, frmCom& com, IUserDialogs& dialogs, 
     twipsPerPixelY_ = std::max(1, (1440 + logicalDpiY() / 2) / std::max(1, logicalDpiY()));
     itemWidth_.fill(-1);
     recent_->setMaxIndex(MainMenus::kRecentCount);
-    FileCommands::Host& host = *this;
-    files_ = std::make_unique<FileCommands>(document_, dialogs_, *recent_, host,
+    files_ = std::make_unique<FileCommands>(document_, dialogs_, *recent_, *this,
                                             QDir::currentPath().toStdString() + "/");
-    CsvCommands::Host& csvHost = *this;
-    csv_ = std::make_unique<CsvCommands>(document_, dialogs_, csvHost);
-    compare_ = std::make_unique<CompareCommand>(document_, dialogs_, this);
+    csv_ = std::make_unique<CsvCommands>(document_, dialogs_, *this);
+    compare_ = std::make_unique<CompareCommand>(document_, dialogs_, *this);
 
     MainMenus::build(*this);
     toolbar_ = MainToolbar::build(*this);
@@ -176,9 +174,6 @@ void frmMain::buildWidgets() {
     announcer_ = Announcer::OnStatusBar(*this);
 }
 
-void frmMain::announce(const std::string& text) {
-    announcer_->say(text);
-}
 
 void frmMain::buildGrid(QWidget* area) {
     auto* layout = new QVBoxLayout(area);
@@ -420,6 +415,14 @@ void frmMain::runEditEntry(int index) {
     if (entry != nullptr && entry->isEnabled()) {
         entry->trigger();
     }
+}
+
+void frmMain::NoFileName() {
+    files_->NoFileName();
+}
+
+void frmMain::showStatus(const std::string& text) {
+    announcer_->say(text);
 }
 
 void frmMain::setWaitCursor(bool wait) {

@@ -6,6 +6,7 @@
 #include "ui/CompareCommand.h"
 #include "ui/CsvCommands.h"
 #include "ui/FileCommands.h"
+#include "ui/ICommandWindow.h"
 
 #include <QMainWindow>
 
@@ -51,11 +52,7 @@ class ICloneWindow;
 // Menu entries are named "<array>_<index>" (MainMenus); toolbar buttons carry their "Bar_..."
 // key as objectName (MainToolbar). The 200 ms timer `timMain` does the window housekeeping;
 // `task` runs after every tick of the 50 ms clone poll.
-class frmMain : public QMainWindow,
-                public IListOnShow,
-                private FileCommands::Host,
-                private CsvCommands::Host,
-                private IDocumentListener {
+class frmMain : public QMainWindow, public ICommandWindow, private IDocumentListener {
     Q_OBJECT
 public:
     static constexpr int kTreeSlots = 43;
@@ -86,30 +83,33 @@ public:
     std::int16_t CurTreeIndex() const override { return curTreeIndex_; }
     std::int16_t CurChNo() const override; // grid row, 0 for the first channel
     // The selected rows in ascending order; the current row when none is selected.
-    std::vector<std::int16_t> SelectedRows() const;
+    std::vector<std::int16_t> SelectedRows() const override;
     // Selects exactly those rows of the list on show; the first becomes the current row.
-    void SelectRows(const std::vector<std::int16_t>& rows);
+    void SelectRows(const std::vector<std::int16_t>& rows) override;
     // Shows the list of the place's tree node with its rows selected (nothing when unknown).
     void ShowPlace(const ChangePlace& place);
     clsRig_Ch& CurChObj();
     std::int16_t WriteChNo() const { return writeChNo_; }
-    void setWriteChNo(std::int16_t channel) { writeChNo_ = channel; }
+    void setWriteChNo(std::int16_t channel) override { writeChNo_ = channel; }
 
     // ---- Clone command state
     // The serial port chosen by the user; assigning and reading clamp to 1 … 4.
-    std::int16_t ComPortNo() const;
-    void setComPortNo(std::int16_t port);
+    std::int16_t ComPortNo() const override;
+    void setComPortNo(std::int16_t port) override;
     // True while a menu command or modal dialog runs; toolbar clicks are ignored meanwhile.
-    bool Busy() const { return busy_; }
-    void setBusy(bool value) { busy_ = value; }
+    bool Busy() const override { return busy_; }
+    void setBusy(bool value) override { busy_ = value; }
+    void setWaitCursor(bool wait) override;
 
     // ---- Window operations
     // Records, tree and grid anew from the model (after the image was replaced by a new
     // version): the tree back to its first look, the grid redrawn.
-    void ResetRig();
+    void ResetRig() override;
     // Rewrites every row of the grid from the records; the selection stays.
-    void DispChList();
-    void NoFileName() { files_->NoFileName(); }
+    void DispChList() override;
+    void NoFileName() override;
+    void showStatus(const std::string& text) override;
+    QMainWindow& window() override { return *this; }
     // Copies the grid's column widths into the item width table.
     void GetItemWidth();
     // Keeps the selection whole rows, the current row selected when nothing else is;
@@ -124,7 +124,7 @@ public:
     // The menu marks of the port chosen; run after every clone poll.
     void task();
     // The 200 ms housekeeping.
-    void timMainTick();
+    void timMainTick() override;
 
     // Runs a menu entry as the user would (nothing when it is disabled).
     void mnuFile_Click(int index);
@@ -151,8 +151,6 @@ public:
         openHelp_ = std::move(opener);
     }
 
-    // Shows a status on the status bar's live line and tells a screen reader (Announcer).
-    void announce(const std::string& text) override;
     Announcer& announcer() { return *announcer_; }
 
     // The help window, once Help "Contents" has opened it; nullptr before.
@@ -170,7 +168,6 @@ protected:
 
 private:
     bool showHelpWindow(const std::string& path);
-    void setWaitCursor(bool wait) override;
     void DocumentChanged(DocumentChange what) override;
     void buildWidgets();
     void buildGrid(QWidget* area);

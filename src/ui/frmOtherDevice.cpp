@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frmOtherDevice.h"
 
-#include "ui/ComPortMenu.h"
-
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+QString frmOtherDevice::DeviceCaption(const SerialPortEntry& port) {
+    QString caption = QString::fromStdString(port.devicePath);
+    if (!port.description.empty()) {
+        caption += QStringLiteral("  (%1)").arg(QString::fromStdString(port.description));
+    }
+    return caption;
+}
 
 frmOtherDevice::frmOtherDevice(const std::vector<SerialPortEntry>& present,
                                const std::string& current, QWidget* parent)
@@ -25,8 +31,7 @@ frmOtherDevice::frmOtherDevice(const std::vector<SerialPortEntry>& present,
     cboPath_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     label->setBuddy(cboPath_);
     for (const SerialPortEntry& port : present) {
-        cboPath_->addItem(ComPortMenu::DeviceCaption(port),
-                          QString::fromStdString(port.devicePath));
+        cboPath_->addItem(DeviceCaption(port), QString::fromStdString(port.devicePath));
     }
     cboPath_->setCurrentIndex(-1);
     cboPath_->setEditText(QString::fromStdString(current));

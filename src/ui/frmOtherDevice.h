@@ -29,6 +29,9 @@ public:
     // for its device path, not its caption.
     std::string DevicePath() const;
 
+    // "/dev/ttyUSB0  (FT232R USB UART)", or the bare path when there is no description.
+    static QString DeviceCaption(const SerialPortEntry& port);
+
     // The dialog, shown modally: the Asker used by the window.
     static std::optional<std::string>
     Ask(QWidget* parent, const std::vector<SerialPortEntry>& present, const std::string& current);

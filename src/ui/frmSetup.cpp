@@ -5,9 +5,9 @@
 #include "model/clsRig_Master.h"
 #include "platform/SerialPortMap.h"
 #include "ui/CloneCommands.h"
-#include "ui/ComPortMenu.h"
 #include "ui/ICloneWindow.h"
 #include "ui/frmCom.h"
+#include "ui/frmOtherDevice.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -172,7 +172,7 @@ void frmSetup::FillPortList(const std::vector<SerialPortEntry>& present) {
     }
     present_ = present;
     for (const SerialPortEntry& device : present) {
-        cboSetup_ComPort_->addItem(ComPortMenu::DeviceCaption(device), 0);
+        cboSetup_ComPort_->addItem(frmOtherDevice::DeviceCaption(device), 0);
         cboSetup_ComPort_->setItemData(cboSetup_ComPort_->count() - 1,
                                        QString::fromStdString(device.devicePath), kPathRole);
     }

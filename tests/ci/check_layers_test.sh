@@ -25,7 +25,7 @@ cases=(
     "units of a folder in a chain|0||ui/A.h=#include \"ui/B.h\";ui/B.cpp=#include \"ui/C.h\";ui/A.cpp=#include \"ui/C.h\""
     "two units include each other|1|include loop: ui/A ui/B|ui/A.h=#include \"ui/B.h\";ui/B.cpp=#include \"ui/A.h\""
     "loop through three units|1|include loop:|edit/A.h=#include \"edit/B.h\";edit/B.h=#include \"edit/C.h\";edit/C.cpp=#include \"edit/A.h\""
-    "known loop is let through|0||ui/EditCommandsUi.cpp=#include \"ui/frmMain.h\";ui/frmMain.cpp=#include \"ui/EditCommandsUi.h\""
+    "command class includes the window|1|include loop:|ui/EditCommandsUi.cpp=#include \"ui/frmMain.h\";ui/frmMain.cpp=#include \"ui/EditCommandsUi.h\""
 )
 
 for entry in "${cases[@]}"; do

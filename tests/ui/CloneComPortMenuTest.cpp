@@ -28,6 +28,13 @@ protected:
     }
 
     QAction* comEntry(int n) { return MainMenus::entry(window, QStringLiteral("mnuCom"), n); }
+    void OpenMenu() { window.findChild<QMenu*>(QStringLiteral("mnuCom"))->aboutToShow(); }
+    ComPortMenu::PortLister Lister() {
+        return [this] {
+            ++listings;
+            return present;
+        };
+    }
     QStringList Captions(const ComPortMenu& menu) const {
         QStringList captions;
         for (QAction* entry : menu.DeviceEntries())
@@ -42,11 +49,18 @@ protected:
     SerialPortMap ports;
     std::vector<SerialPortEntry> present = {{"/dev/ttyS0", ""},
                                             {"/dev/ttyUSB0", "FT232R USB UART (FTDI)"}};
+    int listings = 0;
 };
 
 TEST_F(CloneComPortMenuTest, ListsThePortsPresentAndTheCurrentDeviceWithTheNumbersTips) {
-    ComPortMenu menu(window, cloneWindow, ports, [this] { return present; });
+    ComPortMenu menu(window, cloneWindow, ports, Lister());
+    // The ports are listed when the menu opens, not while the window starts.
+    EXPECT_EQ(listings, 0);
+    EXPECT_TRUE(menu.DeviceEntries().empty());
+    EXPECT_EQ(comEntry(1)->toolTip(), "COM1: /dev/pts/9");
 
+    OpenMenu();
+    EXPECT_EQ(listings, 1);
     EXPECT_EQ(Captions(menu),
               QStringList({"/dev/ttyS0", "/dev/ttyUSB0  (FT232R USB UART (FTDI))", "/dev/pts/9"}));
     EXPECT_TRUE(menu.DeviceEntries()[2]->isChecked());
@@ -56,13 +70,14 @@ TEST_F(CloneComPortMenuTest, ListsThePortsPresentAndTheCurrentDeviceWithTheNumbe
     EXPECT_EQ(comEntry(1)->text(), "COM &1"); // the entries keep their own captions
 
     present.pop_back();
-    window.findChild<QMenu*>(QStringLiteral("mnuCom"))->aboutToShow();
+    OpenMenu();
     EXPECT_EQ(Captions(menu), QStringList({"/dev/ttyS0", "/dev/pts/9"}));
 }
 
 TEST_F(CloneComPortMenuTest, ChoosingAListedPortMakesItTheDeviceOfTheCurrentNumber) {
     cloneWindow.comPortNo = 3;
-    ComPortMenu menu(window, cloneWindow, ports, [this] { return present; });
+    ComPortMenu menu(window, cloneWindow, ports, Lister());
+    OpenMenu();
     ASSERT_EQ(menu.DeviceEntries().size(), 2u); // COM 3 has no device, so nothing is added
 
     menu.DeviceEntries()[1]->trigger();
@@ -80,7 +95,8 @@ TEST_F(CloneComPortMenuTest, ChoosingAListedPortMakesItTheDeviceOfTheCurrentNumb
 
 TEST_F(CloneComPortMenuTest, OtherDeviceOffersThePresentPortsAndKeepsAChosenPath) {
     cloneWindow.comPortNo = 1;
-    ComPortMenu menu(window, cloneWindow, ports, [this] { return present; });
+    ComPortMenu menu(window, cloneWindow, ports, Lister());
+    OpenMenu();
     QAction* other = window.findChild<QAction*>(QStringLiteral("mnuComOtherDevice"));
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(other->text(), QStringLiteral("Other Device…"));
