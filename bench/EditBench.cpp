@@ -4,9 +4,10 @@
 //   tessarn_edit_bench [runs]
 //
 // With every memory channel in use, reports the median wall time of one Delete on the list
-// "0-99" (the command, which encodes and decodes the whole image) followed by the grid's
-// refresh and a paint of a 1024 x 768 grid (into a pixmap) on the offscreen platform; then the
-// same for Set Field (tone mode) on all 100 rows selected, as one change of the document.
+// "0-99" (one change of the document: the command, then records and image settled) followed by
+// the grid's refresh and a paint of a 1024 x 768 grid (into a pixmap) on the offscreen
+// platform; then the same for Set Field (tone mode) on all 100 rows selected. For each, how
+// many whole passes of encoding and decoding the image one edit cost (goal: one encoding).
 #include "document/TessarnDocument.h"
 #include "edit/ChannelSetField.h"
 #include "edit/EditCommands.h"
@@ -32,6 +33,19 @@ constexpr std::int16_t kMem0 = 6; // tree slot of channels 0–99
 double Median(std::vector<double> times) {
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+// Adds the passes the master made since before to spent.
+void Count(clsRig_Master::CodecPasses& spent, const clsRig_Master::CodecPasses& before,
+           const clsRig_Master& master) {
+    spent.encodes += master.Passes().encodes - before.encodes;
+    spent.decodes += master.Passes().decodes - before.decodes;
+}
+
+void PrintPasses(const char* what, const clsRig_Master::CodecPasses& spent, int runs) {
+    std::printf("one edit (%s): %.1f encodes, %.1f decodes (goal 1 encode)\n", what,
+                static_cast<double>(spent.encodes) / runs,
+                static_cast<double>(spent.decodes) / runs);
 }
 
 } // namespace
@@ -60,32 +74,42 @@ int main(int argc, char** argv) {
     view.resize(1024, 768); // a window's grid: the rows on screen are painted
     view.show();
 
+    TessarnDocument document(master);
     std::vector<double> command;
     std::vector<double> total;
+    clsRig_Master::CodecPasses deletes;
     for (int i = 0; i < runs; ++i) {
-        master.MrChUnit(99).setAppearCh(true); // the list stays full
+        static_cast<void>(document.Change("Fill", [](clsRig_Master& m) {
+            m.MrChUnit(99).setAppearCh(true); // the list stays full
+            return true;
+        }));
+        const clsRig_Master::CodecPasses beforeDelete = master.Passes();
         const auto start = Clock::now();
-        static_cast<void>(EditCommands::Delete(master, {kMem0, 0}));
+        static_cast<void>(document.Change("Delete", [](clsRig_Master& m) {
+            return EditCommands::Delete(m, {kMem0, 0});
+        }));
         const auto commandEnd = Clock::now();
         model.refresh();
         const QPixmap painted = view.viewport()->grab(); // paints the visible cells
         const auto end = Clock::now();
         command.push_back(std::chrono::duration<double, std::milli>(commandEnd - start).count());
         total.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        Count(deletes, beforeDelete, master); // the fill between the deletes is not counted
     }
     std::printf("delete on 0-99: median %.2f ms; with the grid's refresh and paint: median "
                 "%.2f ms over %d runs (target %.0f ms)\n",
                 Median(command), Median(total), runs, kTargetMs);
-
-    TessarnDocument document(master);
+    PrintPasses("delete", deletes, runs);
     view.selectAll();
     const ChannelRows all = ChannelRows::All(kMem0);
     const ChangePlace place{kMem0, all.rows};
     command.clear();
     total.clear();
     int unchanged = 0;
+    clsRig_Master::CodecPasses setFields;
     for (int i = 0; i < runs; ++i) {
         const std::string value = i % 2 == 0 ? "TSQL" : "OFF"; // every run changes all rows
+        const clsRig_Master::CodecPasses beforeSet = master.Passes();
         const auto start = Clock::now();
         const bool changed = document.Change("Set Field", place, [&](clsRig_Master& m) {
             return ChannelSetField::Apply(m, all, EditChForm::kToneMode, value).changed;
@@ -94,6 +118,7 @@ int main(int argc, char** argv) {
         model.refresh();
         const QPixmap painted = view.viewport()->grab();
         const auto end = Clock::now();
+        Count(setFields, beforeSet, master);
         unchanged += changed ? 0 : 1;
         command.push_back(std::chrono::duration<double, std::milli>(commandEnd - start).count());
         total.push_back(std::chrono::duration<double, std::milli>(end - start).count());
@@ -102,5 +127,6 @@ int main(int argc, char** argv) {
                 "paint: median %.2f ms over %d runs (target %.0f ms)%s\n",
                 Median(command), Median(total), runs, kTargetMs,
                 unchanged == 0 ? "" : " (some runs changed nothing!)");
+    PrintPasses("set field", setFields, runs);
     return unchanged == 0 ? 0 : 1;
 }

@@ -44,6 +44,7 @@ public:
     bool CopyEnabledFrom(const clsRig_Ch* source) const;
     void CopyFull(const clsRig_Ch& source);
     void CopyData(const clsRig_Ch& source);
+    bool operator==(const clsRig_Ch&) const = default;
 
     bool Ch_Double_Check(std::int16_t memoryChNo) const;
     bool Bank_Double_Check(std::int16_t bank, std::int16_t bankCh) const;

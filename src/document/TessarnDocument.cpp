@@ -25,12 +25,13 @@ clsZazEeprom& TessarnDocument::Image() {
 
 void TessarnDocument::Reconcile() {
     master_.ReadFromEep();
-    master_.WriteToEep();
+    master_.SettleRecords();
 }
 
+// Every image kept for putting back was one the records agreed with, so decoding it is enough.
 void TessarnDocument::RestoreImage(const clsZazEeprom& image) {
     Image().CopyFrom(image);
-    Reconcile();
+    master_.ReadFromEep();
 }
 
 void TessarnDocument::Notify(DocumentChange what) {
@@ -122,15 +123,13 @@ bool TessarnDocument::Change(const std::string& label,
 
 bool TessarnDocument::Change(const std::string& label, const ChangePlace& place,
                              const std::function<bool(clsRig_Master&)>& edit) {
-    master_.WriteToEep();
     clsZazEeprom before;
     before.CopyFrom(Image());
     if (!edit(master_)) {
         RestoreImage(before);
         return false;
     }
-    master_.WriteToEep();
-    Reconcile();
+    master_.SettleRecords();
     history_.Push(label, before, place);
     master_.Radio().setEditOn(true);
     Notify(DocumentChange::Edited);
@@ -140,9 +139,8 @@ bool TessarnDocument::Change(const std::string& label, const ChangePlace& place,
 bool TessarnDocument::Undo() {
     if (!history_.CanUndo())
         return false;
-    master_.WriteToEep();
     static_cast<void>(history_.Undo(Image()));
-    Reconcile();
+    master_.ReadFromEep();
     master_.Radio().setEditOn(!history_.AtSaved());
     Notify(DocumentChange::Undone);
     return true;
@@ -151,9 +149,8 @@ bool TessarnDocument::Undo() {
 bool TessarnDocument::Redo() {
     if (!history_.CanRedo())
         return false;
-    master_.WriteToEep();
     static_cast<void>(history_.Redo(Image()));
-    Reconcile();
+    master_.ReadFromEep();
     master_.Radio().setEditOn(!history_.AtSaved());
     Notify(DocumentChange::Undone);
     return true;

@@ -17,9 +17,11 @@ class clsRig_Master;
 // master with its radio identity and working image, the file name, the edited flag and the
 // undo history. Front ends never move the image to or from the records themselves.
 //
-// Between operations the records and the working image agree: every operation that puts a
-// new image in place ends by decoding it into the records and encoding them back. A failed
-// operation returns its result code and leaves the document as it was.
+// Between operations the records and the working image agree: the records are exactly what
+// decoding the image gives, and encoding them gives the image. The document alone keeps this:
+// a change settles the records once after its edit (one encoding and one decoding), an image
+// from outside (a file, a read) is decoded and settled, and an image put back from the history
+// is decoded. A failed operation returns its result code and leaves the document as it was.
 class TessarnDocument {
 public:
     // With a model master of its own (its own radio identity); the caller still starts it up.
@@ -66,8 +68,9 @@ public:
     // ---- Changes and their history
 
     // One undoable change called label: `edit` changes the records (or the image through the
-    // settings records) and returns true, after which the image is encoded and decoded again,
-    // the document is edited and the listener is told. Returning false refuses the change:
+    // settings records) and returns true, after which the records are settled into the image
+    // (clsRig_Master::SettleRecords), the document is edited and the listener is told. The
+    // edit itself need not encode or decode the whole image. Returning false refuses the change:
     // image and records are put back exactly, and nothing is recorded.
     bool Change(const std::string& label, const std::function<bool(clsRig_Master&)>& edit);
     // The same, remembering the place of the change for LastUndonePlace.
@@ -107,7 +110,7 @@ public:
     void setListener(IDocumentListener* listener) { listener_ = listener; }
 
 private:
-    // Decodes the working image into the records and encodes them back.
+    // Decodes an image from outside into the records and settles them.
     void Reconcile();
     // The working image becomes image; the records follow it.
     void RestoreImage(const clsZazEeprom& image);

@@ -41,9 +41,6 @@ void Reorder(clsRig_Master& master, std::int16_t node, const std::vector<std::in
             master.ChUnit(node, targets[i]).CopyData(channels[i]);
         }
     }
-    // The image from the records (the bank table rebuilt), then the records from the image.
-    master.WriteToEep();
-    master.ReadFromEep();
 }
 
 // The value a tone sort compares after the tone mode: the tone or code that mode uses.

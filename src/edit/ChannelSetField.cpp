@@ -216,7 +216,6 @@ ChannelSetField::Result ChannelSetField::Apply(clsRig_Master& master, const Chan
         }
     }
     const clsZazEeprom before = master.Radio().eepImage;
-    bool stored = false;
     for (std::size_t i = 0; i < selection.rows.size(); ++i) {
         const ChannelAt at = selection.At(i);
         const std::string caption = ListNames::RowCaption(at.treeIndex, at.row);
@@ -231,10 +230,7 @@ ChannelSetField::Result ChannelSetField::Apply(clsRig_Master& master, const Chan
             result.notTaken.push_back({at.row, caption + ": " + why + "; left as it was"});
             continue;
         }
-        stored = EditCommands::StoreEdit(master, at, edited->first, edited->second) || stored;
-    }
-    if (stored) {
-        EditCommands::Settle(master);
+        static_cast<void>(EditCommands::FinishEdit(master, at, edited->first, edited->second));
     }
     result.changed = !master.Radio().eepImage.IsSameAs(before);
     return result;

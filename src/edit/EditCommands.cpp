@@ -124,15 +124,6 @@ EditCommands::BeginEdit(const clsRig_Master& master, ChannelAt at, std::string& 
 
 bool EditCommands::FinishEdit(clsRig_Master& master, ChannelAt at, const clsRig_Ch& edited,
                               std::int16_t writeChNo) {
-    if (!StoreEdit(master, at, edited, writeChNo)) {
-        return false;
-    }
-    Settle(master);
-    return true;
-}
-
-bool EditCommands::StoreEdit(clsRig_Master& master, ChannelAt at, const clsRig_Ch& edited,
-                             std::int16_t writeChNo) {
     if (!at.Valid()) {
         return false;
     }
@@ -230,9 +221,6 @@ EditCommands::PasteOutcome EditCommands::PasteRows(clsRig_Master& master, Channe
         ++outcome.pasted;
     }
     outcome.changed = outcome.pasted > 0;
-    if (outcome.changed) {
-        Settle(master);
-    }
     return outcome;
 }
 
@@ -246,9 +234,6 @@ bool EditCommands::ClearRows(clsRig_Master& master, const ChannelRows& selection
     bool changed = false;
     for (std::size_t i = 0; i < selection.rows.size(); ++i) {
         changed = ClearOne(master, selection.At(i)) || changed;
-    }
-    if (changed) {
-        Settle(master);
     }
     return changed;
 }
@@ -316,8 +301,6 @@ bool EditCommands::DeleteRows(clsRig_Master& master, const ChannelRows& selectio
             target.setAppearCh(false);
         }
     }
-    master.WriteToEep();
-    Settle(master);
     return true;
 }
 
@@ -335,9 +318,6 @@ bool EditCommands::RemoveFromBank(clsRig_Master& master, const ChannelRows& sele
         master.MrChUnit(holder).setBank_Pure(clsRig_Ch::kNoBank);
         changed = true;
     }
-    if (changed) {
-        Settle(master);
-    }
     return changed;
 }
 
@@ -354,11 +334,5 @@ bool EditCommands::Insert(clsRig_Master& master, ChannelAt at) {
         master.ChUnit(at.treeIndex, i).CopyData(master.ChUnit(at.treeIndex, i - 1));
     }
     master.ChUnit(at.treeIndex, at.row).setAppearCh(false);
-    Settle(master);
     return true;
-}
-
-void EditCommands::Settle(clsRig_Master& master) {
-    master.WriteToEep();
-    master.ReadFromEep();
 }

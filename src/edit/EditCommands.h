@@ -11,10 +11,11 @@
 class clsRig_Master;
 
 // The Edit menu's commands on one row or on a selection of rows of a channel list: which are
-// enabled, and what each does to the model master's records and working image. Each changing
-// command is one call on the master that returns whether it changed anything (so a caller makes
-// it one undoable change), and leaves the image exactly as encoding the records gives it and the
-// records exactly as decoding the image gives them.
+// enabled, and what each does to the model master's records. Each changing command is one call
+// on the master that returns whether it changed anything; it runs inside
+// TessarnDocument::Change, which makes it one undoable change and settles records and image
+// once afterwards. A command changes the records (and at most the image of the rows it
+// stores); it never encodes or decodes the whole image itself.
 //
 // The object holds the clipboard: the copied rows' channels in order (one row is a clipboard of
 // one). It outlives any document loaded into the master (the master itself must outlive the
@@ -94,10 +95,6 @@ public:
     // memory channel the dialog chose (used by bank lists only).
     static bool FinishEdit(clsRig_Master& master, ChannelAt at, const clsRig_Ch& edited,
                            std::int16_t writeChNo);
-    // FinishEdit without encoding and decoding the whole image afterwards, for a command that
-    // stores many rows and then settles once.
-    static bool StoreEdit(clsRig_Master& master, ChannelAt at, const clsRig_Ch& edited,
-                          std::int16_t writeChNo);
 
     // Copies the row's channel (kind and data, never its bank) into the clipboard.
     void Copy(const clsRig_Master& master, ChannelAt at);
@@ -130,11 +127,8 @@ public:
     // Opens a blank row at the position; false (nothing changed) when refused.
     static bool Insert(clsRig_Master& master, ChannelAt at);
 
-    // Encodes every record, then decodes the image again.
-    static void Settle(clsRig_Master& master);
-
 private:
-    // Clear without settling the image; false when the row has nothing to empty.
+    // Clear of one row; false when the row has nothing to empty.
     static bool ClearOne(clsRig_Master& master, ChannelAt at);
 
     std::vector<clsRig_Ch> clipboard_;

@@ -236,6 +236,7 @@ constexpr ListPass kPasses[] = {
 } // namespace
 
 void clsRig_Master::ReadFromEep() {
+    ++passes_.decodes;
     for (const ListPass& pass : kPasses) {
         for (std::int16_t entry = 0; entry < pass.readEntries; ++entry) {
             Get1Ch(ListChUnit(pass.listType, entry), pass.listType, entry);
@@ -244,6 +245,7 @@ void clsRig_Master::ReadFromEep() {
 }
 
 void clsRig_Master::WriteToEep() {
+    ++passes_.encodes;
     Init_Bank();
     for (const ListPass& pass : kPasses) {
         for (std::int16_t entry = 0; entry < pass.writeEntries; ++entry) {
@@ -251,6 +253,22 @@ void clsRig_Master::WriteToEep() {
         }
     }
     radio_.Eep_InitBlock(MemoryMap::kMarker, MemoryMap::kMarkerLength);
+}
+
+void clsRig_Master::SettleRecords() {
+    WriteToEep();
+    ++passes_.decodes;
+    for (const ListPass& pass : kPasses) {
+        for (std::int16_t entry = 0; entry < pass.readEntries; ++entry) {
+            clsRig_Ch& record = ListChUnit(pass.listType, entry);
+            const clsRig_Ch encoded = record;
+            Get1Ch(record, pass.listType, entry);
+            if (entry < pass.writeEntries && !(record == encoded)) {
+                Set1Ch(record, pass.listType, entry);
+                Get1Ch(record, pass.listType, entry);
+            }
+        }
+    }
 }
 
 // ---- TV presets

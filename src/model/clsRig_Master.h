@@ -140,6 +140,18 @@ public:
     // Rebuilds the bank table while encoding every list in that order (memory 0–499; the
     // lower channel number wins a contested bank slot), then restores the format marker.
     void WriteToEep();
+    // Brings records and image into agreement after the records changed: encodes every list
+    // (WriteToEep), then decodes them again; a record the decoding repaired is encoded and
+    // decoded once more on its own, so that afterwards the records are exactly what decoding
+    // the image gives and encoding them gives the image. One encoding and one decoding pass.
+    void SettleRecords();
+
+    // How many whole passes of encoding and decoding the lists the master has made.
+    struct CodecPasses {
+        std::int64_t encodes = 0;
+        std::int64_t decodes = 0;
+    };
+    const CodecPasses& Passes() const { return passes_; }
 
     void Init_Bank() { banks_.Init_Bank(); }
     std::int16_t Bank_Used(std::int16_t bank, std::int16_t slot) const override {
@@ -185,6 +197,7 @@ private:
     std::string fileSaveReason_;
     clsRig_Matrix matrix_;
     BankTable banks_;
+    CodecPasses passes_;
     ChannelContext context_;
     ChannelCodec codec_;
     clsRig_Common common_;

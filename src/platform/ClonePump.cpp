@@ -19,11 +19,13 @@ ClonePump::ClonePump(QtSerialLink& link, ClonePort& port, clsZazKln3Sequence& se
 }
 
 void ClonePump::start() {
+    static_cast<void>(slice_.Apply());
     timer_.start();
 }
 
 void ClonePump::stop() {
     timer_.stop();
+    slice_.Restore();
 }
 
 void ClonePump::Tick() {

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "platform/ShortTimeSlice.h"
+
 #include <QObject>
 #include <QTimer>
 
@@ -16,6 +18,9 @@ class clsZazKln3Sequence;
 //
 // After each tick the port learns how many bytes the driver awaits, so that a frame coming in
 // byte by byte does not wake the loop once a byte.
+//
+// While it runs, its thread asks for short time slices (ShortTimeSlice), so that the next
+// packet of a write leaves as soon as the echo of the last one is complete on a busy machine.
 //
 // Everything runs on the thread of the event loop; nothing here blocks. The window and the
 // command-line clone verbs both drive their clone operations with it.
@@ -53,4 +58,5 @@ private:
     ICloneErrorReport* report_ = nullptr;
     QTimer timer_;
     bool inTick_ = false;
+    ShortTimeSlice slice_;
 };

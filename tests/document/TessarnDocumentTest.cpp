@@ -162,6 +162,25 @@ TEST_F(DocumentTest, AcceptedChangeLeavesRecordsAndImageAgreeing) {
     EXPECT_EQ(listener.seen, Changes{DocumentChange::Edited});
 }
 
+// One change encodes the records once and decodes them once, and leaves them exactly what
+// decoding the image gives: channel 21 loses the bank slot channel 20 took first.
+TEST_F(DocumentTest, ChangeSettlesRecordsAndImageInOnePassEachWay) {
+    const clsRig_Master::CodecPasses before = document.Master().Passes();
+    ASSERT_TRUE(document.Change("Both", [](clsRig_Master& master) {
+        for (const std::int16_t n : {20, 21}) {
+            PutChannel(master, n, k2mBase + n * kStep);
+            master.MrChUnit(n).setBank_Pure(0);
+        }
+        return true;
+    }));
+
+    EXPECT_EQ(document.Master().Passes().encodes - before.encodes, 1);
+    EXPECT_EQ(document.Master().Passes().decodes - before.decodes, 1);
+    EXPECT_EQ(document.Master().MrChUnit(20).Bank_Pure(), 0);
+    EXPECT_EQ(document.Master().MrChUnit(21).Bank_Pure(), 18);
+    EXPECT_EQ(image(), Reencoded(image()));
+}
+
 TEST_F(DocumentTest, RefusedChangeRollsImageAndRecordsBackExactly) {
     ASSERT_TRUE(ChangeChannel(5, k2mBase));
     document.setEdited(false);

@@ -79,8 +79,9 @@ TEST_F(ChannelOrderTest, MoveSwapsWithTheNeighbourAndRefusesTheEdge) {
     for (const auto& c : cases) {
         StartVersion(1);
         Put({1, 2, 3, 4, 5});
-        const auto moved =
-            ChannelOrder::MoveRows(master, ChannelRows::Of(Node::kMem0, c.rows), c.direction);
+        const auto moved = InChange([&](clsRig_Master& m) {
+            return ChannelOrder::MoveRows(m, ChannelRows::Of(Node::kMem0, c.rows), c.direction);
+        });
         ASSERT_EQ(moved.has_value(), c.moved.has_value()) << c.what;
         if (moved) {
             EXPECT_EQ(moved->rows, *c.moved) << c.what;
@@ -105,23 +106,26 @@ TEST_F(ChannelOrderTest, MoveRefusesTheListEndsAndFixedRows) {
     EXPECT_FALSE(
         ChannelOrder::MoveRefused(master, ChannelRows::Of(Node::kScanEdge, {2}), Direction::Down));
     EXPECT_TRUE(ChannelOrder::MoveRefused(master, {}, Direction::Down));
-    EXPECT_FALSE(
-        ChannelOrder::MoveRows(master, ChannelRows::Of(Node::kMem0, {99}), Direction::Down));
+    EXPECT_FALSE(InChange([&](clsRig_Master& m) {
+        return ChannelOrder::MoveRows(m, ChannelRows::Of(Node::kMem0, {99}), Direction::Down);
+    }));
     EXPECT_EQ(Image(), before);
 }
 
 TEST_F(ChannelOrderTest, MoveInABankListMovesTheSlots) {
     PutMemory(40, k145, 0, 3);
     PutMemory(41, k145 + kStep, 0, 4);
-    const auto moved =
-        ChannelOrder::MoveRows(master, ChannelRows::Of(Node::kBankA, {3}), Direction::Down);
+    const auto moved = InChange([&](clsRig_Master& m) {
+        return ChannelOrder::MoveRows(m, ChannelRows::Of(Node::kBankA, {3}), Direction::Down);
+    });
     ASSERT_TRUE(moved.has_value());
     EXPECT_EQ(moved->rows, std::vector<std::int16_t>{4});
     EXPECT_EQ(master.Bank_Used(0, 4), 40);
     EXPECT_EQ(master.Bank_Used(0, 3), 41);
     EXPECT_EQ(master.MrChUnit(40).FreqOp_Pure(), k145); // the channels stay where they are
-    ASSERT_TRUE(
-        ChannelOrder::MoveRows(master, ChannelRows::Of(Node::kBankA, {4}), Direction::Down));
+    ASSERT_TRUE(InChange([&](clsRig_Master& m) {
+        return ChannelOrder::MoveRows(m, ChannelRows::Of(Node::kBankA, {4}), Direction::Down);
+    }));
     EXPECT_EQ(master.Bank_Used(0, 5), 40);
     EXPECT_EQ(master.Bank_Used(0, 4), 500);
     ExpectImageSettled();
@@ -152,7 +156,9 @@ TEST_F(ChannelOrderTest, SortOrdersTheRowsByTheKey) {
     for (const auto& c : cases) {
         StartVersion(1);
         Put({4, 0, 1, 5, 2, 3, 0, 7}, "E?DBCA?X");
-        EXPECT_EQ(ChannelOrder::SortRows(master, ChannelRows::Of(Node::kMem0, c.rows), c.key),
+        EXPECT_EQ(InChange([&](clsRig_Master& m) {
+                      return ChannelOrder::SortRows(m, ChannelRows::Of(Node::kMem0, c.rows), c.key);
+                  }),
                   c.changed)
             << c.what;
         EXPECT_EQ(Numbers(8), c.expected) << c.what;
@@ -174,7 +180,9 @@ TEST_F(ChannelOrderTest, SortByToneGroupsTheModesThenTheirTones) {
         c.setCtcssToneNo_Pure(tones[ch].ctcss);
         Settle();
     }
-    ASSERT_TRUE(ChannelOrder::SortRows(master, ChannelRows::Of(Node::kMem0, {0}), SortKey::Tone));
+    ASSERT_TRUE(InChange([&](clsRig_Master& m) {
+        return ChannelOrder::SortRows(m, ChannelRows::Of(Node::kMem0, {0}), SortKey::Tone);
+    }));
     EXPECT_EQ(Numbers(5), (std::vector<int>{1, 4, 2, 3, 0}));
 }
 
@@ -182,8 +190,9 @@ TEST_F(ChannelOrderTest, SortInABankListReordersTheSlots) {
     PutMemory(7, k145 + 3 * kStep, 1, 0);
     PutMemory(8, k145 + 1 * kStep, 1, 1);
     PutMemory(9, k145 + 2 * kStep, 1, 2);
-    ASSERT_TRUE(
-        ChannelOrder::SortRows(master, ChannelRows::Of(Node::kBankB, {0}), SortKey::Frequency));
+    ASSERT_TRUE(InChange([&](clsRig_Master& m) {
+        return ChannelOrder::SortRows(m, ChannelRows::Of(Node::kBankB, {0}), SortKey::Frequency);
+    }));
     EXPECT_EQ(master.Bank_Used(1, 0), 8);
     EXPECT_EQ(master.Bank_Used(1, 1), 9);
     EXPECT_EQ(master.Bank_Used(1, 2), 7);

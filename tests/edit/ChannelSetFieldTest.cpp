@@ -72,8 +72,10 @@ TEST_F(ChannelSetFieldTest, EveryChannelInUseTakesTheValueOrIsReported) {
         StartVersion(1);
         SetUp();
         const ByteString before = Image();
-        const ChannelSetField::Result result =
-            ChannelSetField::Apply(master, ChannelRows::Of(Node::kMem0, {1, 2, 3}), c.assignments);
+        const ChannelSetField::Result result = InChange([&](clsRig_Master& m) {
+            return ChannelSetField::Apply(m, ChannelRows::Of(Node::kMem0, {1, 2, 3}),
+                                          c.assignments);
+        });
         EXPECT_EQ(result.refusal, "") << c.what;
         EXPECT_EQ(result.changed, c.changed) << c.what;
         EXPECT_EQ(result.changed, Image() != before) << c.what;
@@ -84,13 +86,14 @@ TEST_F(ChannelSetFieldTest, EveryChannelInUseTakesTheValueOrIsReported) {
 }
 
 TEST_F(ChannelSetFieldTest, StoredValuesAreTheDialogs) {
-    ASSERT_TRUE(ChannelSetField::Apply(master, ChannelRows::Of(Node::kMem0, {1, 3}),
-                                       {{F::kToneMode, "TSQL"},
-                                        {F::kCtcssToneNo, "88.5"},
-                                        {F::kDupDir, "+Dup"},
-                                        {F::kFreqDup, "0.6"},
-                                        {F::kTuningStep, "25k"}})
-                    .changed);
+    ASSERT_TRUE(InChange([&](clsRig_Master& m) {
+                    return ChannelSetField::Apply(m, ChannelRows::Of(Node::kMem0, {1, 3}),
+                                                  {{F::kToneMode, "TSQL"},
+                                                   {F::kCtcssToneNo, "88.5"},
+                                                   {F::kDupDir, "+Dup"},
+                                                   {F::kFreqDup, "0.6"},
+                                                   {F::kTuningStep, "25k"}});
+                }).changed);
     for (const std::int16_t ch : {1, 3}) {
         const clsRig_Ch& c = master.MrChUnit(ch);
         EXPECT_EQ(c.ToneMode_Pure(), 2) << ch;
@@ -106,8 +109,9 @@ TEST_F(ChannelSetFieldTest, StoredValuesAreTheDialogs) {
 TEST_F(ChannelSetFieldTest, ChannelsJoiningABankTakeFreeSlots) {
     PutMemory(4, k145, 0, 1); // bank A slots 0 and 1 are taken
     PutMemory(5, k433);
-    const auto result =
-        ChannelSetField::Apply(master, ChannelRows::Of(Node::kMem0, {1, 3, 4, 5}), F::kBank, "A");
+    const auto result = InChange([&](clsRig_Master& m) {
+        return ChannelSetField::Apply(m, ChannelRows::Of(Node::kMem0, {1, 3, 4, 5}), F::kBank, "A");
+    });
     EXPECT_TRUE(result.changed);
     EXPECT_TRUE(result.notTaken.empty());
     EXPECT_EQ(master.Bank_Used(0, 2), 1);
@@ -117,8 +121,9 @@ TEST_F(ChannelSetFieldTest, ChannelsJoiningABankTakeFreeSlots) {
     EXPECT_EQ(master.Bank_Used(1, 5), 500);
 
     ASSERT_TRUE(
-        ChannelSetField::Apply(master, ChannelRows::Of(Node::kMem0, {1, 3}), F::kBank, "OFF")
-            .changed);
+        InChange([&](clsRig_Master& m) {
+            return ChannelSetField::Apply(m, ChannelRows::Of(Node::kMem0, {1, 3}), F::kBank, "OFF");
+        }).changed);
     EXPECT_EQ(master.MrChUnit(1).Bank_Pure(), kNoBank);
     EXPECT_EQ(master.Bank_Used(0, 2), 500);
     ExpectImageSettled();
@@ -132,8 +137,9 @@ TEST_F(ChannelSetFieldTest, AFullBankIsReportedPerChannel) {
         master.MrChUnit(ch).setBankCh_Pure(static_cast<std::int16_t>(ch - 100));
     }
     Settle();
-    const auto result =
-        ChannelSetField::Apply(master, ChannelRows::Of(Node::kMem0, {1}), F::kBank, "C");
+    const auto result = InChange([&](clsRig_Master& m) {
+        return ChannelSetField::Apply(m, ChannelRows::Of(Node::kMem0, {1}), F::kBank, "C");
+    });
     EXPECT_FALSE(result.changed);
     EXPECT_EQ(Texts(result), Strings{"Memory 001: bank C has no free channel; left as it was"});
 }
@@ -165,7 +171,8 @@ TEST_F(ChannelSetFieldTest, RefusedWithoutTouchingAnything) {
     };
     for (const auto& c : cases) {
         const ByteString before = Image();
-        const auto result = ChannelSetField::Apply(master, c.rows, {c.assignment});
+        const auto result = InChange(
+            [&](clsRig_Master& m) { return ChannelSetField::Apply(m, c.rows, {c.assignment}); });
         EXPECT_EQ(result.refusal, c.refusal) << c.what;
         EXPECT_FALSE(result.changed) << c.what;
         EXPECT_TRUE(result.notTaken.empty()) << c.what;
@@ -174,9 +181,10 @@ TEST_F(ChannelSetFieldTest, RefusedWithoutTouchingAnything) {
 }
 
 TEST_F(ChannelSetFieldTest, BankRowsSetTheMemoryChannel) {
-    ASSERT_TRUE(
-        ChannelSetField::Apply(master, ChannelRows::Of(Node::kBankB, {4, 5}), F::kSkipM, "Memory")
-            .changed);
+    ASSERT_TRUE(InChange([&](clsRig_Master& m) {
+                    return ChannelSetField::Apply(m, ChannelRows::Of(Node::kBankB, {4, 5}),
+                                                  F::kSkipM, "Memory");
+                }).changed);
     EXPECT_EQ(master.MrChUnit(3).SkipM_Pure(), 1);
     EXPECT_EQ(master.Bank_Used(1, 5), 3);
     ExpectImageSettled();

@@ -81,7 +81,9 @@ TEST_F(EditCommandsTest, DeleteClosesTheGapInsideTheBlockOnly) {
     for (std::int16_t ch : {100, 101, 102, 199, 200}) {
         PutMemory(ch, k145 + 10000 * (ch - 100));
     }
-    ASSERT_TRUE(EditCommands::Delete(master, {Node::kMem1, 0}));
+    ASSERT_TRUE(InChange([&](clsRig_Master& m) {
+        return EditCommands::Delete(m, {Node::kMem1, 0});
+    }));
     EXPECT_EQ(Freq(100), k145 + 10000);
     EXPECT_EQ(Freq(101), k145 + 20000);
     EXPECT_FALSE(InUse(102));
@@ -95,7 +97,9 @@ TEST_F(EditCommandsTest, DeleteAtTheLastRowOnlyEmptiesIt) {
     PutMemory(198, k145);
     PutMemory(199, k146);
     PutMemory(200, k147);
-    ASSERT_TRUE(EditCommands::Delete(master, {Node::kMem1, 99}));
+    ASSERT_TRUE(InChange([&](clsRig_Master& m) {
+        return EditCommands::Delete(m, {Node::kMem1, 99});
+    }));
     EXPECT_EQ(Freq(198), k145);
     EXPECT_FALSE(InUse(199));
     EXPECT_EQ(Freq(200), k147);
@@ -104,7 +108,9 @@ TEST_F(EditCommandsTest, DeleteAtTheLastRowOnlyEmptiesIt) {
 TEST_F(EditCommandsTest, DeleteCarriesTheBankSlotWithTheChannel) {
     PutMemory(10, k145);
     PutMemory(11, k146, 2, 7);
-    ASSERT_TRUE(EditCommands::Delete(master, {Node::kMem0, 10}));
+    ASSERT_TRUE(InChange([&](clsRig_Master& m) {
+        return EditCommands::Delete(m, {Node::kMem0, 10});
+    }));
     EXPECT_EQ(master.Bank_Used(2, 7), 10);
     EXPECT_EQ(master.MrChUnit(10).Bank_Pure(), 2);
     ExpectImageSettled();
@@ -115,7 +121,9 @@ TEST_F(EditCommandsTest, InsertAtZeroOfTheSecondBlockShiftsItDown) {
         PutMemory(ch, k145 + 10000 * (ch - 98));
     }
     ASSERT_FALSE(EditCommands::InsertRefused(master, {Node::kMem1, 0}));
-    ASSERT_TRUE(EditCommands::Insert(master, {Node::kMem1, 0}));
+    ASSERT_TRUE(InChange([&](clsRig_Master& m) {
+        return EditCommands::Insert(m, {Node::kMem1, 0});
+    }));
     EXPECT_EQ(Freq(99), k145 + 10000);
     EXPECT_FALSE(InUse(100));
     EXPECT_EQ(Freq(101), k145 + 20000);
@@ -129,7 +137,9 @@ TEST_F(EditCommandsTest, InsertIsRefusedWhileTheLastRowIsInUse) {
     PutMemory(199, k146);
     const ByteString before = Image();
     EXPECT_TRUE(EditCommands::InsertRefused(master, {Node::kMem1, 0}));
-    EXPECT_FALSE(EditCommands::Insert(master, {Node::kMem1, 0}));
+    EXPECT_FALSE(InChange([&](clsRig_Master& m) {
+        return EditCommands::Insert(m, {Node::kMem1, 0});
+    }));
     EXPECT_EQ(Image(), before);
     EXPECT_EQ(Freq(100), k145);
 }
@@ -143,7 +153,7 @@ TEST_F(EditCommandsTest, PasteAsksOnlyOntoAChannelInUse) {
 TEST_F(EditCommandsTest, CopyToAnotherBlockNeverCarriesTheBank) {
     PutMemory(5, k145, 0, 3, "REPT");
     commands.Copy(master, {Node::kMem0, 5});
-    ASSERT_TRUE(commands.Paste(master, {Node::kMem2, 7}));
+    ASSERT_TRUE(InChange([&](clsRig_Master& m) { return commands.Paste(m, {Node::kMem2, 7}); }));
     const clsRig_Ch& pasted = master.MrChUnit(207);
     EXPECT_EQ(pasted.FreqOp_Pure(), k145);
     EXPECT_EQ(pasted.Name(), "REPT");
@@ -159,7 +169,7 @@ TEST_F(EditCommandsTest, PastedScanEdgeDoesNotLandInBankA) {
     Settle();
     ASSERT_EQ(master.ScanEdgeChUnit(4).Bank_Pure(), 0); // reads as bank A while in use
     commands.Copy(master, {Node::kScanEdge, 4});
-    ASSERT_TRUE(commands.Paste(master, {Node::kMem0, 0}));
+    ASSERT_TRUE(InChange([&](clsRig_Master& m) { return commands.Paste(m, {Node::kMem0, 0}); }));
     EXPECT_EQ(master.MrChUnit(0).FreqOp_Pure(), k433);
     EXPECT_EQ(master.MrChUnit(0).Bank_Pure(), kNoBank);
     EXPECT_EQ(master.Bank_Used(0, 0), 500);
@@ -169,13 +179,15 @@ TEST_F(EditCommandsTest, ClipboardOutlivesANewImage) {
     PutMemory(5, k145);
     commands.Copy(master, {Node::kMem0, 5});
     master.Init_MakeInitial();
-    ASSERT_TRUE(commands.Paste(master, {Node::kMem0, 6}));
+    ASSERT_TRUE(InChange([&](clsRig_Master& m) { return commands.Paste(m, {Node::kMem0, 6}); }));
     EXPECT_EQ(Freq(6), k145);
 }
 
 TEST_F(EditCommandsTest, ClearOfABankRowEmptiesTheMemoryChannel) {
     PutMemory(42, k145, 1, 5);
-    ASSERT_TRUE(EditCommands::Clear(master, {Node::kBankB, 5}));
+    ASSERT_TRUE(InChange([&](clsRig_Master& m) {
+        return EditCommands::Clear(m, {Node::kBankB, 5});
+    }));
     EXPECT_FALSE(InUse(42));
     EXPECT_EQ(master.Bank_Used(1, 5), 500);
     EXPECT_FALSE(master.ChUnit(Node::kBankB, 5).AppearCh());
@@ -184,16 +196,24 @@ TEST_F(EditCommandsTest, ClearOfABankRowEmptiesTheMemoryChannel) {
 
 TEST_F(EditCommandsTest, ClearOfAMemoryRowFreesItsBankSlot) {
     PutMemory(42, k145, 1, 5);
-    ASSERT_TRUE(EditCommands::Clear(master, {Node::kMem0, 42}));
+    ASSERT_TRUE(InChange([&](clsRig_Master& m) {
+        return EditCommands::Clear(m, {Node::kMem0, 42});
+    }));
     EXPECT_FALSE(InUse(42));
     EXPECT_EQ(master.Bank_Used(1, 5), 500);
 }
 
 TEST_F(EditCommandsTest, VfoRowsAreNeverClearedDeletedOrInserted) {
     const ByteString before = Image();
-    EXPECT_FALSE(EditCommands::Clear(master, {Node::kVfoA, 2}));
-    EXPECT_FALSE(EditCommands::Delete(master, {Node::kVfoA, 2}));
-    EXPECT_FALSE(EditCommands::Insert(master, {Node::kVfoA, 2}));
+    EXPECT_FALSE(InChange([&](clsRig_Master& m) {
+        return EditCommands::Clear(m, {Node::kVfoA, 2});
+    }));
+    EXPECT_FALSE(InChange([&](clsRig_Master& m) {
+        return EditCommands::Delete(m, {Node::kVfoA, 2});
+    }));
+    EXPECT_FALSE(InChange([&](clsRig_Master& m) {
+        return EditCommands::Insert(m, {Node::kVfoA, 2});
+    }));
     EXPECT_EQ(Image(), before);
 }
 
@@ -211,7 +231,9 @@ TEST_F(EditCommandsTest, EditOfAFreeBankSlotProposesTheFirstFreeChannel) {
     clsRig_Ch edited = session->workCopy;
     edited.setAppearCh(true);
     edited.setFreqOp_Pure(k147);
-    ASSERT_TRUE(EditCommands::FinishEdit(master, {Node::kBankA, 4}, edited, 2));
+    ASSERT_TRUE(InChange([&](clsRig_Master& m) {
+        return EditCommands::FinishEdit(m, {Node::kBankA, 4}, edited, 2);
+    }));
     EXPECT_EQ(Freq(2), k147);
     EXPECT_EQ(master.Bank_Used(0, 4), 2);
     EXPECT_EQ(master.MrChUnit(2).BankCh_Pure(), 4);
@@ -236,7 +258,9 @@ TEST_F(EditCommandsTest, MovingABankSlotToAnotherChannelLeavesOneHolder) {
     std::string refusal;
     const auto session = EditCommands::BeginEdit(master, {Node::kBankA, 9}, refusal);
     ASSERT_TRUE(session.has_value());
-    ASSERT_TRUE(EditCommands::FinishEdit(master, {Node::kBankA, 9}, session->workCopy, 8));
+    ASSERT_TRUE(InChange([&](clsRig_Master& m) {
+        return EditCommands::FinishEdit(m, {Node::kBankA, 9}, session->workCopy, 8);
+    }));
     EXPECT_EQ(master.Bank_Used(0, 9), 8);
     EXPECT_EQ(Freq(8), k145);
     EXPECT_TRUE(InUse(3));
@@ -246,14 +270,18 @@ TEST_F(EditCommandsTest, MovingABankSlotToAnotherChannelLeavesOneHolder) {
 
 TEST_F(EditCommandsTest, EmptiedChannelComesBackOutsideBankA) {
     PutMemory(0, k145);
-    ASSERT_TRUE(EditCommands::Clear(master, {Node::kMem0, 0}));
+    ASSERT_TRUE(InChange([&](clsRig_Master& m) {
+        return EditCommands::Clear(m, {Node::kMem0, 0});
+    }));
     std::string refusal;
     const auto session = EditCommands::BeginEdit(master, {Node::kMem0, 0}, refusal);
     ASSERT_TRUE(session.has_value());
     clsRig_Ch edited = session->workCopy;
     edited.setAppearCh(true);
     edited.setFreqOp_Pure(k146);
-    ASSERT_TRUE(EditCommands::FinishEdit(master, {Node::kMem0, 0}, edited, 0));
+    ASSERT_TRUE(InChange([&](clsRig_Master& m) {
+        return EditCommands::FinishEdit(m, {Node::kMem0, 0}, edited, 0);
+    }));
     EXPECT_EQ(master.MrChUnit(0).Bank_Pure(), kNoBank);
     EXPECT_EQ(master.Bank_Used(0, 0), 500);
 }
@@ -300,7 +328,7 @@ TEST_F(EditCommandsTest, EveryCommandLeavesTheImageSettled) {
         PutMemory(3, k147, 0, 2); // loses the contested slot to channel 2
         EditCommands local;
         local.Copy(master, {Node::kMem0, 1});
-        EXPECT_TRUE(c.run(master, local)) << c.what;
+        EXPECT_TRUE(InChange([&](clsRig_Master& m) { return c.run(m, local); })) << c.what;
         SCOPED_TRACE(c.what);
         ExpectImageSettled();
     }

@@ -2,8 +2,9 @@
 #pragma once
 #include "MasterFixture.h"
 
-#include "edit/ChannelAt.h"
 #include "base/ChListType.h"
+#include "document/TessarnDocument.h"
+#include "edit/ChannelAt.h"
 
 #include <cstdint>
 
@@ -25,7 +26,20 @@ class EditTest : public MasterTest {
 protected:
     static constexpr std::int16_t kNoBank = 18;
 
+    TessarnDocument document{master};
+
     void SetUp() override { StartVersion(1); }
+
+    // Runs a command as the front ends do, as one change of the document (which settles records
+    // and image afterwards); returns what the command returned.
+    template <class Command> auto InChange(Command command) {
+        decltype(command(master)) result{};
+        static_cast<void>(document.Change("Edit", [&](clsRig_Master& m) {
+            result = command(m);
+            return true;
+        }));
+        return result;
+    }
 
     // The factory image of the version with every memory channel empty.
     void StartVersion(std::int16_t version) {

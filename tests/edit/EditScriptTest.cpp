@@ -37,7 +37,8 @@ TEST_F(EditScriptTest, ScriptOfSeveralOperationsRunsInOrder) {
         "edit bank-C 0 freq=146.0",
     };
     for (const std::string& line : lines) {
-        const EditScript::Result result = script.Run(master, line);
+        const EditScript::Result result =
+            InChange([&](clsRig_Master& m) { return script.Run(m, line); });
         EXPECT_EQ(result.outcome, Outcome::Done) << line << ": " << result.message;
     }
     const clsRig_Ch& moved = master.MrChUnit(4);
@@ -107,7 +108,8 @@ TEST_F(EditScriptTest, RefusedAndBadLinesChangeNothing) {
     };
     const ByteString before = Image();
     for (const Case& c : cases) {
-        const EditScript::Result result = script.Run(master, c.line);
+        const EditScript::Result result =
+            InChange([&](clsRig_Master& m) { return script.Run(m, c.line); });
         EXPECT_EQ(result.outcome, c.outcome) << c.line;
         EXPECT_EQ(result.message, c.message) << c.line;
         EXPECT_EQ(Image(), before) << c.line;
@@ -130,7 +132,8 @@ TEST_F(EditScriptTest, RowsRunTheSelectionCommands) {
         {"unbank bank-A 5", {}},
     };
     for (const auto& l : lines) {
-        const EditScript::Result result = script.Run(master, l.line);
+        const EditScript::Result result =
+            InChange([&](clsRig_Master& m) { return script.Run(m, l.line); });
         EXPECT_EQ(result.outcome, Outcome::Done) << l.line << ": " << result.message;
         EXPECT_EQ(result.notes, l.notes) << l.line;
     }
@@ -142,14 +145,17 @@ TEST_F(EditScriptTest, RowsRunTheSelectionCommands) {
     EXPECT_EQ(master.MrChUnit(0).ToneMode_Pure(), 0); // 4 was not selected for the set
     EXPECT_EQ(master.MrChUnit(1).Bank_Pure(), kNoBank);
     EXPECT_FALSE(master.MrChUnit(3).AppearCh());
-    EXPECT_EQ(script.Run(master, "delete mem-0 0,2").outcome, Outcome::Done);
+    EXPECT_EQ(InChange([&](clsRig_Master& m) { return script.Run(m, "delete mem-0 0,2"); }).outcome,
+              Outcome::Done);
     EXPECT_EQ(master.MrChUnit(0).Name(), "A");
     EXPECT_FALSE(master.MrChUnit(1).AppearCh());
 }
 
 TEST_F(EditScriptTest, EmptyFrequencyEmptiesAChannel) {
     PutMemory(3, 14600000, 0, 5);
-    EXPECT_EQ(script.Run(master, "edit mem-0 3 freq=").outcome, Outcome::Done);
+    EXPECT_EQ(
+        InChange([&](clsRig_Master& m) { return script.Run(m, "edit mem-0 3 freq="); }).outcome,
+        Outcome::Done);
     EXPECT_FALSE(master.MrChUnit(3).AppearCh());
     EXPECT_EQ(master.Bank_Used(0, 5), 500);
 }
@@ -157,16 +163,19 @@ TEST_F(EditScriptTest, EmptyFrequencyEmptiesAChannel) {
 // A bank slot's memory channel read by the dialog's rule is stored, with a note of what was
 // read; typed names count characters and fold accents.
 TEST_F(EditScriptTest, ReadNumbersAreNotedAndNamesFolded) {
-    const EditScript::Result result =
-        script.Run(master, "edit bank-A 1 freq=145.6 selectch=1234 name=\xC3\x9C"
-                           "ber\xE2\x80\x93"
-                           "Caf\xC3\xA9");
+    const EditScript::Result result = InChange([&](clsRig_Master& m) {
+        return script.Run(m, "edit bank-A 1 freq=145.6 selectch=1234 name=\xC3\x9C"
+                             "ber\xE2\x80\x93"
+                             "Caf\xC3\xA9");
+    });
     EXPECT_EQ(result.outcome, Outcome::Done) << result.message;
     EXPECT_EQ(result.notes, std::vector<std::string>{"selectch \"1234\" is read as 234."});
     EXPECT_EQ(master.Bank_Used(0, 1), 234);
     EXPECT_EQ(master.MrChUnit(234).Name(), "UBER-C");
 
-    EXPECT_TRUE(script.Run(master, "edit bank-A 2 freq=145.7 selectch=235").notes.empty());
+    EXPECT_TRUE(InChange([&](clsRig_Master& m) {
+                    return script.Run(m, "edit bank-A 2 freq=145.7 selectch=235");
+                }).notes.empty());
 }
 
 } // namespace

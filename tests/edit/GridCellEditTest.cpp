@@ -113,20 +113,20 @@ TEST_F(GridCellEditTest, SetRunsTheDialogsRulesAndStoresWhatTheyAccept) {
 TEST_F(GridCellEditTest, StoredCellsReachTheRecordsAndDuplicatesAreRefused) {
     GridCellEdit name(master, {Node::kMem0, 7}, GridItem::kName);
     ASSERT_EQ(name.Set("simplex2"), Outcome::Stored);
-    ASSERT_TRUE(name.Store(master));
+    ASSERT_TRUE(InChange([&](clsRig_Master& m) { return name.Store(m); }));
     EXPECT_EQ(master.MrChUnit(7).Name(), "SIMPLE");
     EXPECT_EQ(master.MrChUnit(7).FreqOp_Pure(), k146) << "the other fields stay";
 
     GridCellEdit bank(master, {Node::kMem0, 7}, GridItem::kBank);
     ASSERT_EQ(bank.Set("A"), Outcome::Stored);
-    ASSERT_TRUE(bank.Store(master));
+    ASSERT_TRUE(InChange([&](clsRig_Master& m) { return bank.Store(m); }));
     GridCellEdit slot(master, {Node::kMem0, 7}, GridItem::kBankCh);
     EXPECT_EQ(slot.Set("5"), Outcome::Refused);
     EXPECT_EQ(slot.Message(), "Bank:A - CH:5  is used.\r\n\r\n");
 
     GridCellEdit emptied(master, {Node::kMem0, 3}, GridItem::kFrequency);
     ASSERT_EQ(emptied.Set(""), Outcome::Emptied);
-    ASSERT_TRUE(emptied.Store(master));
+    ASSERT_TRUE(InChange([&](clsRig_Master& m) { return emptied.Store(m); }));
     EXPECT_FALSE(master.MrChUnit(3).AppearCh());
     EXPECT_EQ(master.Bank_Used(0, 5), 500) << "the emptied channel left its bank slot";
     ExpectImageSettled();

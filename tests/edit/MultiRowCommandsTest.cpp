@@ -59,7 +59,8 @@ TEST_F(MultiRowTest, PasteFillsFromTheRowDownAndSaysWhatDidNotFit) {
         ASSERT_EQ(commands.ClipboardRows(), 4);
         const ByteString firstEdge = Bytes(kScanEdge + 16, 16);
         EXPECT_EQ(commands.PasteRowsNotFitting(c.at), c.notFitting) << c.what;
-        const EditCommands::PasteOutcome outcome = commands.PasteRows(master, c.at);
+        const EditCommands::PasteOutcome outcome =
+            InChange([&](clsRig_Master& m) { return commands.PasteRows(m, c.at); });
         EXPECT_TRUE(outcome.changed) << c.what;
         EXPECT_EQ(outcome.pasted, c.pasted) << c.what;
         EXPECT_EQ(outcome.skipped, c.skipped) << c.what;
@@ -98,8 +99,12 @@ TEST_F(MultiRowTest, PasteOfAnotherKindChangesNothing) {
     PutNumbered(0, {1, 2});
     commands.CopyRows(master, ChannelRows::Of(Node::kMem0, {0, 1}));
     const ByteString before = Image();
-    EXPECT_FALSE(commands.PasteRows(master, {Node::kCall, 0}).changed);
-    EXPECT_FALSE(commands.PasteRows(master, {Node::kBankA, 0}).changed);
+    EXPECT_FALSE(InChange([&](clsRig_Master& m) {
+                     return commands.PasteRows(m, {Node::kCall, 0});
+                 }).changed);
+    EXPECT_FALSE(InChange([&](clsRig_Master& m) {
+                     return commands.PasteRows(m, {Node::kBankA, 0});
+                 }).changed);
     EXPECT_EQ(Image(), before);
 }
 
@@ -127,8 +132,12 @@ TEST_F(MultiRowTest, ClearAndDeleteWorkOnEveryRowTheyApplyTo) {
     for (const auto& c : cases) {
         StartVersion(1);
         PutNumbered(1, {1, 2, 3, 4, 5, 6}, 0); // channel n in bank A slot n
-        const bool changed = c.del ? EditCommands::DeleteRows(master, c.selection)
-                                   : EditCommands::ClearRows(master, c.selection);
+        const bool changed = c.del ? InChange([&](clsRig_Master& m) {
+            return EditCommands::DeleteRows(m, c.selection);
+        })
+                                   : InChange([&](clsRig_Master& m) {
+                                         return EditCommands::ClearRows(m, c.selection);
+                                     });
         EXPECT_TRUE(changed) << c.what;
         EXPECT_EQ(Numbers(Node::kMem0, 0, 8), c.expected) << c.what;
         for (std::int16_t ch = 0; ch < 8; ++ch) {
@@ -147,13 +156,21 @@ TEST_F(MultiRowTest, ClearAndDeleteWorkOnEveryRowTheyApplyTo) {
 
 TEST_F(MultiRowTest, RowsThatCannotBeEmptiedStay) {
     const ByteString before = Image();
-    EXPECT_FALSE(EditCommands::ClearRows(master, ChannelRows::All(Node::kVfoA)));
-    EXPECT_FALSE(EditCommands::DeleteRows(master, ChannelRows::All(Node::kVfoA)));
-    EXPECT_FALSE(EditCommands::DeleteRows(master, ChannelRows::Of(Node::kBankA, {0})));
+    EXPECT_FALSE(InChange([&](clsRig_Master& m) {
+        return EditCommands::ClearRows(m, ChannelRows::All(Node::kVfoA));
+    }));
+    EXPECT_FALSE(InChange([&](clsRig_Master& m) {
+        return EditCommands::DeleteRows(m, ChannelRows::All(Node::kVfoA));
+    }));
+    EXPECT_FALSE(InChange([&](clsRig_Master& m) {
+        return EditCommands::DeleteRows(m, ChannelRows::Of(Node::kBankA, {0}));
+    }));
     EXPECT_EQ(Image(), before);
 
     const ByteString firstPair = Bytes(kScanEdge, 32);
-    ASSERT_TRUE(EditCommands::DeleteRows(master, ChannelRows::Of(Node::kScanEdge, {0, 1, 2})));
+    ASSERT_TRUE(InChange([&](clsRig_Master& m) {
+        return EditCommands::DeleteRows(m, ChannelRows::Of(Node::kScanEdge, {0, 1, 2}));
+    }));
     EXPECT_EQ(Bytes(kScanEdge, 32), firstPair);
 }
 
@@ -161,9 +178,15 @@ TEST_F(MultiRowTest, RemoveFromBankKeepsTheChannels) {
     PutMemory(40, k145, 1, 5, "CLUB");
     PutMemory(41, k145 + kStep, 1, 6);
     PutMemory(42, k145 + 2 * kStep, 1, 7);
-    EXPECT_FALSE(EditCommands::RemoveFromBank(master, ChannelRows::Of(Node::kBankB, {9})));
-    EXPECT_FALSE(EditCommands::RemoveFromBank(master, ChannelRows::Of(Node::kMem0, {40})));
-    ASSERT_TRUE(EditCommands::RemoveFromBank(master, ChannelRows::Of(Node::kBankB, {5, 7, 9})));
+    EXPECT_FALSE(InChange([&](clsRig_Master& m) {
+        return EditCommands::RemoveFromBank(m, ChannelRows::Of(Node::kBankB, {9}));
+    }));
+    EXPECT_FALSE(InChange([&](clsRig_Master& m) {
+        return EditCommands::RemoveFromBank(m, ChannelRows::Of(Node::kMem0, {40}));
+    }));
+    ASSERT_TRUE(InChange([&](clsRig_Master& m) {
+        return EditCommands::RemoveFromBank(m, ChannelRows::Of(Node::kBankB, {5, 7, 9}));
+    }));
     EXPECT_EQ(master.MrChUnit(40).FreqOp_Pure(), k145);
     EXPECT_EQ(master.MrChUnit(40).Name(), "CLUB");
     EXPECT_EQ(master.MrChUnit(40).Bank_Pure(), kNoBank);
