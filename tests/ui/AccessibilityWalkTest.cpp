@@ -213,7 +213,11 @@ TEST_F(AccessibilityTest, GridCellsReadAsShownWithTheirCaptionAndTheRowInOneLine
             const QList<QAccessibleInterface*> headers =
                 cell->tableCellInterface()->columnHeaderCells();
             ASSERT_EQ(headers.size(), 1);
-            ASSERT_EQ(headers.front()->text(QAccessible::Name), header(column).trimmed());
+            const QString headerName = headers.front()->text(QAccessible::Name);
+            // Qt 6.4 makes a new header interface on every call and leaves it to the caller;
+            // handing it to the registry first makes the deletion right on any Qt.
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(headers.front()));
+            ASSERT_EQ(headerName, header(column).trimmed());
             if (column > 0) {
                 ASSERT_EQ(cell->text(QAccessible::Description).toStdString(),
                           SpokenText::CellWithHeader(header(column).toStdString(), shown));
