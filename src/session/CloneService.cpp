@@ -35,8 +35,8 @@ CloneService::CloneService(TessarnDocument& document, CloneStack& stack)
     : document_(document), stack_(stack) {
     stack_.sequence().setErrorReport(this);
     stack_.pump().setErrorReport(this);
-    ticking_ = QObject::connect(&stack_.pump(), &ClonePump::ticked, &stack_.pump(),
-                                [this] { OnTick(); });
+    ticking_ =
+        QObject::connect(&stack_.pump(), &ClonePump::ticked, &stack_.pump(), [this] { OnTick(); });
 }
 
 CloneService::~CloneService() {
@@ -222,7 +222,7 @@ void CloneService::OnTick() {
         return;
     }
     const clsZazKln3Drv& driver = stack_.port().driver();
-    observer_->CloneProgressed(driver.workMode(), driver.lastEeAdr());
+    observer_->CloneProgressed(CloneProgressStep::Of(driver.workMode(), driver.lastEeAdr()));
     if (!stack_.sequence().OpRunning()) {
         loop_->quit();
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <cstdint>
+#include "session/CloneProgressStep.h"
+
 #include <string>
 
 // What a front end sees of a clone the clone service runs: the progress while it runs, the
@@ -12,9 +13,8 @@ public:
 
     // An operation has started and runs on ("Information", "Reading" or "Writing").
     virtual void CloneBegun(const std::string& caption) = 0;
-    // After every poll tick while it runs: the frame driver's work mode and the highest image
-    // address read or written.
-    virtual void CloneProgressed(std::int16_t workMode, std::int32_t lastEeAdr) = 0;
+    // After every poll tick while it runs: how far it has come.
+    virtual void CloneProgressed(const CloneProgressStep& step) = 0;
     // The operation that began has ended, one way or another; its outcome follows.
     virtual void CloneEnded() = 0;
     // Asked before the start and on every tick: true stops the operation at once.

@@ -170,8 +170,8 @@ void CloneCommands::CloneBegun(const std::string& /*caption*/) {
     progress_->show();
 }
 
-void CloneCommands::CloneProgressed(std::int16_t workMode, std::int32_t lastEeAdr) {
-    progress_->Update(true, workMode, lastEeAdr);
+void CloneCommands::CloneProgressed(const CloneProgressStep& step) {
+    progress_->Update(true, step);
 }
 
 void CloneCommands::CloneEnded() {

@@ -95,7 +95,7 @@ private:
     void OnCancelRequested();
 
     void CloneBegun(const std::string& caption) override;
-    void CloneProgressed(std::int16_t workMode, std::int32_t lastEeAdr) override;
+    void CloneProgressed(const CloneProgressStep& step) override;
     void CloneEnded() override;
     bool StopWanted() override { return dialogClosed_; }
     bool ConfirmStop() override;

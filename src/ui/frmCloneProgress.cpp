@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frmCloneProgress.h"
 
-#include "clone/CloneStopText.h"
-#include "clone/clsZazKln3Drv.h"
 #include "ui/Announcer.h"
 #include "ui/KeepOnScreen.h"
 
@@ -118,7 +116,7 @@ void frmCloneProgress::ShowModal(bool stillRunning) {
     exec();
 }
 
-void frmCloneProgress::Update(bool opRunning, std::int16_t workMode, std::int32_t lastEeAdr) {
+void frmCloneProgress::Update(bool opRunning, const CloneProgressStep& step) {
     if (!isVisible()) {
         return;
     }
@@ -126,18 +124,9 @@ void frmCloneProgress::Update(bool opRunning, std::int16_t workMode, std::int32_
         Terminate();
         return;
     }
-    Value(ProgressValue(pgbClone_->maximum(), workMode, lastEeAdr));
-    const std::string activity = CloneStopText::Activity(workMode);
-    lblActivity_->setText(QString::fromStdString(activity));
-    announcer_->say(speech_.Next(value() * 100 / pgbClone_->maximum(), activity));
-}
-
-int frmCloneProgress::ProgressValue(int maximum, std::int16_t workMode, std::int32_t lastEeAdr) {
-    if (workMode == clsZazKln3Drv::kModeWriteEnd) {
-        return maximum;
-    }
-    const std::int64_t scaled = static_cast<std::int64_t>(maximum + 1) * lastEeAdr / kImageSize;
-    return static_cast<int>(std::clamp<std::int64_t>(scaled, 0, maximum));
+    Value(step.Scaled(pgbClone_->maximum()));
+    lblActivity_->setText(QString::fromStdString(step.activity));
+    announcer_->say(speech_.Next(value() * 100 / pgbClone_->maximum(), step.activity));
 }
 
 void frmCloneProgress::showEvent(QShowEvent* event) {

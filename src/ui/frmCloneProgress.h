@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "base/MemoryMap.h"
-#include "clone/CloneProgressSpeech.h"
+#include "session/CloneProgressSpeech.h"
+#include "session/CloneProgressStep.h"
 
 #include <QDialog>
 
@@ -24,7 +24,6 @@ class frmCloneProgress : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kMaximum = 100;
-    static constexpr std::int32_t kImageSize = MemoryMap::kImageSize;
 
     explicit frmCloneProgress(QWidget* parent = nullptr);
 
@@ -49,12 +48,7 @@ public:
 
     // One poll tick: closes the dialog when the clone no longer runs, otherwise shows how far
     // it is. Only a shown dialog is touched.
-    void Update(bool opRunning, std::int16_t workMode, std::int32_t lastEeAdr);
-
-    // The bar value for the frame driver's state: the maximum while the radio's write result
-    // is awaited, otherwise (maximum + 1) × lastEeAdr ÷ image size, so the highest image
-    // address read or written fills the bar.
-    static int ProgressValue(int maximum, std::int16_t workMode, std::int32_t lastEeAdr);
+    void Update(bool opRunning, const CloneProgressStep& step);
 
 signals:
     // The user asked to stop the clone (Cancel, Escape or the close button).

@@ -24,8 +24,8 @@ namespace {
 class Observer : public ICloneObserver {
 public:
     void CloneBegun(const std::string& caption) override { captions.push_back(caption); }
-    void CloneProgressed(std::int16_t /*workMode*/, std::int32_t lastEeAdr) override {
-        highest = std::max(highest, lastEeAdr);
+    void CloneProgressed(const CloneProgressStep& step) override {
+        highest = std::max(highest, step.lastEeAdr);
     }
     void CloneEnded() override { ++ended; }
     bool StopWanted() override { return stopAt >= 0 && highest >= stopAt; }

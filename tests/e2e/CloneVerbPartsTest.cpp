@@ -70,20 +70,7 @@ TEST(ClonePortOptionTest, StoredNumberOnlyWhenNoneWasGiven) {
     EXPECT_FALSE(path.GivenNumber().has_value());
 }
 
-TEST(CloneProgressTest, FollowsTheHighestAddressAndIsFullWhileTheWriteResultIsAwaited) {
-    struct Case {
-        std::int16_t workMode;
-        std::int32_t lastEeAdr;
-        int value;
-    };
-    const std::vector<Case> cases = {
-        {2, 0, 0},   {2, 5791, 50}, {2, 0x2D3F, 100}, {3, 114, 0},
-        {3, 115, 1}, {4, 0, 100},   {2, -5, 0},       {2, 0x7FFFFFFF, 100},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(CloneProgress::Value(c.workMode, c.lastEeAdr), c.value)
-            << c.workMode << " " << c.lastEeAdr;
-    }
+TEST(CloneProgressTest, DrawsABarAndThePercentage) {
     EXPECT_EQ(CloneProgress::Line("Reading", 50), "Reading [###############...............]  50 %");
 }
 
@@ -91,9 +78,9 @@ TEST(CloneProgressTest, RedrawsOnlyOnChangeAndEndsItsLine) {
     std::ostringstream terminal;
     CloneProgress progress(terminal, true);
     progress.Begin("Writing");
-    progress.Update(3, 0);
-    progress.Update(3, 10); // still 0 %
-    progress.Update(4, 0);
+    progress.Update(CloneProgressStep::Of(3, 0));
+    progress.Update(CloneProgressStep::Of(3, 10)); // still 0 %
+    progress.Update(CloneProgressStep::Of(4, 0));
     progress.Finish();
     EXPECT_EQ(terminal.str(), "\r" + CloneProgress::Line("Writing", 0) + "\r" +
                                   CloneProgress::Line("Writing", 100) + "\n");
@@ -101,7 +88,7 @@ TEST(CloneProgressTest, RedrawsOnlyOnChangeAndEndsItsLine) {
     std::ostringstream pipe;
     CloneProgress quiet(pipe, false);
     quiet.Begin("Reading");
-    quiet.Update(2, 5791);
+    quiet.Update(CloneProgressStep::Of(2, 5791));
     quiet.Finish();
     EXPECT_EQ(pipe.str(), "");
 }

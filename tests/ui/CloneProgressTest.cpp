@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The clone progress dialog: the bar's value for the driver's state, and its modal display.
+// The clone progress dialog and its modal display.
 #include "CloneTestRig.h"
 
 #include "clone/clsZazKln3Drv.h"
@@ -12,28 +12,6 @@
 #include <QTimer>
 
 namespace {
-
-TEST(CloneProgressValue, FollowsTheHighestImageAddressAndFillsWhileTheWriteResultIsAwaited) {
-    struct Case {
-        std::int16_t workMode;
-        std::int32_t lastEeAdr;
-        int value;
-    };
-    const Case cases[] = {
-        {clsZazKln3Drv::kModeRead, 0, 0},
-        {clsZazKln3Drv::kModeRead, 114, 0},
-        {clsZazKln3Drv::kModeRead, 115, 1},
-        {clsZazKln3Drv::kModeRead, 5791, 50},
-        {clsZazKln3Drv::kModeWritePackets, 11583, 100},
-        {clsZazKln3Drv::kModeWritePackets, 11584, 100},
-        {clsZazKln3Drv::kModeWritePackets, 0x7FFFFFFF, 100},
-        {clsZazKln3Drv::kModeRead, -1, 0},
-        {clsZazKln3Drv::kModeWriteEnd, 0, 100},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(frmCloneProgress::ProgressValue(100, c.workMode, c.lastEeAdr), c.value)
-            << "workMode " << c.workMode << " lastEeAdr " << c.lastEeAdr;
-}
 
 TEST(CloneProgressDialog, StaysUntilTheCloneEndsAndStartsFromZeroEachTime) {
     CloneTestApp();
@@ -54,7 +32,7 @@ TEST(CloneProgressDialog, StaysUntilTheCloneEndsAndStartsFromZeroEachTime) {
         shown.push_back(dialog.value());
         static_cast<QDialog&>(dialog).reject(); // Escape only asks to stop
         dialog.close();                         // and so does the window's close button
-        dialog.Update(running, clsZazKln3Drv::kModeRead, 5791);
+        dialog.Update(running, CloneProgressStep::Of(clsZazKln3Drv::kModeRead, 5791));
         if (shown.size() == 3)
             running = false;
     });

@@ -4,19 +4,13 @@
 #include <algorithm>
 #include <ostream>
 
-namespace {
-
-constexpr std::int16_t kModeWriteEnd = 4; // the frame driver waits for the write result
-
-} // namespace
-
 void CloneProgress::Begin(const std::string& caption) {
     Finish();
     caption_ = caption;
 }
 
-void CloneProgress::Update(std::int16_t workMode, std::int32_t lastEeAdr) {
-    const int value = Value(workMode, lastEeAdr);
+void CloneProgress::Update(const CloneProgressStep& step) {
+    const int value = step.Scaled(kMaximum);
     if (!enabled_ || value == shown_) {
         return;
     }
@@ -29,14 +23,6 @@ void CloneProgress::Finish() {
         out_ << '\n' << std::flush;
     }
     shown_ = -1;
-}
-
-int CloneProgress::Value(std::int16_t workMode, std::int32_t lastEeAdr) {
-    if (workMode == kModeWriteEnd) {
-        return kMaximum;
-    }
-    const std::int64_t value = (std::int64_t{kMaximum} + 1) * lastEeAdr / kImageSize;
-    return static_cast<int>(std::clamp<std::int64_t>(value, 0, kMaximum));
 }
 
 std::string CloneProgress::Line(const std::string& caption, int value) {

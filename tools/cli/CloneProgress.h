@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "base/MemoryMap.h"
+#include "session/CloneProgressStep.h"
 
-#include <cstdint>
 #include <iosfwd>
 #include <string>
 
@@ -12,7 +11,6 @@
 class CloneProgress {
 public:
     static constexpr int kMaximum = 100;
-    static constexpr std::int32_t kImageSize = MemoryMap::kImageSize;
     static constexpr int kBarWidth = 30;
 
     CloneProgress(std::ostream& out, bool enabled) : out_(out), enabled_(enabled) {}
@@ -20,13 +18,10 @@ public:
     // Starts a new line with this caption ("Reading", "Writing", ...).
     void Begin(const std::string& caption);
     // Redraws when the value has changed.
-    void Update(std::int16_t workMode, std::int32_t lastEeAdr);
+    void Update(const CloneProgressStep& step);
     // Ends the line, if one was drawn.
     void Finish();
 
-    // 100 while the radio's write result is awaited, else (100 + 1) × lastEeAdr ÷ image size
-    // limited to 0 … 100, so the last address 2D3F hex gives 100.
-    static int Value(std::int16_t workMode, std::int32_t lastEeAdr);
     // The line for a value, without the leading carriage return.
     static std::string Line(const std::string& caption, int value);
 

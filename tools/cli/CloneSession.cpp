@@ -36,8 +36,8 @@ void CloneSession::CloneBegun(const std::string& caption) {
     progress_.Begin(caption);
 }
 
-void CloneSession::CloneProgressed(std::int16_t workMode, std::int32_t lastEeAdr) {
-    progress_.Update(workMode, lastEeAdr);
+void CloneSession::CloneProgressed(const CloneProgressStep& step) {
+    progress_.Update(step);
 }
 
 void CloneSession::CloneEnded() {

@@ -49,7 +49,7 @@ public:
 
 private:
     void CloneBegun(const std::string& caption) override;
-    void CloneProgressed(std::int16_t workMode, std::int32_t lastEeAdr) override;
+    void CloneProgressed(const CloneProgressStep& step) override;
     void CloneEnded() override;
     bool StopWanted() override;
     bool ConfirmStop() override { return true; }

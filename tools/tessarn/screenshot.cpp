@@ -9,6 +9,7 @@
 // the radio cannot use; answered Cancel, nothing is sent) or "help" (the help window, its find
 // box having found "Write and Verify"), "selection" (rows 3 to 6 and 9 selected in the grid) or
 // "incell" (a name being typed into the grid's cell of row 2). Dialogs are drawn over the window.
+#include "base/MemoryMap.h"
 #include "clone/clsZazKln3Drv.h"
 #include "ui/CompareCommand.h"
 #include "ui/FileCommands.h"
@@ -149,7 +150,8 @@ QPixmap progressScene(frmMain& window) {
     progress.setModal(false);
     progress.show();
     progress.CentreOver(&window);
-    progress.Update(true, clsZazKln3Drv::kModeWriteEnd, frmCloneProgress::kImageSize);
+    progress.Update(true,
+                    CloneProgressStep::Of(clsZazKln3Drv::kModeWriteEnd, MemoryMap::kImageSize));
     return dialogOverWindow(window, progress);
 }
 

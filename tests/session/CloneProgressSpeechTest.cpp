@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "clone/CloneProgressSpeech.h"
+#include "session/CloneProgressSpeech.h"
 
 #include <gtest/gtest.h>
 
