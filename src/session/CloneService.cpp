@@ -77,9 +77,10 @@ CloneService::Outcome CloneService::InitInfo() {
 
 CloneService::Outcome CloneService::Read() {
     document_.BeginRead();
-    const Outcome outcome = Run(kReading, Writes::No, &clsZazKln3Sequence::easyCloneRead);
+    Outcome outcome = Run(kReading, Writes::No, &clsZazKln3Sequence::easyCloneRead);
     if (outcome.ok()) { // the image as the radio sent it, before the document re-encodes it
         SaveBackup(document_.Master().Radio().eepImage, CloneBackups::kRead);
+        outcome.note = CloneOutcomeText::ReadSucceeded();
     }
     document_.ApplyRead(outcome.ok());
     return outcome;
@@ -155,6 +156,10 @@ CloneService::Outcome CloneService::Service() {
 
 bool CloneService::WriteStarted() const {
     return stack_.sequence().WriteStarted();
+}
+
+std::string CloneService::WriteLeftText() const {
+    return WriteStarted() ? PartlyWrittenText() : "Nothing was sent to the radio.";
 }
 
 const ByteString& CloneService::ansInfo() const {
@@ -233,7 +238,7 @@ void CloneService::RequestStop() {
     if (!running_ || stopped_ || !sequence.OpRunning()) {
         return;
     }
-    if (writes_ == Writes::Yes && !observer_->ConfirmStop()) {
+    if (writes_ == Writes::Yes && !observer_->ConfirmStop(CloneStopText::StopWriteQuestion())) {
         return;
     }
     // The clone may have ended, or failed, while the question was open.

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 class CloneStack;
 class ICloneObserver;
@@ -45,6 +46,10 @@ public:
     struct Outcome {
         Result result = Result::Done;
         std::string text; // lines separated by CR LF; "" when there is nothing to tell
+        std::string note; // one line for the status line when there is no text to show
+        Outcome() = default;
+        Outcome(Result result_, std::string text_, std::string note_ = {})
+            : result(result_), text(std::move(text_)), note(std::move(note_)) {}
         bool ok() const { return result == Result::Done; }
     };
 
@@ -86,6 +91,8 @@ public:
     bool Running() const { return running_; }
     // Whether the last write had begun to send the image to the radio.
     bool WriteStarted() const;
+    // What a stopped or failed write left: the radio partly written, or nothing sent.
+    std::string WriteLeftText() const;
     // The radio's model-information answer of the last operation.
     const ByteString& ansInfo() const;
 

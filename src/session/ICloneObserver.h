@@ -21,7 +21,7 @@ public:
     virtual bool StopWanted() = 0;
     // Asked when the user asks to stop an operation that changes the radio's memory: true
     // stops it, leaving the radio partly written.
-    virtual bool ConfirmStop() = 0;
+    virtual bool ConfirmStop(const std::string& question) = 0;
     // An automatic backup could not be saved (why, one sentence); the outcome stands.
     virtual void BackupNotSaved(const std::string& problem) = 0;
     // The port failed while no operation ran: the clone error message.

@@ -3,8 +3,6 @@
 
 #include "app/PortChoiceProfile.h"
 #include "app/clsZazProfileIO.h"
-#include "clone/CloneOutcomeText.h"
-#include "clone/CloneStopText.h"
 #include "clonefile/CloneBackups.h"
 #include "document/TessarnDocument.h"
 #include "model/SpokenText.h"
@@ -64,11 +62,7 @@ void CloneCommands::Read() {
         return;
     }
     Prepare(window_.ComPortNo(), window_.widget());
-    const CloneService::Outcome outcome = service_.Read();
-    if (outcome.ok()) {
-        Announce(CloneOutcomeText::ReadSucceeded());
-    }
-    Show(outcome);
+    Show(service_.Read());
 }
 
 void CloneCommands::Write() {
@@ -132,6 +126,9 @@ void CloneCommands::Prepare(std::int16_t port, QWidget* over) {
 }
 
 void CloneCommands::Show(const CloneService::Outcome& outcome, const char* title) {
+    if (!outcome.note.empty()) {
+        Announce(outcome.note);
+    }
     if (outcome.text.empty()) {
         return;
     }
@@ -180,8 +177,8 @@ void CloneCommands::CloneEnded() {
     progress_->Terminate();
 }
 
-bool CloneCommands::ConfirmStop() {
-    return dialogs_.question(CloneStopText::StopWriteQuestion());
+bool CloneCommands::ConfirmStop(const std::string& question) {
+    return dialogs_.question(question);
 }
 
 void CloneCommands::BackupNotSaved(const std::string& problem) {

@@ -98,7 +98,7 @@ private:
     void CloneProgressed(const CloneProgressStep& step) override;
     void CloneEnded() override;
     bool StopWanted() override { return dialogClosed_; }
-    bool ConfirmStop() override;
+    bool ConfirmStop(const std::string& question) override;
     void BackupNotSaved(const std::string& problem) override;
     void FailedOutsideOperation(const std::string& text) override;
 
@@ -108,7 +108,7 @@ private:
     ICloneWindow& window_;
     CloneService service_;
     std::unique_ptr<frmCloneProgress> progress_;
-    QWidget* over_ = nullptr;    // the progress dialog is centred over it
-    bool shown_ = false;         // the progress dialog follows a clone
-    bool dialogClosed_ = false;  // ... and was closed under it
+    QWidget* over_ = nullptr;   // the progress dialog is centred over it
+    bool shown_ = false;        // the progress dialog follows a clone
+    bool dialogClosed_ = false; // ... and was closed under it
 };

@@ -2,11 +2,11 @@
 // The clone service against dravian-sim on a pseudo-terminal: every outcome with the text the
 // user is told, what the document became and which backups were made. Both front ends show
 // these outcomes as they come.
+#include "session/CloneService.h"
 #include "CloneE2EFixture.h"
 #include "clone/CloneStopText.h"
 #include "clonefile/CloneBackups.h"
 #include "document/TessarnDocument.h"
-#include "session/CloneService.h"
 #include "session/CloneStack.h"
 #include "session/ICloneObserver.h"
 #include "support/QtTestApp.h"
@@ -29,7 +29,7 @@ public:
     }
     void CloneEnded() override { ++ended; }
     bool StopWanted() override { return stopAt >= 0 && highest >= stopAt; }
-    bool ConfirmStop() override { return true; }
+    bool ConfirmStop(const std::string& /*question*/) override { return true; }
     void BackupNotSaved(const std::string& problem) override { notes.push_back(problem); }
     void FailedOutsideOperation(const std::string& text) override { notes.push_back(text); }
 
@@ -55,8 +55,8 @@ struct Case {
     Command command;
     std::int32_t stopAt;
     CloneService::Result result;
-    std::string headline;               // the first line of the text told ("" for none)
-    std::vector<std::string> backups;   // the kinds made, in the order of their names
+    std::string headline;             // the first line of the text told ("" for none)
+    std::vector<std::string> backups; // the kinds made, in the order of their names
 };
 
 std::string Headline(const std::string& text) {
@@ -64,7 +64,8 @@ std::string Headline(const std::string& text) {
 }
 
 const std::string kWritten = "Clone writing succeeded.";
-const std::string kVerified = "Clone writing succeeded. Verified: the radio holds what was written.";
+const std::string kVerified =
+    "Clone writing succeeded. Verified: the radio holds what was written.";
 
 class CloneServiceTest : public CloneE2ETest {
 protected:
@@ -89,24 +90,51 @@ TEST_F(CloneServiceTest, TellsEachOutcomeAndKeepsTheDocumentInOrder) {
     QtTestApp();
     const Case cases[] = {
         {"read", {}, Command::Read, -1, CloneService::Result::Done, "", {"read"}},
-        {"read fault", {"--bad-checksum", "20"}, Command::Read, -1,
-         CloneService::Result::Failed, "Illegal data.", {}},
+        {"read fault",
+         {"--bad-checksum", "20"},
+         Command::Read,
+         -1,
+         CloneService::Result::Failed,
+         "Illegal data.",
+         {}},
         {"read stopped", {}, Command::Read, 0x400, CloneService::Result::Stopped, "", {}},
         {"write", {}, Command::Write, -1, CloneService::Result::Done, kWritten, {"write"}},
-        {"write refused", {"--write-result", "1"}, Command::Write, -1,
-         CloneService::Result::Failed, "Cannot write cloning data.", {}},
-        {"write stopped", {}, Command::Write, 0x400, CloneService::Result::Stopped,
-         Headline(CloneStopText::WriteStoppedText()), {}},
-        {"verified", {}, Command::WriteVerify, -1, CloneService::Result::Done, kVerified,
+        {"write refused",
+         {"--write-result", "1"},
+         Command::Write,
+         -1,
+         CloneService::Result::Failed,
+         "Cannot write cloning data.",
+         {}},
+        {"write stopped",
+         {},
+         Command::Write,
+         0x400,
+         CloneService::Result::Stopped,
+         Headline(CloneStopText::WriteStoppedText()),
+         {}},
+        {"verified",
+         {},
+         Command::WriteVerify,
+         -1,
+         CloneService::Result::Done,
+         kVerified,
          {"write-verified"}},
-        {"verify mismatch", {"--corrupt-stored", "0035"}, Command::WriteVerify, -1,
+        {"verify mismatch",
+         {"--corrupt-stored", "0035"},
+         Command::WriteVerify,
+         -1,
          CloneService::Result::VerifyFailed,
          "Verify failed: the radio holds something other than what was written (written -> "
          "read back):",
          {"verify", "write"}},
-        {"read back fails", {"--skip-packet", "7"}, Command::WriteVerify, -1,
+        {"read back fails",
+         {"--skip-packet", "7"},
+         Command::WriteVerify,
+         -1,
          CloneService::Result::NotVerified,
-         "Written, but not verified: the radio could not be read back.", {"write-unverified"}},
+         "Written, but not verified: the radio could not be read back.",
+         {"write-unverified"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,7 +3,6 @@
 
 #include "CliExit.h"
 #include "CliInterrupt.h"
-#include "clone/CloneErrorText.h"
 #include "clonefile/CloneBackups.h"
 #include "document/TessarnDocument.h"
 
@@ -63,8 +62,7 @@ std::string CloneSession::StopConsequence(Verb verb) const {
     case Verb::Read:
         return " Nothing was saved.";
     case Verb::Write:
-        return service_.WriteStarted() ? " " + PartlyWrittenText()
-                                       : " Nothing was sent to the radio.";
+        return " " + service_.WriteLeftText();
     }
     return "";
 }

@@ -52,7 +52,7 @@ private:
     void CloneProgressed(const CloneProgressStep& step) override;
     void CloneEnded() override;
     bool StopWanted() override;
-    bool ConfirmStop() override { return true; }
+    bool ConfirmStop(const std::string& /*question*/) override { return true; }
     void BackupNotSaved(const std::string& problem) override;
     void FailedOutsideOperation(const std::string& text) override;
     std::string StopConsequence(Verb verb) const;
