@@ -108,14 +108,6 @@ void frmCloneProgress::CentreOver(const QWidget* owner) {
     move(over.center().x() - width() / 2, over.center().y() - height() / 2);
 }
 
-void frmCloneProgress::ShowModal(bool stillRunning) {
-    if (!stillRunning) {
-        firstShowPending_ = true;
-        return;
-    }
-    exec();
-}
-
 void frmCloneProgress::Update(bool opRunning, const CloneProgressStep& step) {
     if (!isVisible()) {
         return;

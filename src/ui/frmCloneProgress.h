@@ -41,10 +41,6 @@ public:
     void FormAdjust();
     // Centres the dialog over the owner window (nothing when there is none).
     void CentreOver(const QWidget* owner);
-    // Shows the dialog modally until Terminate; returns at once when the clone has already
-    // ended (stillRunning false), so a clone that failed while starting never leaves a dialog
-    // waiting for a tick that has nothing more to do.
-    void ShowModal(bool stillRunning);
 
     // One poll tick: closes the dialog when the clone no longer runs, otherwise shows how far
     // it is. Only a shown dialog is touched.

@@ -37,7 +37,7 @@ TEST(CloneProgressDialog, StaysUntilTheCloneEndsAndStartsFromZeroEachTime) {
             running = false;
     });
     tick.start(10);
-    dialog.ShowModal(true);
+    dialog.exec();
     tick.stop();
 
     ASSERT_EQ(shown.size(), 4u);
@@ -47,13 +47,6 @@ TEST(CloneProgressDialog, StaysUntilTheCloneEndsAndStartsFromZeroEachTime) {
     // The line on show, and what a screen reader hears once, not on every tick.
     EXPECT_EQ(dialog.spoken().toStdString(), "Reading the radio… 50 %");
     EXPECT_EQ(cancelRequests, 8); // Escape and close on each of the four ticks
-    EXPECT_FALSE(dialog.isVisible());
-}
-
-TEST(CloneProgressDialog, IsNotShownForACloneThatHasAlreadyEnded) {
-    CloneTestApp();
-    frmCloneProgress dialog;
-    dialog.ShowModal(false); // returns at once; a hang here fails the test by its time-out
     EXPECT_FALSE(dialog.isVisible());
 }
 
