@@ -2,10 +2,9 @@
 #include "ui/ChannelTreeBuilder.h"
 
 #include "model/clsRig_Master.h"
+#include "ui/DrawnIcons.h"
 
-#include <QApplication>
 #include <QHash>
-#include <QStyle>
 #include <QTreeWidget>
 
 namespace {
@@ -14,16 +13,14 @@ constexpr int kTreeIndexRole = Qt::UserRole + 1;
 
 int builds = 0;
 
-// The pictures of the tree (1 list, 2 group, 3 root), asked of the style once per build: every
-// question may probe the icon theme's files, and the tree has only three pictures.
+// The tree's three pictures (1 list, 2 group, 3 root), made once per build: the radio at the
+// root, folders for the groups, a list for every channel list.
 class TreePictures {
 public:
-    TreePictures() {
-        QStyle* style = QApplication::style();
-        root_ = style->standardIcon(QStyle::SP_ComputerIcon);
-        group_ = style->standardIcon(QStyle::SP_DirIcon);
-        list_ = style->standardIcon(QStyle::SP_FileDialogListView);
-    }
+    TreePictures()
+        : root_(DrawnIcons::icon(QStringLiteral("tree-radio"), false)),
+          group_(DrawnIcons::icon(QStringLiteral("tree-folder"), false)),
+          list_(DrawnIcons::icon(QStringLiteral("tree-list"), false)) {}
     const QIcon& Of(int image) const {
         switch (image) {
         case 3:

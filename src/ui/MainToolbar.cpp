@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/MainToolbar.h"
-#include "ui/ToolbarIcons.h"
+#include "ui/DrawnIcons.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -59,7 +59,7 @@ QToolBar* MainToolbar::build(QMainWindow& window) {
         const QString key = QString::fromLatin1(entry.key);
         const bool port = key.startsWith(QLatin1String("Bar_Port_Com"));
         QAction* action =
-            toolbar->addAction(ToolbarIcons::icon(QString::fromLatin1(entry.icon), port),
+            toolbar->addAction(DrawnIcons::icon(QString::fromLatin1(entry.icon), port),
                                QString::fromLatin1(entry.tip));
         action->setObjectName(key);
         action->setData(QVariantList{QString::fromLatin1(entry.menu), entry.index});

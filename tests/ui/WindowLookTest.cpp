@@ -3,7 +3,7 @@
 #include "ui/FileDialogSize.h"
 #include "ui/GridFocusColours.h"
 #include "ui/MainToolbar.h"
-#include "ui/ToolbarIcons.h"
+#include "ui/DrawnIcons.h"
 
 #include <QColor>
 #include <QFile>
@@ -73,10 +73,10 @@ TEST_F(WindowTest, ToolbarButtonsShowTheirOwnDrawingsAndGreyOutWhenDisabled) {
         const QAction* button = MainToolbar::button(w, QString::fromLatin1(c.key));
         ASSERT_NE(button, nullptr);
         const QString drawing = QString::fromLatin1(c.drawing);
-        EXPECT_TRUE(QFile::exists(ToolbarIcons::resourcePath(drawing)));
+        EXPECT_TRUE(QFile::exists(DrawnIcons::resourcePath(drawing)));
         ASSERT_FALSE(button->icon().isNull());
         const QImage normal = pictureOf(button->icon(), QIcon::Normal);
-        EXPECT_EQ(normal, pictureOf(ToolbarIcons::icon(drawing, false), QIcon::Normal));
+        EXPECT_EQ(normal, pictureOf(DrawnIcons::icon(drawing, false), QIcon::Normal));
 
         const Tone shown = toneOf(normal);
         const Tone disabled = toneOf(pictureOf(button->icon(), QIcon::Disabled));

@@ -4,11 +4,12 @@
 #include <QImage>
 #include <QString>
 
-// The toolbar's own icon set: flat 24x24 SVG drawings built into the program
-// (":/toolbar/<name>.svg"), drawn at the size a toolbar asks for when it asks. Every icon has an
-// explicit greyed, faint form for a disabled button, so the state does not depend on the style;
-// a checkable icon also has a framed form for its checked state.
-class ToolbarIcons {
+// The window's own icon set (toolbar and channel tree): flat 24x24 SVG drawings built into the
+// program (":/drawn/<name>.svg"), drawn at the size a view asks for when it asks. Being the
+// program's own, they look alike on every desktop and cost no search through icon themes.
+// Every icon has an explicit greyed, faint form for a disabled button, so the state does not
+// depend on the style; a checkable icon also has a framed form for its checked state.
+class DrawnIcons {
 public:
     // The resource that holds the drawing of that name.
     static QString resourcePath(const QString& name);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/ToolbarIcons.h"
+#include "ui/DrawnIcons.h"
 
 #include <QColor>
 #include <QHash>
@@ -25,7 +25,7 @@ QImage draw(QSvgRenderer& drawing, QSize size) {
 }
 
 // Draws a form of the icon when it is first asked for, at the size asked for, and keeps it: a
-// toolbar shows each icon at one size, so drawing every size and form before the window
+// view shows each icon at one size, so drawing every size and form before the window
 // appears would only delay it. A disabled form is greyed; the checked form of a checkable
 // icon is framed; the other modes show the normal form.
 class DrawnIconEngine : public QIconEngine {
@@ -44,8 +44,8 @@ public:
         auto found = drawn_.constFind(key);
         if (found == drawn_.constEnd()) {
             QImage image = draw(*drawing_, size);
-            image = checked ? ToolbarIcons::framed(image) : image;
-            image = disabled ? ToolbarIcons::greyed(image) : image;
+            image = checked ? DrawnIcons::framed(image) : image;
+            image = disabled ? DrawnIcons::greyed(image) : image;
             found = drawn_.insert(key, QPixmap::fromImage(image));
         }
         return *found;
@@ -65,11 +65,11 @@ private:
 
 } // namespace
 
-QString ToolbarIcons::resourcePath(const QString& name) {
-    return QStringLiteral(":/toolbar/%1.svg").arg(name);
+QString DrawnIcons::resourcePath(const QString& name) {
+    return QStringLiteral(":/drawn/%1.svg").arg(name);
 }
 
-QIcon ToolbarIcons::icon(const QString& name, bool checkable) {
+QIcon DrawnIcons::icon(const QString& name, bool checkable) {
     auto drawing = std::make_shared<QSvgRenderer>(resourcePath(name));
     if (!drawing->isValid()) {
         return {};
@@ -77,7 +77,7 @@ QIcon ToolbarIcons::icon(const QString& name, bool checkable) {
     return QIcon(new DrawnIconEngine(std::move(drawing), checkable));
 }
 
-QImage ToolbarIcons::greyed(const QImage& image) {
+QImage DrawnIcons::greyed(const QImage& image) {
     // Grey in a narrow middle band (dark strokes and white fills come close together) at about
     // 40 % of the original opacity.
     QImage out = image.convertToFormat(QImage::Format_ARGB32);
@@ -92,7 +92,7 @@ QImage ToolbarIcons::greyed(const QImage& image) {
     return out;
 }
 
-QImage ToolbarIcons::framed(const QImage& image) {
+QImage DrawnIcons::framed(const QImage& image) {
     QImage out(image.size(), QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
     QPainter painter(&out);
