@@ -20,7 +20,7 @@
 frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("Tessarn Help"));
-    setWindowIcon(AppIcon::Icon());
+    setWindowIcon(AppIcon::WindowIcon());
 
     // Parented by the layout after the toolbar, so Tab goes from the find box to the page.
     txtHelp_ = new QTextBrowser;

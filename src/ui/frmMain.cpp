@@ -90,7 +90,7 @@ frmMain::frmMain(TessarnDocument& document, frmCom& com, IUserDialogs& dialogs, 
       openHelp_([this](const std::string& path) { return showHelpWindow(path); }) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tessarn"));
-    setWindowIcon(AppIcon::Icon());
+    setWindowIcon(AppIcon::WindowIcon());
     AccessibleFocusFilter::Install();
     twipsPerPixelX_ = std::max(1, (1440 + logicalDpiX() / 2) / std::max(1, logicalDpiX()));
     twipsPerPixelY_ = std::max(1, (1440 + logicalDpiY() / 2) / std::max(1, logicalDpiY()));

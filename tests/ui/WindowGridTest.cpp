@@ -2,6 +2,7 @@
 #include "WindowTestSupport.h"
 
 #include "base/ChListType.h"
+#include "ui/AppIcon.h"
 #include "ui/ChannelTreeBuilder.h"
 #include "ui/frmAbout.h"
 
@@ -356,10 +357,12 @@ TEST_F(GridTest, AboutBoxShowsIconNameRevisionAndLicence) {
     // A fixed size that holds the whole text inside the margins.
     EXPECT_EQ(about->minimumSize(), about->maximumSize());
     EXPECT_TRUE(about->rect().contains(text->geometry().adjusted(-8, -8, 8, 8)));
-    // The application icon, the same one the window carries (from its smallest to its largest
-    // size), drawn at the box's size.
-    const QList<QSize> sizes = window().windowIcon().availableSizes();
-    EXPECT_TRUE(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(256, 256)));
+    // The application icon drawn at the box's size; the window carries the same drawing in its
+    // sizes up to 64 pixels, the box has all of them up to 256.
+    const QList<QSize> windowSizes = window().windowIcon().availableSizes();
+    EXPECT_TRUE(windowSizes.contains(QSize(16, 16)) && windowSizes.contains(QSize(64, 64)));
+    EXPECT_FALSE(windowSizes.contains(QSize(128, 128)));
+    EXPECT_TRUE(AppIcon::Icon().availableSizes().contains(QSize(256, 256)));
     auto* picture = about->findChild<QLabel*>(QStringLiteral("picAbout"));
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->pixmap().size(), QSize(frmAbout::kIconSize, frmAbout::kIconSize));

@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessarn"));
     // Every window carries the icon; the desktop matches the windows to the menu entry.
-    QApplication::setWindowIcon(AppIcon::Icon());
+    QApplication::setWindowIcon(AppIcon::WindowIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral(TESSARN_APP_ID));
 
     std::vector<std::string> arguments;
