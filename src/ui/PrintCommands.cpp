@@ -19,8 +19,7 @@
 #include <string_view>
 
 PrintCommands::PrintCommands(clsRig_Master& master, IUserDialogs& dialogs, ICommandWindow& window)
-    : QObject(&window.window()), master_(master), dialogs_(dialogs), window_(window.window()),
-      dialog_(new frmPrint(dialogs, &window_)) {
+    : QObject(&window.window()), master_(master), dialogs_(dialogs), window_(window.window()) {
     choosePdfPath_ = [this]() -> std::optional<std::string> {
         const QString path = QFileDialog::getSaveFileName(&window_, QStringLiteral("Export PDF"),
                                                           QString(), QStringLiteral("PDF (*.pdf)"));
@@ -47,9 +46,16 @@ void PrintCommands::connectMenu() {
     }
 }
 
+frmPrint& PrintCommands::dialog() {
+    if (dialog_ == nullptr) {
+        dialog_ = new frmPrint(dialogs_, &window_);
+    }
+    return *dialog_;
+}
+
 std::optional<std::vector<PrintTable>> PrintCommands::ChooseSections() {
-    dialog_->CurPrnt(record_);
-    dialog_->exec();
+    dialog().CurPrnt(record_);
+    dialog().exec();
     std::vector<PrintTable> sections = PrintOut::Sections(master_, record_);
     if (sections.empty()) {
         return std::nullopt;

@@ -43,14 +43,14 @@ public:
     void setPdfPathChooser(std::function<std::optional<std::string>()> chooser) {
         choosePdfPath_ = std::move(chooser);
     }
-    // The dialog, for tests that answer it.
-    frmPrint& dialog() { return *dialog_; }
+    // The dialog, made when first needed and kept (it remembers the last choice); tests answer it.
+    frmPrint& dialog();
 
 private:
     clsRig_Master& master_;
     IUserDialogs& dialogs_;
     QMainWindow& window_;
-    frmPrint* dialog_;
+    frmPrint* dialog_ = nullptr;
     clsRig_Print record_;
     std::function<std::optional<std::string>()> choosePdfPath_;
 };
