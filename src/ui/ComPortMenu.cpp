@@ -2,7 +2,7 @@
 #include "ui/ComPortMenu.h"
 
 #include "platform/SerialPortMap.h"
-#include "ui/ICloneWindow.h"
+#include "ui/ICommandWindow.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -22,12 +22,11 @@ QAction* NumberedEntry(const QMainWindow& window, int number) {
 
 } // namespace
 
-ComPortMenu::ComPortMenu(QMainWindow& window, ICloneWindow& cloneWindow, SerialPortMap& portMap,
-                         PortLister listPorts, QObject* parent)
-    : QObject(parent), window_(window), cloneWindow_(cloneWindow), portMap_(portMap),
-      listPorts_(std::move(listPorts)) {
+ComPortMenu::ComPortMenu(ICommandWindow& window, SerialPortMap& portMap, PortLister listPorts,
+                         QObject* parent)
+    : QObject(parent), window_(window), portMap_(portMap), listPorts_(std::move(listPorts)) {
     setObjectName(QStringLiteral("ComPortMenu"));
-    menu_ = window_.findChild<QMenu*>(kMenuName);
+    menu_ = window_.window().findChild<QMenu*>(kMenuName);
     if (menu_ == nullptr) {
         return;
     }
@@ -37,7 +36,7 @@ ComPortMenu::ComPortMenu(QMainWindow& window, ICloneWindow& cloneWindow, SerialP
     otherDevice_->setObjectName(QStringLiteral("mnuComOtherDevice"));
     connect(otherDevice_, &QAction::triggered, this, &ComPortMenu::ChooseOtherDevice);
     for (int n = SerialPortChoice::kFirstPort; n <= SerialPortChoice::kWindowPorts; ++n) {
-        if (QAction* entry = NumberedEntry(window_, n)) {
+        if (QAction* entry = NumberedEntry(window_.window(), n)) {
             connect(entry, &QAction::triggered, this, &ComPortMenu::AdjustMarks);
         }
     }
@@ -59,7 +58,7 @@ void ComPortMenu::Refresh() {
     deviceEntries_.clear();
 
     std::vector<SerialPortEntry> ports = listPorts_ ? listPorts_() : std::vector<SerialPortEntry>{};
-    const std::string current = portMap_.DevicePath(cloneWindow_.ComPortNo());
+    const std::string current = portMap_.DevicePath(window_.ComPortNo());
     const bool listed = std::any_of(ports.begin(), ports.end(), [&](const SerialPortEntry& p) {
         return p.devicePath == current;
     });
@@ -83,7 +82,7 @@ void ComPortMenu::Refresh() {
 
 void ComPortMenu::RefreshNumberedTips() {
     for (int n = SerialPortChoice::kFirstPort; n <= SerialPortChoice::kWindowPorts; ++n) {
-        QAction* entry = NumberedEntry(window_, n);
+        QAction* entry = NumberedEntry(window_.window(), n);
         if (entry == nullptr) {
             continue;
         }
@@ -97,14 +96,14 @@ void ComPortMenu::RefreshNumberedTips() {
 }
 
 void ComPortMenu::AdjustMarks() {
-    const QString current = QString::fromStdString(portMap_.DevicePath(cloneWindow_.ComPortNo()));
+    const QString current = QString::fromStdString(portMap_.DevicePath(window_.ComPortNo()));
     for (QAction* entry : deviceEntries_) {
         entry->setChecked(!current.isEmpty() && entry->data().toString() == current);
     }
 }
 
 void ComPortMenu::ChooseDevice(const std::string& path) {
-    portMap_.setDevicePath(cloneWindow_.ComPortNo(), path);
+    portMap_.setDevicePath(window_.ComPortNo(), path);
     RefreshNumberedTips();
     AdjustMarks();
 }
@@ -116,7 +115,7 @@ void ComPortMenu::ChooseOtherDevice() {
     const std::vector<SerialPortEntry> present =
         listPorts_ ? listPorts_() : std::vector<SerialPortEntry>{};
     const std::optional<std::string> path =
-        askDevice_(&window_, present, portMap_.DevicePath(cloneWindow_.ComPortNo()));
+        askDevice_(&window_.window(), present, portMap_.DevicePath(window_.ComPortNo()));
     if (!path || path->empty()) {
         return;
     }

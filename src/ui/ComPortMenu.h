@@ -9,9 +9,8 @@
 #include <functional>
 #include <vector>
 
-class ICloneWindow;
+class ICommandWindow;
 class QAction;
-class QMainWindow;
 class QMenu;
 class SerialPortMap;
 
@@ -27,7 +26,7 @@ class ComPortMenu : public QObject {
 public:
     using PortLister = std::function<std::vector<SerialPortEntry>()>;
 
-    ComPortMenu(QMainWindow& window, ICloneWindow& cloneWindow, SerialPortMap& portMap,
+    ComPortMenu(ICommandWindow& window, SerialPortMap& portMap,
                 PortLister listPorts = ListSerialPorts, QObject* parent = nullptr);
 
     // How "Other Device…" asks for the path (frmOtherDevice::Ask unless replaced).
@@ -49,8 +48,7 @@ private:
     void ChooseDevice(const std::string& path);
     void RefreshNumberedTips();
 
-    QMainWindow& window_;
-    ICloneWindow& cloneWindow_;
+    ICommandWindow& window_;
     SerialPortMap& portMap_;
     PortLister listPorts_;
     QMenu* menu_ = nullptr;

@@ -277,8 +277,7 @@ void frmMain::connectMenus() {
 void frmMain::connectCloneCommands() {
     cloneWindow_ = std::make_unique<MainCloneWindow>(*this);
     clone_ = std::make_unique<CloneCommands>(document_, com_, dialogs_, *cloneWindow_);
-    comPortMenu_ =
-        new ComPortMenu(*this, *cloneWindow_, com_.link().portMap(), ListSerialPorts, this);
+    comPortMenu_ = new ComPortMenu(*this, com_.link().portMap(), ListSerialPorts, this);
     connect(MainMenus::entry(*this, kClone, 0), &QAction::triggered, clone_.get(),
             &CloneCommands::Read);
     connect(MainMenus::entry(*this, kClone, 1), &QAction::triggered, clone_.get(),

@@ -4,6 +4,7 @@
 
 #include "platform/SerialPortMap.h"
 #include "ui/ComPortMenu.h"
+#include "ui/ICommandWindow.h"
 #include "ui/MainMenus.h"
 #include "ui/frmOtherDevice.h"
 
@@ -18,6 +19,31 @@
 #include <QTimer>
 
 namespace {
+
+// The window as the menu sees it: its menus and the port number the user chose.
+class MenuWindow : public ICommandWindow {
+public:
+    std::int16_t CurChList() const override { return 0; }
+    std::int16_t CurTreeIndex() const override { return 0; }
+    std::int16_t CurChNo() const override { return 0; }
+    std::vector<std::int16_t> SelectedRows() const override { return {}; }
+    void SelectRows(const std::vector<std::int16_t>&) override {}
+    void setWriteChNo(std::int16_t) override {}
+    bool Busy() const override { return false; }
+    void setBusy(bool) override {}
+    void setWaitCursor(bool) override {}
+    std::int16_t ComPortNo() const override { return comPortNo; }
+    void setComPortNo(std::int16_t port) override { comPortNo = port; }
+    void DispChList() override {}
+    void NoFileName() override {}
+    void ResetRig() override {}
+    void timMainTick() override {}
+    void showStatus(const std::string&) override {}
+    QMainWindow& window() override { return mainWindow; }
+
+    QMainWindow mainWindow;
+    std::int16_t comPortNo = 1;
+};
 
 class CloneComPortMenuTest : public ::testing::Test {
 protected:
@@ -44,8 +70,8 @@ protected:
 
     QApplication& app = CloneTestApp(); // before any widget
     QTemporaryDir folder;
-    QMainWindow window;
-    FakeCloneWindow cloneWindow;
+    MenuWindow commandWindow;
+    QMainWindow& window = commandWindow.mainWindow;
     SerialPortMap ports;
     std::vector<SerialPortEntry> present = {{"/dev/ttyS0", ""},
                                             {"/dev/ttyUSB0", "FT232R USB UART (FTDI)"}};
@@ -53,7 +79,7 @@ protected:
 };
 
 TEST_F(CloneComPortMenuTest, ListsThePortsPresentAndTheCurrentDeviceWithTheNumbersTips) {
-    ComPortMenu menu(window, cloneWindow, ports, Lister());
+    ComPortMenu menu(commandWindow, ports, Lister());
     // The ports are listed when the menu opens, not while the window starts.
     EXPECT_EQ(listings, 0);
     EXPECT_TRUE(menu.DeviceEntries().empty());
@@ -75,8 +101,8 @@ TEST_F(CloneComPortMenuTest, ListsThePortsPresentAndTheCurrentDeviceWithTheNumbe
 }
 
 TEST_F(CloneComPortMenuTest, ChoosingAListedPortMakesItTheDeviceOfTheCurrentNumber) {
-    cloneWindow.comPortNo = 3;
-    ComPortMenu menu(window, cloneWindow, ports, Lister());
+    commandWindow.comPortNo = 3;
+    ComPortMenu menu(commandWindow, ports, Lister());
     OpenMenu();
     ASSERT_EQ(menu.DeviceEntries().size(), 2u); // COM 3 has no device, so nothing is added
 
@@ -88,14 +114,14 @@ TEST_F(CloneComPortMenuTest, ChoosingAListedPortMakesItTheDeviceOfTheCurrentNumb
     EXPECT_TRUE(menu.DeviceEntries()[1]->isChecked());
     EXPECT_FALSE(menu.DeviceEntries()[0]->isChecked());
 
-    cloneWindow.comPortNo = 1; // the window takes COM 1, which stands for another device
+    commandWindow.comPortNo = 1; // the window takes COM 1, which stands for another device
     comEntry(1)->trigger();
     EXPECT_FALSE(menu.DeviceEntries()[1]->isChecked());
 }
 
 TEST_F(CloneComPortMenuTest, OtherDeviceOffersThePresentPortsAndKeepsAChosenPath) {
-    cloneWindow.comPortNo = 1;
-    ComPortMenu menu(window, cloneWindow, ports, Lister());
+    commandWindow.comPortNo = 1;
+    ComPortMenu menu(commandWindow, ports, Lister());
     OpenMenu();
     QAction* other = window.findChild<QAction*>(QStringLiteral("mnuComOtherDevice"));
     ASSERT_NE(other, nullptr);
