@@ -9,6 +9,11 @@
 // every byte crosses it once: the program's frames (which come back to the program as their
 // echo) and the radio's frames. The simulator paces exactly that stream, echoes included.
 // Also reports the CLI's CPU time (user + system) as a share of its wall time.
+//
+// The simulator is a program too: when it wakes late, the last byte of a run it paces (the
+// echo of a packet, an answer) goes out late and the CLI waits for it. A real line has no such
+// delay, so each clone runs against a simulator of its own, which says how late its runs ended
+// in total (--lateness-file), and the ratio is also given without that time.
 #include "base/MemoryMap.h"
 #include "clone/Kln3Frame.h"
 
@@ -44,6 +49,9 @@ struct RunFigures {
     bool ok = false;
     double wallSeconds = 0;
     double cpuSeconds = 0;
+    // How late the simulator's paced runs ended in total (its own wake-ups, which a real line
+    // does not have); -1 when it did not say.
+    double simulatorLateSeconds = -1;
 };
 
 pid_t Spawn(const std::vector<std::string>& args, const char* stdoutPath) {
@@ -87,11 +95,14 @@ RunFigures TimeRun(const std::vector<std::string>& args) {
 class Simulator {
 public:
     Simulator(const std::string& program, const std::filesystem::path& folder,
-              const std::string& image) {
+              const std::string& image)
+        : latenessFile_(folder / "lateness") {
         const std::string ptyFile = (folder / "pty").string();
+        std::filesystem::remove(latenessFile_);
         pid_ = Spawn({program, "--realtime", "--image", image, "--save-received",
                       (folder / "received.kln").string(), "--pty-file", ptyFile, "--parent-pid",
-                      std::to_string(::getpid()), "--idle-timeout", "120"},
+                      std::to_string(::getpid()), "--idle-timeout", "120", "--lateness-file",
+                      latenessFile_.string()},
                      (folder / "sim.out").c_str());
         for (int i = 0; i < 500 && path_.empty(); ++i) {
             ::usleep(10000);
@@ -106,26 +117,45 @@ public:
             }
         }
     }
-    ~Simulator() {
+    ~Simulator() { Stop(); }
+    Simulator(const Simulator&) = delete;
+    Simulator& operator=(const Simulator&) = delete;
+
+    const std::string& path() const { return path_; }
+
+    // Stops the simulator and reads how late its paced runs ended, in seconds; -1 if unknown.
+    double StopAndTakeLateness() {
+        Stop();
+        double lateMs = -1;
+        long long runs = 0;
+        if (FILE* file = std::fopen(latenessFile_.c_str(), "r")) {
+            if (std::fscanf(file, "runs=%lld late_ms=%lf", &runs, &lateMs) != 2) {
+                lateMs = -1;
+            }
+            std::fclose(file);
+        }
+        return lateMs < 0 ? -1 : lateMs / 1000.0;
+    }
+
+private:
+    void Stop() {
         if (pid_ <= 0) {
             return;
         }
         ::kill(pid_, SIGTERM);
         for (int i = 0; i < 300; ++i) {
             if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
+                pid_ = -1;
                 return;
             }
             ::usleep(10000);
         }
         ::kill(pid_, SIGKILL);
         ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
     }
-    Simulator(const Simulator&) = delete;
-    Simulator& operator=(const Simulator&) = delete;
 
-    const std::string& path() const { return path_; }
-
-private:
+    std::filesystem::path latenessFile_;
     pid_t pid_ = -1;
     std::string path_;
 };
@@ -160,23 +190,41 @@ std::size_t ExchangeBytes(bool write) {
     return bytes;
 }
 
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 void Report(const char* what, const std::vector<RunFigures>& runs, std::size_t wireBytes) {
+    const double limit = static_cast<double>(wireBytes) / kWireBytesPerSecond;
     std::vector<double> walls;
     std::vector<double> shares;
+    std::vector<double> ownRatios; // without the simulator's own lateness
+    bool lateKnown = true;
     for (const RunFigures& run : runs) {
         walls.push_back(run.wallSeconds);
         shares.push_back(run.cpuSeconds / run.wallSeconds);
+        lateKnown = lateKnown && run.simulatorLateSeconds >= 0;
+        ownRatios.push_back((run.wallSeconds - std::max(run.simulatorLateSeconds, 0.0)) / limit);
     }
-    std::sort(walls.begin(), walls.end());
-    std::sort(shares.begin(), shares.end());
-    const double limit = static_cast<double>(wireBytes) / kWireBytesPerSecond;
-    const double wall = walls[walls.size() / 2];
-    const double share = shares[shares.size() / 2];
+    const double wall = Median(walls);
+    const double share = Median(shares);
     std::printf("%-6s wire %zu bytes = %.2f s limit | wall median %.2f s (min %.2f, max %.2f) "
                 "| ratio %.4f (target <= %.2f) %s | CPU %.2f %% of wall (target <= %.0f %%) %s\n",
-                what, wireBytes, limit, wall, walls.front(), walls.back(), wall / limit,
-                kRatioTarget, wall / limit <= kRatioTarget ? "ok" : "MISSED", share * 100,
+                what, wireBytes, limit, wall, *std::min_element(walls.begin(), walls.end()),
+                *std::max_element(walls.begin(), walls.end()), wall / limit, kRatioTarget,
+                wall / limit <= kRatioTarget ? "ok" : "MISSED", share * 100,
                 kCpuShareTarget * 100, share <= kCpuShareTarget ? "ok" : "MISSED");
+    if (lateKnown) {
+        std::vector<double> late;
+        for (const RunFigures& run : runs) {
+            late.push_back(run.simulatorLateSeconds);
+        }
+        const double own = Median(ownRatios);
+        std::printf("%-6s the simulator's runs ended late by %.3f s (median) | ratio without "
+                    "that %.4f (target <= %.2f) %s\n",
+                    what, Median(late), own, kRatioTarget, own <= kRatioTarget ? "ok" : "MISSED");
+    }
 }
 
 } // namespace
@@ -204,19 +252,26 @@ int main(int argc, char** argv) {
     }
     std::vector<RunFigures> reads;
     std::vector<RunFigures> writes;
-    for (int i = 0; i < runs && status == 0; ++i) {
-        const Simulator sim(DRAVIAN_SIM_PATH, folder, image);
+    // Each clone against a simulator of its own, so that its lateness is the clone's alone.
+    const auto timeClone = [&](const char* verb, const std::string& file) -> RunFigures {
+        Simulator sim(DRAVIAN_SIM_PATH, folder, image);
         if (sim.path().empty()) {
             std::fprintf(stderr, "the simulator did not start\n");
-            status = 1;
-            break;
+            return {};
         }
-        std::vector<std::string> read{cli, "read", "--port", sim.path(), "-o", readBack};
-        read.insert(read.end(), bandPlan.begin(), bandPlan.end());
-        std::vector<std::string> write{cli, "write", "--port", sim.path(), image};
-        write.insert(write.end(), bandPlan.begin(), bandPlan.end());
-        reads.push_back(TimeRun(read));
-        writes.push_back(TimeRun(write));
+        std::vector<std::string> args{cli, verb, "--port", sim.path()};
+        if (std::string(verb) == "read") {
+            args.push_back("-o");
+        }
+        args.push_back(file);
+        args.insert(args.end(), bandPlan.begin(), bandPlan.end());
+        RunFigures figures = TimeRun(args);
+        figures.simulatorLateSeconds = sim.StopAndTakeLateness();
+        return figures;
+    };
+    for (int i = 0; i < runs && status == 0; ++i) {
+        reads.push_back(timeClone("read", readBack));
+        writes.push_back(timeClone("write", image));
         if (!reads.back().ok || !writes.back().ok) {
             std::fprintf(stderr, "a clone failed\n");
             status = 1;

@@ -111,6 +111,28 @@ TEST(PacedOutputTest, ConsumingLessThanDueKeepsTheRest) {
     EXPECT_TRUE(out.empty());
 }
 
+// How late a run's last byte goes out is what the simulator's own slow wake-up adds to the
+// line: measured from the byte's due time, never negative, nothing when unpaced.
+TEST(PacedOutputTest, LateByTellsHowFarPastItsTimeTheLastByteWentOut) {
+    const Nanos twoBytes = 2'083'334; // the end of byte 2 at 9600 baud, rounded up
+    const struct {
+        std::int32_t baud;
+        Nanos handedOutAt;
+        Nanos late;
+    } cases[] = {
+        {9600, kStart + twoBytes, 0},
+        {9600, kStart + twoBytes + 5'000'000, 5'000'000},
+        {0, kStart + 7'000'000, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.baud);
+        PacedOutput out(c.baud);
+        out.Add(kStart, Bytes(2));
+        EXPECT_EQ(DrainAt(out, c.handedOutAt), 2u);
+        EXPECT_EQ(out.LateBy(c.handedOutAt), c.late);
+    }
+}
+
 TEST(PacedOutputTest, LongRunsDoNotOverflow) {
     PacedOutput out(38400);
     out.Add(kStart, Bytes(10));

@@ -71,6 +71,13 @@ std::optional<PacedOutput::Nanos> PacedOutput::UntilNext(Nanos now) const {
     return std::max<Nanos>(EndOfByte(burstBytesConsumed_ + 1) - now, 0);
 }
 
+PacedOutput::Nanos PacedOutput::LateBy(Nanos now) const {
+    if (baud_ == 0 || burstBytesConsumed_ == 0) {
+        return 0;
+    }
+    return std::max<Nanos>(now - EndOfByte(burstBytesConsumed_), 0);
+}
+
 PacedOutput::Nanos PacedOutput::EndOfByte(std::int64_t count) const {
     if (baud_ == 0) {
         return burstStart_;

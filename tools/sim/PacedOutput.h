@@ -30,6 +30,9 @@ public:
     std::size_t queued() const { return bytes_.size() - head_; }
     // Time from now until one more byte is due; nothing when the queue is empty.
     std::optional<Nanos> UntilNext(Nanos now) const;
+    // How much later than its due time the last byte handed out goes out when handed out now
+    // (0 when unpaced or on time): what a slow wake-up of the simulator adds to the line.
+    Nanos LateBy(Nanos now) const;
 
 private:
     // When the first `count` bytes of the current burst have been sent.

@@ -135,6 +135,10 @@ std::int16_t SimEventLoop::FlushDue(Nanos now) {
         return PseudoTerminal::kFailed;
     }
     output_.Consume(written);
+    if (output_.empty() && output_.baud() > 0) {
+        ++pacedRuns_;
+        lateNanos_ += output_.LateBy(now);
+    }
     lineFull_ = written < due.size();
     lastTraffic_ = now;
     FollowBaud(now);

@@ -33,6 +33,11 @@ public:
     [[nodiscard]] std::int16_t Run();
     const std::string& stopReason() const { return stopReason_; }
     const std::string& errorText() const { return errorText_; }
+    // Paced output: the runs of bytes (each ends when the queue empties) and how late, in
+    // total, their last bytes went out. A reader waiting for a run's end waited that long for
+    // the simulator, not for the line.
+    std::int64_t pacedRuns() const { return pacedRuns_; }
+    std::int64_t lateNanos() const { return lateNanos_; }
 
 private:
     using Nanos = PacedOutput::Nanos;
@@ -52,6 +57,8 @@ private:
     PacedOutput output_;
     Nanos lastTraffic_ = 0;
     bool lineFull_ = false;
+    std::int64_t pacedRuns_ = 0;
+    std::int64_t lateNanos_ = 0;
     std::string stopReason_;
     std::string errorText_;
 };

@@ -86,6 +86,17 @@ bool AnnouncePath(const SimOptions& options, const std::string& path) {
     return true;
 }
 
+// How late the paced runs ended in total, for benchmarks that time a program against the line.
+void WriteLateness(const std::string& path, const SimEventLoop& loop) {
+    char line[96];
+    std::snprintf(line, sizeof line, "runs=%lld late_ms=%.3f\n",
+                  static_cast<long long>(loop.pacedRuns()),
+                  static_cast<double>(loop.lateNanos()) / 1e6);
+    if (!SafeFileWriter().Write(path, line).ok()) {
+        Complain("cannot write " + path);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -129,6 +140,9 @@ int main(int argc, char** argv) {
     const std::int16_t result = loop.Run();
     if (!options.ptyFile.empty()) {
         std::remove(options.ptyFile.c_str());
+    }
+    if (!options.latenessFile.empty()) {
+        WriteLateness(options.latenessFile, loop);
     }
     close(signalFd);
     if (result != SimEventLoop::kStopped) {
