@@ -2,6 +2,7 @@
 // dravian-sim: a simulated Dravian on a pseudo-terminal, for tests and for trying the program
 // without a radio. See --help.
 #include "fileio/SafeFileWriter.h"
+#include "platform/ShortTimeSlice.h"
 #include "sim/PseudoTerminal.h"
 #include "sim/SimEventLoop.h"
 #include "sim/SimImageFile.h"
@@ -137,6 +138,12 @@ int main(int argc, char** argv) {
     SimEventLoop loop(
         pty, radio, signalFd,
         {options.realtime, options.parentPid, options.idleTimeoutMs, options.paceBaud});
+    // A line's bytes are never late: while the output is paced, the loop asks for short time
+    // slices, so that other busy programs delay its wake-ups as little as the system allows.
+    ShortTimeSlice slice;
+    if (options.realtime || options.paceBaud > 0) {
+        static_cast<void>(slice.Apply());
+    }
     const std::int16_t result = loop.Run();
     if (!options.ptyFile.empty()) {
         std::remove(options.ptyFile.c_str());
