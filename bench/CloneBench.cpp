@@ -13,7 +13,9 @@
 // The simulator is a program too: when it wakes late, the last byte of a run it paces (the
 // echo of a packet, an answer) goes out late and the CLI waits for it. A real line has no such
 // delay, so each clone runs against a simulator of its own, which says how late its runs ended
-// in total (--lateness-file), and the ratio is also given without that time.
+// in total (--timing-file), and the ratio is also given without that time. The simulator also
+// says how long the CLI took to answer the end of each run (for a write: from the last byte of
+// a packet's echo to the next packet), the CLI's own share of the time beyond the wire's.
 #include "base/MemoryMap.h"
 #include "clone/Kln3Frame.h"
 
@@ -52,6 +54,17 @@ struct RunFigures {
     // How late the simulator's paced runs ended in total (its own wake-ups, which a real line
     // does not have); -1 when it did not say.
     double simulatorLateSeconds = -1;
+    // The runs the CLI answered and the time from each run's last byte to the CLI's next bytes
+    // reaching the simulator, in total.
+    long long answeredRuns = 0;
+    double answerSeconds = 0;
+};
+
+// What the simulator wrote to its timing file.
+struct SimulatorTiming {
+    double lateSeconds = -1;
+    long long answeredRuns = 0;
+    double answerSeconds = 0;
 };
 
 pid_t Spawn(const std::vector<std::string>& args, const char* stdoutPath) {
@@ -96,13 +109,13 @@ class Simulator {
 public:
     Simulator(const std::string& program, const std::filesystem::path& folder,
               const std::string& image)
-        : latenessFile_(folder / "lateness") {
+        : timingFile_(folder / "timing") {
         const std::string ptyFile = (folder / "pty").string();
-        std::filesystem::remove(latenessFile_);
+        std::filesystem::remove(timingFile_);
         pid_ = Spawn({program, "--realtime", "--image", image, "--save-received",
                       (folder / "received.kln").string(), "--pty-file", ptyFile, "--parent-pid",
-                      std::to_string(::getpid()), "--idle-timeout", "120", "--lateness-file",
-                      latenessFile_.string()},
+                      std::to_string(::getpid()), "--idle-timeout", "120", "--timing-file",
+                      timingFile_.string()},
                      (folder / "sim.out").c_str());
         for (int i = 0; i < 500 && path_.empty(); ++i) {
             ::usleep(10000);
@@ -123,18 +136,22 @@ public:
 
     const std::string& path() const { return path_; }
 
-    // Stops the simulator and reads how late its paced runs ended, in seconds; -1 if unknown.
-    double StopAndTakeLateness() {
+    // Stops the simulator and reads its timing file (lateSeconds -1 when there is none).
+    SimulatorTiming StopAndTakeTiming() {
         Stop();
-        double lateMs = -1;
+        SimulatorTiming timing;
         long long runs = 0;
-        if (FILE* file = std::fopen(latenessFile_.c_str(), "r")) {
-            if (std::fscanf(file, "runs=%lld late_ms=%lf", &runs, &lateMs) != 2) {
-                lateMs = -1;
+        double lateMs = -1;
+        double answerMs = 0;
+        if (FILE* file = std::fopen(timingFile_.c_str(), "r")) {
+            if (std::fscanf(file, "runs=%lld late_ms=%lf answered=%lld answer_ms=%lf", &runs,
+                            &lateMs, &timing.answeredRuns, &answerMs) == 4) {
+                timing.lateSeconds = lateMs / 1000.0;
+                timing.answerSeconds = answerMs / 1000.0;
             }
             std::fclose(file);
         }
-        return lateMs < 0 ? -1 : lateMs / 1000.0;
+        return timing;
     }
 
 private:
@@ -155,7 +172,7 @@ private:
         pid_ = -1;
     }
 
-    std::filesystem::path latenessFile_;
+    std::filesystem::path timingFile_;
     pid_t pid_ = -1;
     std::string path_;
 };
@@ -213,17 +230,27 @@ void Report(const char* what, const std::vector<RunFigures>& runs, std::size_t w
                 "| ratio %.4f (target <= %.2f) %s | CPU %.2f %% of wall (target <= %.0f %%) %s\n",
                 what, wireBytes, limit, wall, *std::min_element(walls.begin(), walls.end()),
                 *std::max_element(walls.begin(), walls.end()), wall / limit, kRatioTarget,
-                wall / limit <= kRatioTarget ? "ok" : "MISSED", share * 100,
-                kCpuShareTarget * 100, share <= kCpuShareTarget ? "ok" : "MISSED");
+                wall / limit <= kRatioTarget ? "ok" : "MISSED", share * 100, kCpuShareTarget * 100,
+                share <= kCpuShareTarget ? "ok" : "MISSED");
     if (lateKnown) {
         std::vector<double> late;
         for (const RunFigures& run : runs) {
             late.push_back(run.simulatorLateSeconds);
         }
+        std::vector<double> answers;
+        std::vector<double> perRun;
+        for (const RunFigures& run : runs) {
+            answers.push_back(run.answerSeconds);
+            perRun.push_back(run.answeredRuns > 0
+                                 ? run.answerSeconds * 1000 / static_cast<double>(run.answeredRuns)
+                                 : 0);
+        }
         const double own = Median(ownRatios);
         std::printf("%-6s the simulator's runs ended late by %.3f s (median) | ratio without "
-                    "that %.4f (target <= %.2f) %s\n",
-                    what, Median(late), own, kRatioTarget, own <= kRatioTarget ? "ok" : "MISSED");
+                    "that %.4f (target <= %.2f) %s | the CLI answered a run's end after %.2f ms "
+                    "on average, %.3f s in all (medians; the simulator's reading included)\n",
+                    what, Median(late), own, kRatioTarget, own <= kRatioTarget ? "ok" : "MISSED",
+                    Median(perRun), Median(answers));
     }
 }
 
@@ -266,7 +293,10 @@ int main(int argc, char** argv) {
         args.push_back(file);
         args.insert(args.end(), bandPlan.begin(), bandPlan.end());
         RunFigures figures = TimeRun(args);
-        figures.simulatorLateSeconds = sim.StopAndTakeLateness();
+        const SimulatorTiming timing = sim.StopAndTakeTiming();
+        figures.simulatorLateSeconds = timing.lateSeconds;
+        figures.answeredRuns = timing.answeredRuns;
+        figures.answerSeconds = timing.answerSeconds;
         return figures;
     };
     for (int i = 0; i < runs && status == 0; ++i) {

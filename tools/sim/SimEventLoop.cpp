@@ -117,6 +117,11 @@ std::int16_t SimEventLoop::TakeInput(Nanos now) {
         return PseudoTerminal::kFailed;
     }
     if (!received.empty()) {
+        if (runEndedAt_) {
+            ++answeredRuns_;
+            answerNanos_ += std::max<Nanos>(now - *runEndedAt_, 0);
+            runEndedAt_.reset();
+        }
         lastTraffic_ = now;
         FollowBaud(now);
         output_.Add(now, radio_.Receive(received));
@@ -138,6 +143,7 @@ std::int16_t SimEventLoop::FlushDue(Nanos now) {
     if (output_.empty() && output_.baud() > 0) {
         ++pacedRuns_;
         lateNanos_ += output_.LateBy(now);
+        runEndedAt_ = now;
     }
     lineFull_ = written < due.size();
     lastTraffic_ = now;

@@ -38,6 +38,10 @@ public:
     // the simulator, not for the line.
     std::int64_t pacedRuns() const { return pacedRuns_; }
     std::int64_t lateNanos() const { return lateNanos_; }
+    // The runs the program answered (sent bytes after their last byte went out) and the time
+    // those answers took in total, the simulator's own reading of them included.
+    std::int64_t answeredRuns() const { return answeredRuns_; }
+    std::int64_t answerNanos() const { return answerNanos_; }
 
 private:
     using Nanos = PacedOutput::Nanos;
@@ -59,6 +63,9 @@ private:
     bool lineFull_ = false;
     std::int64_t pacedRuns_ = 0;
     std::int64_t lateNanos_ = 0;
+    std::int64_t answeredRuns_ = 0;
+    std::int64_t answerNanos_ = 0;
+    std::optional<Nanos> runEndedAt_; // the last paced run, until the program answers it
     std::string stopReason_;
     std::string errorText_;
 };

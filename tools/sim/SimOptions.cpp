@@ -177,9 +177,10 @@ const std::vector<OptionSpec>& Options() {
          }},
         {"--pty-file", "FILE", "also write the terminal's path to FILE (removed on exit)",
          Text(&SimOptions::ptyFile)},
-        {"--lateness-file", "FILE",
-         "at exit write to FILE how late the paced output's runs ended: \"runs=N late_ms=X\"",
-         Text(&SimOptions::latenessFile)},
+        {"--timing-file", "FILE",
+         "at exit write to FILE how late the paced output's runs ended and how long the "
+         "program took to answer them: \"runs=N late_ms=X answered=N answer_ms=X\"",
+         Text(&SimOptions::timingFile)},
         {"--parent-pid", "PID", "exit as soon as process PID has ended",
          [](std::string_view v, SimOptions& o) {
              return ParseDecimal(v, 1, std::numeric_limits<std::int32_t>::max(), o.parentPid);

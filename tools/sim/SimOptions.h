@@ -23,7 +23,7 @@ struct SimOptions {
     bool realtime = false;          // pace the output at the wire rate
     std::int32_t paceBaud = 0;      // pace the output at this rate instead; 0 = unpaced
     std::string ptyFile;            // also write the pseudo-terminal's path here
-    std::string latenessFile;       // at exit, how late the paced output ran, written here
+    std::string timingFile;         // at exit, how late the paced runs ended and were answered
     std::int32_t parentPid = 0;     // exit when this process has ended; 0 = not watched
     std::int32_t idleTimeoutMs = 0; // exit after this long without traffic; 0 = never
     bool verbose = false;           // a line on stderr for each request

@@ -87,12 +87,15 @@ bool AnnouncePath(const SimOptions& options, const std::string& path) {
     return true;
 }
 
-// How late the paced runs ended in total, for benchmarks that time a program against the line.
-void WriteLateness(const std::string& path, const SimEventLoop& loop) {
-    char line[96];
-    std::snprintf(line, sizeof line, "runs=%lld late_ms=%.3f\n",
+// How late the paced runs ended and how long the program took to answer them, in total, for
+// benchmarks that time a program against the line.
+void WriteTiming(const std::string& path, const SimEventLoop& loop) {
+    char line[160];
+    std::snprintf(line, sizeof line, "runs=%lld late_ms=%.3f answered=%lld answer_ms=%.3f\n",
                   static_cast<long long>(loop.pacedRuns()),
-                  static_cast<double>(loop.lateNanos()) / 1e6);
+                  static_cast<double>(loop.lateNanos()) / 1e6,
+                  static_cast<long long>(loop.answeredRuns()),
+                  static_cast<double>(loop.answerNanos()) / 1e6);
     if (!SafeFileWriter().Write(path, line).ok()) {
         Complain("cannot write " + path);
     }
@@ -148,8 +151,8 @@ int main(int argc, char** argv) {
     if (!options.ptyFile.empty()) {
         std::remove(options.ptyFile.c_str());
     }
-    if (!options.latenessFile.empty()) {
-        WriteLateness(options.latenessFile, loop);
+    if (!options.timingFile.empty()) {
+        WriteTiming(options.timingFile, loop);
     }
     close(signalFd);
     if (result != SimEventLoop::kStopped) {
