@@ -374,5 +374,4 @@ void ChannelCsvImport::Apply(clsRig_Master& master, const ChannelCsvImportPlan& 
     for (const ChannelCsvImportRow& row : plan.rows) {
         Store(row.values, master, master.MrChUnit(row.channel));
     }
-    master.WriteToEep();
 }

@@ -58,8 +58,8 @@ namespace ChannelCsvImport {
 
 ChannelCsvImportPlan Plan(const clsRig_Master& master, const std::string& text,
                           const ChannelCsvImportOptions& options);
-// Stores the planned rows through the memory records and encodes them into the image. Does
-// nothing unless plan.CanApply().
+// Stores the planned rows in the memory records, as an edit does: the document's change then
+// settles them into the image. Does nothing unless plan.CanApply().
 void Apply(clsRig_Master& master, const ChannelCsvImportPlan& plan);
 
 // Stores one row into a record through its setters, so the record repairs what it must.

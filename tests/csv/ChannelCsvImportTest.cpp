@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CsvFixture.h"
 
+#include "document/TessarnDocument.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -157,6 +159,26 @@ TEST(ChannelCsvImport, ReadsAnyColumnOrderCaseBomQuotingAndUnknownColumns) {
     EXPECT_EQ(master->MrChUnit(7).FreqOp_Pure(), 14550000);
     EXPECT_EQ(master->MrChUnit(7).Name(), "NORTH");
     EXPECT_EQ(master->MrChUnit(8).Name(), "S");
+}
+
+// The window and the command line import as one change of the document, which alone puts the
+// records into the image: the whole import costs one encoding pass and one decoding pass.
+TEST(ChannelCsvImport, AnImportAsADocumentChangeEncodesTheImageOnce) {
+    const auto master = FactoryMaster();
+    TessarnDocument document(*master);
+    const ChannelCsvImportPlan plan = ChannelCsvImport::Plan(
+        *master, CsvLines({"Location,Name,Frequency", "7,NORTH,145.5", "8,SOUTH,430.1"}), {});
+    ASSERT_TRUE(plan.CanApply());
+    const clsRig_Master::CodecPasses before = master->Passes();
+    ASSERT_TRUE(document.Change("Import CSV", [&plan](clsRig_Master& changed) {
+        ChannelCsvImport::Apply(changed, plan);
+        return true;
+    }));
+    EXPECT_EQ(master->Passes().encodes - before.encodes, 1);
+    EXPECT_EQ(master->Passes().decodes - before.decodes, 1);
+    master->ReadFromEep(); // what the image holds
+    EXPECT_EQ(master->MrChUnit(7).Name(), "NORTH");
+    EXPECT_EQ(master->MrChUnit(8).FreqOp_Pure(), 43010000);
 }
 
 TEST(ChannelCsvImport, UnclosedQuoteIsAnErrorOfItsLine) {

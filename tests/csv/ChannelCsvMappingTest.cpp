@@ -145,7 +145,7 @@ TEST(ChannelCsvMapping, EachFieldReadAndWrittenBack) {
         const ChannelCsvImportPlan plan = ChannelCsvImport::Plan(*master, csv, {});
         EXPECT_EQ(IssueTexts(plan.errors), std::vector<std::string>{});
         ChannelCsvImport::Apply(*master, plan);
-        master->ReadFromEep(); // what the image holds, not only the record
+        master->SettleRecords(); // as the document's change does: what the image holds
         EXPECT_EQ(c.field(master->MrChUnit(kChannel)), c.stored);
         EXPECT_EQ(ExportedCell(*master, c.column), c.written);
     }

@@ -34,7 +34,7 @@ void ExpectRoundTrip(const clsRig_Master& source, bool withBanks) {
     }
     EXPECT_EQ(static_cast<int>(plan.rows.size()), exported.rows - outsidePlan);
     ChannelCsvImport::Apply(*target, plan);
-    target->ReadFromEep();
+    target->SettleRecords(); // as the document's change does: what the image holds
     int compared = 0;
     for (std::int16_t ch = 0; ch < 500; ++ch) {
         SCOPED_TRACE("memory channel " + std::to_string(ch));

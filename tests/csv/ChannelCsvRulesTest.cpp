@@ -34,7 +34,7 @@ void RunCases(const std::vector<RuleCase>& cases) {
         EXPECT_EQ(plan.rows.size(), c.errors.empty() ? 1u : 0u);
         if (c.check && plan.CanApply()) {
             ChannelCsvImport::Apply(*master, plan);
-            master->ReadFromEep();
+            master->SettleRecords(); // as the document's change does: what the image holds
             c.check(master->MrChUnit(1));
         }
     }
