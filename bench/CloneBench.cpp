@@ -47,24 +47,20 @@ constexpr double kCpuShareTarget = 0.01;
 constexpr std::int32_t kImageSize = MemoryMap::kImageSize;
 constexpr std::int32_t kPacketSize = 32;
 
-struct RunFigures {
-    bool ok = false;
-    double wallSeconds = 0;
-    double cpuSeconds = 0;
-    // How late the simulator's paced runs ended in total (its own wake-ups, which a real line
-    // does not have); -1 when it did not say.
-    double simulatorLateSeconds = -1;
-    // The runs the CLI answered and the time from each run's last byte to the CLI's next bytes
-    // reaching the simulator, in total.
-    long long answeredRuns = 0;
-    double answerSeconds = 0;
-};
-
-// What the simulator wrote to its timing file.
+// What the simulator wrote to its timing file: how late its paced runs ended in total (its own
+// wake-ups, which a real line does not have; -1 when it did not say), and the runs the CLI
+// answered with the time from each run's last byte to the CLI's next bytes, in total.
 struct SimulatorTiming {
     double lateSeconds = -1;
     long long answeredRuns = 0;
     double answerSeconds = 0;
+};
+
+struct RunFigures {
+    bool ok = false;
+    double wallSeconds = 0;
+    double cpuSeconds = 0;
+    SimulatorTiming simulator;
 };
 
 pid_t Spawn(const std::vector<std::string>& args, const char* stdoutPath) {
@@ -217,12 +213,21 @@ void Report(const char* what, const std::vector<RunFigures>& runs, std::size_t w
     std::vector<double> walls;
     std::vector<double> shares;
     std::vector<double> ownRatios; // without the simulator's own lateness
+    std::vector<double> late;
+    std::vector<double> answers;
+    std::vector<double> answerMsPerRun;
     bool lateKnown = true;
     for (const RunFigures& run : runs) {
+        const SimulatorTiming& sim = run.simulator;
         walls.push_back(run.wallSeconds);
         shares.push_back(run.cpuSeconds / run.wallSeconds);
-        lateKnown = lateKnown && run.simulatorLateSeconds >= 0;
-        ownRatios.push_back((run.wallSeconds - std::max(run.simulatorLateSeconds, 0.0)) / limit);
+        lateKnown = lateKnown && sim.lateSeconds >= 0;
+        ownRatios.push_back((run.wallSeconds - std::max(sim.lateSeconds, 0.0)) / limit);
+        late.push_back(sim.lateSeconds);
+        answers.push_back(sim.answerSeconds);
+        answerMsPerRun.push_back(sim.answeredRuns > 0 ? sim.answerSeconds * 1000 /
+                                                            static_cast<double>(sim.answeredRuns)
+                                                      : 0);
     }
     const double wall = Median(walls);
     const double share = Median(shares);
@@ -233,24 +238,12 @@ void Report(const char* what, const std::vector<RunFigures>& runs, std::size_t w
                 wall / limit <= kRatioTarget ? "ok" : "MISSED", share * 100, kCpuShareTarget * 100,
                 share <= kCpuShareTarget ? "ok" : "MISSED");
     if (lateKnown) {
-        std::vector<double> late;
-        for (const RunFigures& run : runs) {
-            late.push_back(run.simulatorLateSeconds);
-        }
-        std::vector<double> answers;
-        std::vector<double> perRun;
-        for (const RunFigures& run : runs) {
-            answers.push_back(run.answerSeconds);
-            perRun.push_back(run.answeredRuns > 0
-                                 ? run.answerSeconds * 1000 / static_cast<double>(run.answeredRuns)
-                                 : 0);
-        }
         const double own = Median(ownRatios);
         std::printf("%-6s the simulator's runs ended late by %.3f s (median) | ratio without "
                     "that %.4f (target <= %.2f) %s | the CLI answered a run's end after %.2f ms "
                     "on average, %.3f s in all (medians; the simulator's reading included)\n",
                     what, Median(late), own, kRatioTarget, own <= kRatioTarget ? "ok" : "MISSED",
-                    Median(perRun), Median(answers));
+                    Median(answerMsPerRun), Median(answers));
     }
 }
 
@@ -293,10 +286,7 @@ int main(int argc, char** argv) {
         args.push_back(file);
         args.insert(args.end(), bandPlan.begin(), bandPlan.end());
         RunFigures figures = TimeRun(args);
-        const SimulatorTiming timing = sim.StopAndTakeTiming();
-        figures.simulatorLateSeconds = timing.lateSeconds;
-        figures.answeredRuns = timing.answeredRuns;
-        figures.answerSeconds = timing.answerSeconds;
+        figures.simulator = sim.StopAndTakeTiming();
         return figures;
     };
     for (int i = 0; i < runs && status == 0; ++i) {

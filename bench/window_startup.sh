@@ -18,7 +18,8 @@ work="$(mktemp -d "${TMPDIR:-/tmp}/tessarn-bench-XXXXXX")"
 # Xvfb picks a free display number itself and writes it to the file.
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
-cleanup() { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$work"; }
+xev_pid=
+cleanup() { kill $xev_pid "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n1 "$work/display")"
@@ -43,7 +44,6 @@ mkfifo "$work/maps"
 stdbuf -oL xev -root -event substructure >"$work/maps" 2>/dev/null &
 xev_pid=$!
 exec 4<"$work/maps"
-cleanup() { kill "$xev_pid" "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$work"; }
 
 # Waits until the main window is mapped; fails when it is not within 60 s.
 wait_for_window() {

@@ -32,4 +32,8 @@ std::string WriteStoppedText() {
     return "Writing stopped. " + PartlyWrittenText();
 }
 
+std::string NothingSentText() {
+    return "Nothing was sent to the radio.";
+}
+
 } // namespace CloneStopText

@@ -14,5 +14,7 @@ std::string Activity(std::int16_t workMode);
 std::string StopWriteQuestion();
 // Reported after a write was stopped.
 std::string WriteStoppedText();
+// What a stopped write left when it had not yet begun to send the image.
+std::string NothingSentText();
 
 } // namespace CloneStopText

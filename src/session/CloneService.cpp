@@ -159,7 +159,7 @@ bool CloneService::WriteStarted() const {
 }
 
 std::string CloneService::WriteLeftText() const {
-    return WriteStarted() ? PartlyWrittenText() : "Nothing was sent to the radio.";
+    return WriteStarted() ? PartlyWrittenText() : CloneStopText::NothingSentText();
 }
 
 const ByteString& CloneService::ansInfo() const {
@@ -250,7 +250,7 @@ void CloneService::RequestStop() {
 
 void CloneService::Stop() {
     stopped_ = true;
-    stack_.sequence().easyReset(portNumber_); // closes the port; no failure is reported
+    ResetOntoPort(); // closes the port; no failure is reported
     if (loop_ != nullptr) {
         loop_->quit();
     }
