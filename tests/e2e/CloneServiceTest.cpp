@@ -76,12 +76,15 @@ protected:
     }
 
     // The kinds of the backups made, in the order of their names.
+    // The kinds of the backups made, in alphabetical order: two backups of one clone may carry
+    // the same second or two seconds one apart, so their order by name says nothing.
     std::vector<std::string> BackupKinds() const {
         std::vector<std::string> kinds;
         for (const std::string& path : Backups()) {
             const std::string name = std::filesystem::path(path).stem().string();
             kinds.push_back(name.substr(name.find('-', name.find('_')) + 1));
         }
+        std::sort(kinds.begin(), kinds.end());
         return kinds;
     }
 };
