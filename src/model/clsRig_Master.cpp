@@ -7,6 +7,7 @@
 #include "clonefile/CloneFileReader.h"
 #include "clonefile/CloneFileWriter.h"
 #include "image/InitialImage.h"
+#include "model/BandPlanFlags.h"
 #include "model/TvPresetPlans.h"
 
 #include <algorithm>
@@ -101,12 +102,7 @@ void clsRig_Master::Reset() {
 }
 
 void clsRig_Master::TakePlanOf(const clsRig_Master& other) {
-    const clsRig_Matrix& plan = other.MatrixObj();
-    matrix_.setMtxVerNo(plan.MtxVerNo());
-    matrix_.setMtxExpOn(plan.MtxExpOn());
-    matrix_.setMtxCellularNg(plan.MtxCellularNg());
-    matrix_.setMtxTxInh50(plan.MtxTxInh50());
-    matrix_.setMtxTxInh220(plan.MtxTxInh220());
+    BandPlanFlags::Of(other.MatrixObj()).ApplyTo(matrix_);
     Init_MakeInitial();
 }
 
