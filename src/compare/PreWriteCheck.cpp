@@ -17,28 +17,6 @@ namespace {
 
 constexpr const char* kNewLine = "\r\n";
 
-// How the user names a row of the list in the tree node slot.
-std::string CaptionOf(const clsRig_Master& master, std::int16_t slot, std::int16_t row) {
-    const auto cell = [&](std::int16_t item) {
-        return TextTrim::Both(ChannelCellText::Text(master, slot, row, item));
-    };
-    switch (clsRig_Master::TreeKeyChListType(slot)) {
-    case ChListType::kVfo:
-        return std::string(master.TreeKeyTopChNo(slot) == 0 ? "VFO A" : "VFO B") + " band " +
-               cell(GridItem::kBand);
-    case ChListType::kMemory:
-        return "Memory " + cell(GridItem::kChNo);
-    case ChListType::kScanEdge:
-        return "Program scan edge " + cell(GridItem::kChNo);
-    case ChListType::kCall:
-        return "Call " + cell(GridItem::kChNo);
-    case ChListType::kTv:
-        return "TV channel " + std::to_string(row + 1) + " (" + cell(GridItem::kName) + ")";
-    default:
-        return ListNames::NameOf(slot) + " " + std::to_string(row);
-    }
-}
-
 // Every channel in use that the write preparation empties (its frequency is not one this radio
 // may use): in use in master, no longer in prepared.
 std::vector<PreWriteReport::Dropped> DroppedChannels(const clsRig_Master& master,
@@ -68,7 +46,7 @@ std::vector<PreWriteReport::Dropped> DroppedChannels(const clsRig_Master& master
             dropped.push_back(
                 {ListNames::NameOf(slot),
                  TextTrim::Both(ChannelCellText::Text(master, slot, row, GridItem::kChNo)),
-                 CaptionOf(master, slot, row), TextTrim::Both(channel.FreqOp_String()) + " MHz",
+                 ListNames::RowCaption(slot, row), TextTrim::Both(channel.FreqOp_String()) + " MHz",
                  reason});
         }
     }
@@ -110,6 +88,8 @@ PreWriteReport PreWriteCheck::Run(const clsRig_Master& document) {
     PreWriteReport report;
     report.dropped = DroppedChannels(before, prepared);
     for (const ImageDifference& difference : ImageComparison::Compare(before, prepared)) {
+        // A dropped channel is one finding: its emptied fields are not listed again. It is the
+        // channel of its own list; the same number in another list is another channel.
         const bool ofDropped =
             difference.kind == ImageDifference::Kind::Channel &&
             std::any_of(report.dropped.begin(), report.dropped.end(), [&](const auto& channel) {

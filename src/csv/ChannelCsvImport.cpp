@@ -6,6 +6,7 @@
 #include "csv/ChannelCsvRowRules.h"
 #include "csv/CsvNumber.h"
 #include "csv/CsvText.h"
+#include "model/ListNames.h"
 #include "model/clsRig_Master.h"
 
 #include <algorithm>
@@ -45,16 +46,6 @@ std::string Upper(std::string text) {
         text.pop_back();
     }
     return text;
-}
-
-std::string BankName(std::int16_t bank, std::int16_t bankCh) {
-    const RigTables& tables = Rig_Table();
-    for (std::size_t i = 0; i < tables.Tbl_BankCode.size(); ++i) {
-        if (tables.Tbl_BankCode[i] == bank) {
-            return "bank " + tables.Tbl_Bank[i] + " channel " + std::to_string(bankCh);
-        }
-    }
-    return "bank " + std::to_string(bank);
 }
 
 // What the record's repair changed against what the row asked for.
@@ -234,7 +225,7 @@ private:
             }
             const auto channel = static_cast<std::int16_t>(*number);
             if (const auto earlier = taken_.find(channel); earlier != taken_.end()) {
-                plan_.errors.push_back({line, "memory channel " + std::to_string(channel) +
+                plan_.errors.push_back({line, ListNames::MemoryCaption(channel) +
                                                   " is already given by line " +
                                                   std::to_string(earlier->second) +
                                                   "; give each row its own Location, or use "
@@ -277,16 +268,17 @@ private:
             if (bank != kNoBank) {
                 const std::int16_t holder = master_.Bank_Used(bank, bankCh);
                 if (const auto earlier = slots.find({bank, bankCh}); earlier != slots.end()) {
-                    plan_.errors.push_back({row.line, BankName(bank, bankCh) +
+                    plan_.errors.push_back({row.line, ListNames::BankCaption(bank, bankCh) +
                                                           " is already given by line " +
                                                           std::to_string(earlier->second) +
                                                           "; give each row its own BankCh"});
                     continue;
                 }
                 if (holder != kFreeSlot && !taken_.contains(holder)) {
-                    plan_.errors.push_back(
-                        {row.line, BankName(bank, bankCh) + " is held by memory channel " +
-                                       std::to_string(holder) + "; choose a free BankCh"});
+                    plan_.errors.push_back({row.line, ListNames::BankCaption(bank, bankCh) +
+                                                          " is held by " +
+                                                          ListNames::MemoryCaption(holder) +
+                                                          "; choose a free BankCh"});
                     continue;
                 }
                 slots[{bank, bankCh}] = row.line;

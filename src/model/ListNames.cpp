@@ -107,6 +107,36 @@ std::string ListNames::RowCaption(std::int16_t slot, std::int16_t row) {
     }
 }
 
+namespace {
+
+// The caption of entry in the first node of the list type whose rows hold it: a node's rows
+// begin at its top number (a bank code for a bank node, whose one row is the entry itself).
+std::string CaptionOfEntry(std::int16_t listType, std::int16_t top, std::int16_t row) {
+    for (std::int16_t slot = 0; slot < ChannelTree::kNumTreeKey; ++slot) {
+        if (ChannelTree::TreeKeyChListType(slot) == listType &&
+            ChannelTree::TreeKeyTopChNo(slot) == top && row >= 0 &&
+            row < ChannelTree::NumChOfChListType(listType)) {
+            return ListNames::RowCaption(slot, row);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+std::string ListNames::MemoryCaption(std::int16_t channel) {
+    const std::int16_t rows = ChannelTree::NumChOfChListType(ChListType::kMemory);
+    if (channel < 0) {
+        return {};
+    }
+    return CaptionOfEntry(ChListType::kMemory, static_cast<std::int16_t>(channel / rows * rows),
+                          static_cast<std::int16_t>(channel % rows));
+}
+
+std::string ListNames::BankCaption(std::int16_t bank, std::int16_t bankCh) {
+    return CaptionOfEntry(ChListType::kBank, bank, bankCh);
+}
+
 const std::vector<std::string>& ListNames::All() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> list;

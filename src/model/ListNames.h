@@ -18,6 +18,10 @@ std::optional<std::int16_t> SlotOf(const std::string& name);
 // the row's channel number as the grid's first column does ("Memory 002", "VFO A 05",
 // "Bank A 07", "Program scan edge 03A", "Call 02", "TV 05"); empty for a folder.
 std::string RowCaption(std::int16_t slot, std::int16_t row);
+// RowCaption of memory channel 0–499 in its memory node ("Memory 012"), and of a slot 0–99 of
+// bank code 0–17 ("Bank B 07"); empty outside those.
+std::string MemoryCaption(std::int16_t channel);
+std::string BankCaption(std::int16_t bank, std::int16_t bankCh);
 // Every list name in the order of the tree.
 const std::vector<std::string>& All();
 // Every list name, runs of one kind shortened to their ends, for help texts:

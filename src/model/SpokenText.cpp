@@ -3,6 +3,7 @@
 
 #include "base/ChListType.h"
 #include "model/ChannelCellText.h"
+#include "model/ListNames.h"
 #include "model/clsRig_Master.h"
 
 namespace {
@@ -25,18 +26,6 @@ std::string NodeText(std::int16_t treeIndex) {
     const std::string key = clsRig_Master::TreeKeyStr(treeIndex);
     const auto bar = key.find('|');
     return bar == std::string::npos ? std::string() : Trimmed(key.substr(bar + 1));
-}
-
-// The name a row's number follows: "Memory", "VFO A", "Bank A", "Call".
-std::string ListTitle(std::int16_t treeIndex) {
-    switch (clsRig_Master::TreeKeyChListType(treeIndex)) {
-    case ChListType::kMemory:
-        return "Memory";
-    case ChListType::kVfo:
-        return "VFO " + NodeText(treeIndex);
-    default:
-        return NodeText(treeIndex);
-    }
 }
 
 } // namespace
@@ -66,8 +55,7 @@ std::string SpokenText::Row(const clsRig_Master& master, std::int16_t treeIndex,
     if (listType >= ChListType::kNone) {
         return std::string();
     }
-    std::string text =
-        ListTitle(treeIndex) + " " + clsRig_Master::ChNoStr(listType, treeIndex, row);
+    std::string text = ListNames::RowCaption(treeIndex, row);
     const clsRig_Ch& ch = master.ChUnit(treeIndex, row);
     if (!ch.Usable()) {
         return text + ", not usable";
@@ -99,7 +87,7 @@ std::string SpokenText::List(const clsRig_Master& master, std::int16_t treeIndex
         const int top = master.TreeKeyTopChNo(treeIndex);
         title = "Memory " + std::to_string(top) + " to " + std::to_string(top + rows - 1);
     } else if (listType == ChListType::kVfo) {
-        title = ListTitle(treeIndex);
+        title = "VFO " + title;
     }
     return title + ", " + std::to_string(rows) + (rows == 1 ? " channel, " : " channels, ") +
            std::to_string(inUse) + " in use";

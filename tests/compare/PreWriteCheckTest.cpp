@@ -2,8 +2,7 @@
 // What a write would leave out or change, found before anything is sent.
 #include "compare/PreWriteCheck.h"
 
-#include "edit/EditScript.h"
-#include "model/clsRig_Master.h"
+#include "EditedMaster.h"
 
 #include <gtest/gtest.h>
 
@@ -13,22 +12,6 @@
 #include <vector>
 
 namespace {
-
-// A master of the version holding its factory image with the edits made, records and image in
-// agreement as a document keeps them.
-std::unique_ptr<clsRig_Master> MasterWith(std::int16_t version,
-                                          const std::vector<std::string>& edits) {
-    auto master = std::make_unique<clsRig_Master>();
-    master->MatrixObj().setMtxVerNo(version);
-    master->Init_MakeInitial();
-    EditScript script;
-    for (const std::string& line : edits) {
-        const EditScript::Result result = script.Run(*master, line);
-        EXPECT_EQ(result.outcome, EditScript::Outcome::Done) << line << ": " << result.message;
-    }
-    master->WriteToEep();
-    return master;
-}
 
 struct DroppedCase {
     const char* what;
@@ -67,6 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     {"edit vfo-b 5 freq=147.0"},
                     {"VFO B 05 Frequency: 147.000000( ! ) -> 145.000000"}},
+        // Call 04 is left out; VFO B 04, the same number in another list, still changes.
+        DroppedCase{"a dropped channel hides no other list's row of its number",
+                    1,
+                    {"edit call 4 freq=147.0", "edit vfo-b 4 freq=147.0"},
+                    {"Call 04: 147.000000 MHz, " + kV1,
+                     "VFO B 04 Frequency: 147.000000( ! ) -> 118.000000"}},
         DroppedCase{"several lists, in list order",
                     3,
                     {"edit mem-4 99 freq=440.0", "edit mem-0 7 freq=430.0",

@@ -273,10 +273,10 @@ TEST(ChannelCsvImport, ChannelOrBankSlotGivenTwiceIsAnError) {
     const std::string text = CsvLines({"Location,Name,Frequency,Bank,BankCh", "5,A,145.1,B,1",
                                        "5,B,145.2,,", "6,C,145.3,B,1", "7,D,145.4,B,2"});
     const std::string twice =
-        "line 3: memory channel 5 is already given by line 2; give each row its own Location, or "
+        "line 3: Memory 005 is already given by line 2; give each row its own Location, or "
         "use --append to place the rows into free channels";
     const std::string slotTwice =
-        "line 4: bank B channel 1 is already given by line 2; give each row its own BankCh";
+        "line 4: Bank B 01 is already given by line 2; give each row its own BankCh";
     EXPECT_EQ(IssueTexts(ChannelCsvImport::Plan(*master, text, {}).errors),
               (std::vector<std::string>{twice, slotTwice}));
 
@@ -286,7 +286,7 @@ TEST(ChannelCsvImport, ChannelOrBankSlotGivenTwiceIsAnError) {
     master->WriteToEep();
     EXPECT_EQ(IssueTexts(ChannelCsvImport::Plan(*master, text, {}).errors),
               (std::vector<std::string>{twice, slotTwice,
-                                        "line 5: bank B channel 2 is held by memory channel 40; "
+                                        "line 5: Bank B 02 is held by Memory 040; "
                                         "choose a free BankCh"}));
 }
 
