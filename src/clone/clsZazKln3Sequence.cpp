@@ -80,6 +80,7 @@ void clsZazKln3Sequence::comHoldReload(std::int32_t ms) {
 void clsZazKln3Sequence::start() {
     step_ = 0;
     writeStarted_ = false;
+    writeHeld_ = false;
     task();
 }
 
@@ -165,7 +166,7 @@ clsZazKln3Sequence::NextForInfo(std::int16_t (clsZazKln3Sequence::*check)()) {
     case kOpRead:
         return SubOp::Read;
     case kOpWrite:
-        return SubOp::Write;
+        return StartWriteUnlessHeld();
     case kOpService: {
         // The service path writes the working image as it is; it still must carry the marker.
         sendImage_.CopyFrom(radio_.eepImage);
@@ -188,6 +189,17 @@ clsZazKln3Sequence::SubOp clsZazKln3Sequence::NextAfterRead() {
     }
     radio_.eepImage.CopyFrom(readImage_);
     return SubOp::End;
+}
+
+// The write gate sees the prepared image before the write request; a held write closes the
+// port and ends without a report (the gate knows why).
+clsZazKln3Sequence::SubOp clsZazKln3Sequence::StartWriteUnlessHeld() {
+    if (writeGate_ != nullptr && !writeGate_->WriteMayStart(sendImage_)) {
+        writeHeld_ = true;
+        port_.setcomOpen(false);
+        return SubOp::End;
+    }
+    return SubOp::Write;
 }
 
 clsZazKln3Sequence::SubOp clsZazKln3Sequence::NextAfterTransfer() {

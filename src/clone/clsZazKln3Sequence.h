@@ -24,6 +24,17 @@ public:
     virtual void MsgBoxCloneErr(clsZazKln3Sequence& sequence) = 0;
 };
 
+// Whoever decides whether a write may send the image its check has prepared for the radio that
+// answered (the clone service: by what the user has accepted). Asked once per write, after the
+// radio's model information has passed the check (its band plan taken over) and before the
+// write request goes out. False holds the write: it ends there, nothing sent and no failure
+// reported, so that the question can be asked with the port closed.
+class IWriteGate {
+public:
+    virtual ~IWriteGate() = default;
+    virtual bool WriteMayStart(const clsZazEeprom& prepared) = 0;
+};
+
 // Runs the user-level clone operations as chains of frame-driver transactions: ask the radio
 // for its model information and have it checked before any data moves, then read, write or
 // send the service command, check the outcome, and on failure close the port and report.
@@ -37,7 +48,7 @@ public:
 //   failed read leaves the working image exactly as it found it;
 // - a write sends a snapshot of the working image taken after the write check has passed and
 //   prepared it; the working image itself is left as it was, and nothing is sent unless the
-//   check passed and the snapshot carries the format marker;
+//   check passed, the snapshot carries the format marker and the write gate (if any) let it;
 // - a request the driver refused to send is a communication failure (error 6), never success;
 // - the service command, which leaves a radio in its service adjust mode, runs only after
 //   setServiceModeEnabled(true).
@@ -67,6 +78,8 @@ public:
 
     // Not owned; nullptr reports nothing.
     void setErrorReport(ICloneErrorReport* report) { report_ = report; }
+    // Not owned; nullptr lets every write that passed its checks go out.
+    void setWriteGate(IWriteGate* gate) { writeGate_ = gate; }
 
     // Resets the driver and the port (closing it) and returns to idle.
     void Reset();
@@ -111,6 +124,8 @@ public:
     // The operation under way (or the last one) has begun to send the image to the radio: from
     // the write request on, a write that ends early leaves the radio partly written.
     bool WriteStarted() const { return writeStarted_; }
+    // The last write was held by the write gate before anything was sent.
+    bool WriteHeld() const { return writeHeld_; }
 
     // What the clone error message needs to know about the last failure.
     CloneFailure Failure() const;
@@ -126,6 +141,7 @@ private:
     SubOp NextAfterRead();
     SubOp NextAfterTransfer();
     SubOp Abort(std::int16_t code);
+    SubOp StartWriteUnlessHeld();
     bool CommunicationFailed() const;
     void Run(SubOp subOp);
     void Prepare();
@@ -141,6 +157,7 @@ private:
     clsZazRadio& radio_;
     ICloneChecks& checks_;
     ICloneErrorReport* report_ = nullptr;
+    IWriteGate* writeGate_ = nullptr;
 
     std::int16_t comPortNo_ = 1;
     std::int16_t operation_ = kOpNone;
@@ -149,6 +166,7 @@ private:
     std::int16_t error_ = 0;
     bool sendRefused_ = false;
     bool writeStarted_ = false;
+    bool writeHeld_ = false;
     bool serviceModeEnabled_ = false;
     std::int32_t holdTime_ = 0;
     clsZazTick holdTimer_;

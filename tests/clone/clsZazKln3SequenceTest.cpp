@@ -287,6 +287,49 @@ TEST_F(SequenceTest, WriteSendsThePreparedImageButLeavesTheDocumentAlone) {
               (ByteString{0xEE, 0xEF, 0xE3, 0x25, 0x07, 0x00, 0x01}));
 }
 
+// The write gate sees the image prepared for the radio after the information check and before
+// the write request: its "no" ends the write with nothing sent, the port closed and no failure
+// reported; its "yes" lets that very image go out.
+TEST_F(SequenceTest, TheWriteGateHoldsAWriteBeforeItsRequestOrLetsThePreparedImageGo) {
+    class Gate : public IWriteGate {
+    public:
+        bool allow = false;
+        int asked = 0;
+        clsZazEeprom seen;
+        bool WriteMayStart(const clsZazEeprom& prepared) override {
+            ++asked;
+            seen.CopyFrom(prepared);
+            return allow;
+        }
+    };
+    for (const bool allow : {false, true}) {
+        SCOPED_TRACE(allow ? "allowed" : "held");
+        CloneBench t;
+        Gate gate;
+        gate.allow = allow;
+        t.seq.setWriteGate(&gate);
+        t.checks.prepareForWrite = [&t] { (void)t.radio.eepImage.WriteByte(0x2D1E, 0x42); };
+
+        t.seq.easyCloneWrite();
+        t.RunToIdle();
+
+        EXPECT_EQ(gate.asked, 1);
+        EXPECT_EQ(gate.seen.ReadByte(0x2D1E), 0x42) << "the gate saw the image unprepared";
+        EXPECT_EQ(t.seq.WriteHeld(), !allow);
+        EXPECT_EQ(t.seq.WriteStarted(), allow);
+        EXPECT_EQ(t.seq.error(), 0);
+        EXPECT_EQ(t.report.calls, 0);
+        const Commands sent = allow ? Commands{E0, E3, E4, E5} : Commands{E0};
+        EXPECT_EQ(Collapsed(t.link.Commands()), sent);
+        if (allow) {
+            EXPECT_TRUE(t.far.received.IsSameAs(gate.seen));
+        } else {
+            EXPECT_FALSE(t.link.IsOpen()) << "a held write left the port open";
+        }
+        t.ExpectDocumentUntouched();
+    }
+}
+
 // A write goes out only after its checks passed; a failure after that is never success.
 TEST_F(SequenceTest, FailedWriteIsReportedAndNeverSendsAnUncheckedImage) {
     struct Case {
