@@ -12,13 +12,22 @@ std::string PowerCycleAdvice() {
            "the transceiver under its new conditions.";
 }
 
-// The headline, the note on channels left out (when any) and the power advice, each after an
-// empty line.
-std::string WithAdvice(const std::string& headline, std::size_t notWritten) {
+// The headline, the radio's other band plan (when it was), the note on channels left out (when
+// any; named when the plan differed) and the power advice, each after an empty line.
+std::string WithAdvice(const std::string& headline, const NotWritten& left) {
     std::string text = headline + kNewLine + kNewLine;
-    const std::string note = NotWrittenNote(notWritten);
+    if (!left.planDifference.empty()) {
+        text += left.planDifference + kNewLine + kNewLine;
+    }
+    const std::string note = NotWrittenNote(left.channels.size());
     if (!note.empty()) {
-        text += note + kNewLine + kNewLine;
+        text += note;
+        if (!left.planDifference.empty()) {
+            for (const std::string& channel : left.channels) {
+                text += kNewLine + channel;
+            }
+        }
+        text += std::string(kNewLine) + kNewLine;
     }
     return text + PowerCycleAdvice();
 }
@@ -39,13 +48,12 @@ std::string ReadSucceeded() {
     return "Clone reading succeeded.";
 }
 
-std::string WriteSucceeded(std::size_t notWritten) {
-    return WithAdvice("Clone writing succeeded.", notWritten);
+std::string WriteSucceeded(const NotWritten& left) {
+    return WithAdvice("Clone writing succeeded.", left);
 }
 
-std::string Verified(std::size_t notWritten) {
-    return WithAdvice("Clone writing succeeded. Verified: the radio holds what was written.",
-                      notWritten);
+std::string Verified(const NotWritten& left) {
+    return WithAdvice("Clone writing succeeded. Verified: the radio holds what was written.", left);
 }
 
 std::string VerifyFailed(const std::vector<std::string>& differences) {

@@ -10,11 +10,21 @@ namespace CloneOutcomeText {
 
 // "Clone reading succeeded.": the radio's image is the open document.
 std::string ReadSucceeded();
-// "Clone writing succeeded." and the advice to turn the radio off and on; notWritten channels
-// the radio cannot use were left out of the write, and the text says how many.
-std::string WriteSucceeded(std::size_t notWritten);
-// The write was read back and the radio holds what was sent; then the same advice.
-std::string Verified(std::size_t notWritten);
+// What a write left out of the document, found in the image it sent: the channels not
+// written, one line each ("Memory 203: 999.000000 MHz, outside …"), and, when the radio's band
+// plan was not the one the document was checked for, how they differ (the list asked about
+// before the write was then another: the text names the channels).
+struct NotWritten {
+    std::vector<std::string> channels;
+    std::string planDifference;
+};
+
+// "Clone writing succeeded.", how the radio's band plan differed (if it did), how many
+// channels the radio cannot use were left out (if any) and the advice to turn the radio off
+// and on.
+std::string WriteSucceeded(const NotWritten& left);
+// The write was read back and the radio holds what was sent; then the same notes and advice.
+std::string Verified(const NotWritten& left);
 // The radio was read back and holds something else: the headline and one line per difference
 // ("written -> read back").
 std::string VerifyFailed(const std::vector<std::string>& differences);

@@ -77,17 +77,33 @@ std::vector<std::string> PreWriteReport::Lines() const {
     return lines;
 }
 
+bool PreWriteReport::Covers(const PreWriteReport& other) const {
+    const std::vector<std::string> mine = Lines();
+    const std::set<std::string> accepted(mine.begin(), mine.end());
+    const std::vector<std::string> theirs = other.Lines();
+    return std::all_of(theirs.begin(), theirs.end(),
+                       [&](const std::string& line) { return accepted.contains(line); });
+}
+
 PreWriteReport PreWriteCheck::Run(const clsRig_Master& document) {
+    clsRig_Master preparer;
+    LoadCopy(document, preparer);
+    RigModelChecks(preparer).FullCareEepToCloneWrite();
+    return Of(document, preparer.Radio().eepImage);
+}
+
+PreWriteReport PreWriteCheck::Of(const clsRig_Master& document, const clsZazEeprom& prepared) {
     clsRig_Master before;
-    clsRig_Master prepared;
+    clsRig_Master after;
     LoadCopy(document, before);
-    LoadCopy(document, prepared);
-    RigModelChecks(prepared).FullCareEepToCloneWrite();
-    prepared.ReadFromEep();
+    after.TakePlanOf(document);
+    after.Radio().eepImage.CopyFrom(prepared);
+    after.ReadFromEep();
 
     PreWriteReport report;
-    report.dropped = DroppedChannels(before, prepared);
-    for (const ImageDifference& difference : ImageComparison::Compare(before, prepared)) {
+    report.plan = BandPlanFlags::Of(document.MatrixObj());
+    report.dropped = DroppedChannels(before, after);
+    for (const ImageDifference& difference : ImageComparison::Compare(before, after)) {
         // A dropped channel is one finding: its emptied fields are not listed again. It is the
         // channel of its own list; the same number in another list is another channel.
         const bool ofDropped =

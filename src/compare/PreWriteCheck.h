@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "compare/ImageComparison.h"
+#include "model/BandPlanFlags.h"
 
 #include <string>
 #include <vector>
 
 class clsRig_Master;
+class clsZazEeprom;
 
 // What a write would change of what the user sees, found before anything is sent: the write
 // prepares a copy of the image for the radio exactly as the clone write does (every channel
@@ -21,6 +23,7 @@ struct PreWriteReport {
         std::string reason;       // "outside this radio's bands for version 1"
         std::string Text() const; // "Memory 104: 147.000000 MHz, outside this radio's …"
     };
+    BandPlanFlags plan; // the band plan the check judged by
     std::vector<Dropped> dropped;
     // Every other channel field or setting the preparation changes.
     std::vector<ImageDifference> otherChanges;
@@ -28,12 +31,19 @@ struct PreWriteReport {
     bool Empty() const { return dropped.empty() && otherChanges.empty(); }
     // One line per finding: the dropped channels first, then the other changes.
     std::vector<std::string> Lines() const;
+    // Whether every finding of other is also one of this report's: whoever accepted this
+    // report has accepted other too, whatever band plan each was found on.
+    bool Covers(const PreWriteReport& other) const;
 };
 
 namespace PreWriteCheck {
 
 // The master's working image, as the records of the document left it, prepared on a copy.
 PreWriteReport Run(const clsRig_Master& document);
+
+// What an image already prepared for the radio leaves out or changes of the master's working
+// image, judged by the master's band plan: what a write that sends it does to the document.
+PreWriteReport Of(const clsRig_Master& document, const clsZazEeprom& prepared);
 
 // The question of the window (and the list of the command line): what will not be written or
 // will change, one line each, after a headline.

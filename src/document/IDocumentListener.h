@@ -6,7 +6,8 @@ enum class DocumentChange {
     Replaced, // New, a loaded file or a finished clone read: everything may differ
     Edited,   // one change: the records were decoded again
     Undone,   // one undo or redo: the records were decoded again (LastUndonePlace says where)
-    Saved     // written to a file: file name and edited flag changed, contents did not
+    Saved,    // written to a file: file name and edited flag changed, contents did not
+    BandPlan  // the radio's band plan was learned: the same image, its channels judged anew
 };
 
 // Told by the document service after every change it made; the main window redraws from it.

@@ -174,8 +174,11 @@ void TessarnDocument::ApplyRead(bool succeeded) {
 void TessarnDocument::BeginWrite() {
     master_.WriteToEep();
     beforeWrite_.CopyFrom(Image());
+    planBeforeWrite_ = BandPlanFlags::Of(master_.MatrixObj());
 }
 
 void TessarnDocument::EndWrite() {
     RestoreImage(beforeWrite_);
+    if (BandPlanFlags::Of(master_.MatrixObj()) != planBeforeWrite_)
+        Notify(DocumentChange::BandPlan);
 }

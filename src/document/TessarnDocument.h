@@ -3,6 +3,7 @@
 #include "document/IDocumentListener.h"
 #include "document/UndoHistory.h"
 #include "image/clsZazEeprom.h"
+#include "model/BandPlanFlags.h"
 #include "model/clsRig_Master.h"
 
 #include <cstdint>
@@ -99,7 +100,8 @@ public:
     void ApplyRead(bool succeeded);
     // A write, or the service command, prepares the working image for the radio. BeginWrite
     // encodes the records and keeps the image; EndWrite puts it back whatever happened, so the
-    // preparation never reaches the document.
+    // preparation never reaches the document. The band plan the write learned from the radio
+    // stays; when it changed, the listener is told (BandPlan).
     void BeginWrite();
     void EndWrite();
 
@@ -125,5 +127,6 @@ private:
     UndoHistory history_;
     clsZazEeprom beforeRead_;
     clsZazEeprom beforeWrite_;
+    BandPlanFlags planBeforeWrite_;
     IDocumentListener* listener_ = nullptr;
 };

@@ -90,26 +90,80 @@ PreWriteReport CloneService::CheckWrite() const {
     return PreWriteCheck::Run(document_.Master());
 }
 
-CloneService::Outcome CloneService::Write(std::size_t notWritten, bool verify) {
+CloneService::Outcome CloneService::Write(const PreWriteReport& shown, Accepted accepted,
+                                          bool verify) {
+    if (running_) {
+        return {Result::Refused, ""};
+    }
+    shown_ = &shown;
+    accepted_ = accepted;
+    held_.reset();
     document_.BeginWrite();
+    stack_.sequence().setWriteGate(this);
     Outcome outcome = Run(kWriting, Writes::Yes, &clsZazKln3Sequence::easyCloneWrite);
-    if (outcome.ok()) {
+    stack_.sequence().setWriteGate(nullptr);
+    if (held_) {
+        outcome = HeldOutcome(*held_, shown);
+    } else if (outcome.ok()) {
         clsZazEeprom sent;
         sent.CopyFrom(stack_.sequence().SentImage());
-        outcome = verify ? Verify(sent, notWritten) : Written(sent, notWritten);
+        const CloneOutcomeText::NotWritten left = LeftOut(sent, shown.plan);
+        outcome = verify ? Verify(sent, left) : Written(sent, left);
     }
     // The image goes back to what the user had: the write preparation (and a read back) stays
     // out of the document.
     document_.EndWrite();
+    shown_ = nullptr;
     return outcome;
 }
 
-CloneService::Outcome CloneService::Written(const clsZazEeprom& sent, std::size_t notWritten) {
-    SaveBackup(sent, CloneBackups::kWrite);
-    return {Result::Done, CloneOutcomeText::WriteSucceeded(notWritten)};
+// The radio has answered and its band plan is the document's now; the image prepared for it is
+// judged by that plan against the document, before anything is sent.
+bool CloneService::WriteMayStart(const clsZazEeprom& prepared) {
+    if (accepted_ == Accepted::Anything || shown_ == nullptr) {
+        return true;
+    }
+    PreWriteReport found = PreWriteCheck::Of(document_.Master(), prepared);
+    if (shown_->Covers(found)) {
+        return true;
+    }
+    held_ = std::move(found);
+    return false;
 }
 
-CloneService::Outcome CloneService::Verify(const clsZazEeprom& sent, std::size_t notWritten) {
+CloneService::Outcome CloneService::HeldOutcome(const PreWriteReport& found,
+                                                const PreWriteReport& shown) {
+    std::string headline = BandPlanFlags::Difference(found.plan, shown.plan);
+    if (headline.empty()) {
+        headline = "Writing this radio leaves out or changes more than was asked about.";
+    }
+    Outcome outcome{Result::Held,
+                    headline + kNewLine + kNewLine + PreWriteCheck::QuestionText(found)};
+    outcome.findings = found;
+    return outcome;
+}
+
+// The channels the image sent leaves out of the document, judged by the radio's band plan (the
+// document's since the write check), and how that plan differs from the one checked for.
+CloneOutcomeText::NotWritten CloneService::LeftOut(const clsZazEeprom& sent,
+                                                   const BandPlanFlags& checked) const {
+    const PreWriteReport facts = PreWriteCheck::Of(document_.Master(), sent);
+    CloneOutcomeText::NotWritten left;
+    for (const PreWriteReport::Dropped& channel : facts.dropped) {
+        left.channels.push_back(channel.Text());
+    }
+    left.planDifference = BandPlanFlags::Difference(facts.plan, checked);
+    return left;
+}
+
+CloneService::Outcome CloneService::Written(const clsZazEeprom& sent,
+                                            const CloneOutcomeText::NotWritten& left) {
+    SaveBackup(sent, CloneBackups::kWrite);
+    return {Result::Done, CloneOutcomeText::WriteSucceeded(left)};
+}
+
+CloneService::Outcome CloneService::Verify(const clsZazEeprom& sent,
+                                           const CloneOutcomeText::NotWritten& left) {
     const Outcome read = Run(kReading, Writes::No, &clsZazKln3Sequence::easyCloneRead);
     if (!read.ok()) {
         SaveBackup(sent, CloneBackups::kWriteUnverified);
@@ -123,7 +177,7 @@ CloneService::Outcome CloneService::Verify(const clsZazEeprom& sent, std::size_t
         ImageComparison::CompareImages(document_.Master(), sent, readBack);
     if (differences.empty()) {
         SaveBackup(sent, CloneBackups::kWriteVerified);
-        return {Result::Done, CloneOutcomeText::Verified(notWritten)};
+        return {Result::Done, CloneOutcomeText::Verified(left)};
     }
     SaveBackup(sent, CloneBackups::kWrite);
     SaveBackup(readBack, CloneBackups::kVerify);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "base/ByteString.h"
+#include "clone/CloneOutcomeText.h"
 #include "clone/clsZazKln3Sequence.h"
 #include "compare/PreWriteCheck.h"
 
@@ -9,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -29,10 +31,14 @@ class clsZazEeprom;
 //   preparation for the radio never reaches the document;
 // - a write that is verified reads the radio back before the document is put back: the read
 //   lands in the working image that the write's own EndWrite restores, so the records and the
-//   document are never touched by it, whatever its outcome.
+//   document are never touched by it, whatever its outcome;
+// - a write sends nothing that the user has not accepted: once the radio has answered, the
+//   pre-write check runs again on the image prepared for it, by its own band plan (which the
+//   band plan of the document takes over, as a read does), and whatever it finds beyond what
+//   was accepted holds the write before its first frame of data (Held).
 // A failure is kept once (the first reported) as the clone error message. Progress, stopping
 // and the notes go through the observer.
-class CloneService : private ICloneErrorReport {
+class CloneService : private ICloneErrorReport, private IWriteGate {
 public:
     enum class Result {
         Done,               // text: the success message, if there is one
@@ -42,15 +48,23 @@ public:
         VerifyFailed,       // written; the radio holds something else; text: the differences
         NotVerified,        // written; the read back failed; text: with the read's failure
         NotVerifiedStopped, // written; the user stopped the read back
+        Held,               // nothing sent: the radio that answered leaves out or changes
+                            // more than was accepted; text: the question, findings: the report
     };
     struct Outcome {
         Result result = Result::Done;
-        std::string text; // lines separated by CR LF; "" when there is nothing to tell
-        std::string note; // one line for the status line when there is no text to show
+        std::string text;        // lines separated by CR LF; "" when there is nothing to tell
+        std::string note;        // one line for the status line when there is no text to show
+        PreWriteReport findings; // Held: what a write to that radio leaves out or changes
         Outcome() = default;
         Outcome(Result result_, std::string text_, std::string note_ = {})
             : result(result_), text(std::move(text_)), note(std::move(note_)) {}
         bool ok() const { return result == Result::Done; }
+    };
+    // What the user has accepted of the pre-write check before a write.
+    enum class Accepted {
+        Shown,    // the findings of the report shown, no more
+        Anything, // whatever the radio's own band plan leaves out or changes (--allow-dropped)
     };
 
     static constexpr const char* kModelName = "Dravian";
@@ -77,11 +91,15 @@ public:
     Outcome InitInfo();
     // The radio's image becomes the document (unsaved, without a file name).
     Outcome Read();
-    // What a write would leave out or change, to be asked about before Write.
+    // What a write would leave out or change, to be asked about before Write: judged by the
+    // band plan of the document, the radio's as far as it is known.
     PreWriteReport CheckWrite() const;
-    // Sends the document; notWritten is the number of channels the check found left out.
-    // With verify the radio is read back and every byte sent compared.
-    Outcome Write(std::size_t notWritten, bool verify);
+    // Sends the document, unless the radio that answers holds it (Held): a write is held when
+    // the check, run again on the image prepared for that radio, finds more than `shown` (with
+    // Accepted::Shown). Writing again with the held findings as shown sends it. The success
+    // message counts the channels not written in the image sent. With verify the radio is read
+    // back and every byte sent compared.
+    Outcome Write(const PreWriteReport& shown, Accepted accepted, bool verify);
     // Sends the radio into its service adjust mode; refused unless the master's AdjustOn.
     bool ServiceAllowed() const;
     Outcome Service();
@@ -110,8 +128,12 @@ private:
     void OnTick();
     void Stop();
     void ResetOntoPort();
-    Outcome Written(const clsZazEeprom& sent, std::size_t notWritten);
-    Outcome Verify(const clsZazEeprom& sent, std::size_t notWritten);
+    bool WriteMayStart(const clsZazEeprom& prepared) override;
+    static Outcome HeldOutcome(const PreWriteReport& found, const PreWriteReport& shown);
+    CloneOutcomeText::NotWritten LeftOut(const clsZazEeprom& sent,
+                                         const BandPlanFlags& checked) const;
+    Outcome Written(const clsZazEeprom& sent, const CloneOutcomeText::NotWritten& left);
+    Outcome Verify(const clsZazEeprom& sent, const CloneOutcomeText::NotWritten& left);
     void SaveBackup(const clsZazEeprom& image, const char* kind);
     void MsgBoxCloneErr(clsZazKln3Sequence& sequence) override;
 
@@ -129,4 +151,8 @@ private:
     bool stopped_ = false;
     bool failed_ = false;
     std::string failure_;
+    // The write under way: what the user accepted, and what holds it.
+    const PreWriteReport* shown_ = nullptr;
+    Accepted accepted_ = Accepted::Shown;
+    std::optional<PreWriteReport> held_;
 };

@@ -3,6 +3,7 @@
 
 #include "app/PortChoiceProfile.h"
 #include "app/clsZazProfileIO.h"
+#include "clone/CloneStopText.h"
 #include "clonefile/CloneBackups.h"
 #include "document/TessarnDocument.h"
 #include "model/SpokenText.h"
@@ -84,12 +85,23 @@ void CloneCommands::RunWrite(bool verify) {
         return;
     }
     BusyScope busy(window_);
-    const PreWriteReport check = service_.CheckWrite();
-    if (!AcceptPreWriteCheck(check) || !dialogs_.confirm(WriteConfirmText())) {
+    PreWriteReport shown = service_.CheckWrite();
+    if (!AcceptPreWriteCheck(shown) || !dialogs_.confirm(WriteConfirmText())) {
         return;
     }
     Prepare(window_.ComPortNo(), window_.widget());
-    Show(service_.Write(check.dropped.size(), verify));
+    CloneService::Outcome outcome = service_.Write(shown, CloneService::Accepted::Shown, verify);
+    // The radio that answered leaves out or changes more than was asked about: nothing has
+    // been sent, and the user is asked again, with what that radio's band plan finds.
+    while (outcome.result == CloneService::Result::Held) {
+        if (!dialogs_.askProceed(outcome.text, kWriteAnyway, kCancel)) {
+            Announce(CloneStopText::NothingSentText());
+            return;
+        }
+        shown = outcome.findings;
+        outcome = service_.Write(shown, CloneService::Accepted::Shown, verify);
+    }
+    Show(outcome);
 }
 
 void CloneCommands::Information() {
@@ -145,6 +157,7 @@ void CloneCommands::Show(const CloneService::Outcome& outcome, const char* title
         break;
     case CloneService::Result::Stopped:
     case CloneService::Result::Refused:
+    case CloneService::Result::Held:
     case CloneService::Result::NotVerified:
     case CloneService::Result::NotVerifiedStopped:
         dialogs_.warning(outcome.text);

@@ -25,6 +25,8 @@ class frmCom;
 //   redraws;
 // - a write always gets the document back afterwards, so its preparation for the radio never
 //   reaches the document;
+// - a write asks about what it would leave out or change before it starts, and again, with
+//   nothing sent, when the radio that answers holds it (its own band plan finds more);
 // - every failure is reported exactly once, after the progress dialog has closed;
 // - Cancel in the progress dialog stops a read or an information request at once (nothing of
 //   it reaches the document); a write or the service command, which leave the radio partly

@@ -166,7 +166,8 @@ TEST_F(CloneServiceTest, TellsEachOutcomeAndKeepsTheDocumentInOrder) {
             break;
         case Command::Write:
         case Command::WriteVerify:
-            outcome = service.Write(0, c.command == Command::WriteVerify);
+            outcome = service.Write(service.CheckWrite(), CloneService::Accepted::Shown,
+                                    c.command == Command::WriteVerify);
             break;
         }
 

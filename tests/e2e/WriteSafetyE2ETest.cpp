@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -101,11 +102,98 @@ TEST_F(WriteSafetyE2ETest, AChannelTheRadioCannotUseStopsTheWriteUnlessAllowed) 
             EXPECT_TRUE(Backups().empty());
         } else {
             EXPECT_EQ(run.exitStatus, 0) << run.err;
-            EXPECT_EQ(run.out, Unix(CloneOutcomeText::WriteSucceeded(1)) + "\n");
+            EXPECT_EQ(run.out, Unix(CloneOutcomeText::WriteSucceeded({{kDropped}, ""})) + "\n");
             EXPECT_NE(run.out.find("1 channel the radio cannot use was not written."),
                       std::string::npos);
             EXPECT_TRUE(std::filesystem::exists(received));
         }
+    }
+}
+
+// The number at the head of "N channel(s) the radio cannot use ... not written" (0 when the
+// text has no such note).
+std::size_t NotWrittenCount(const std::string& text) {
+    std::smatch match;
+    if (!std::regex_search(text, match, std::regex("([0-9]+) channels? the radio cannot use"))) {
+        return 0;
+    }
+    return std::stoul(match[1].str());
+}
+
+// Channels that diff shows emptied: "Memory 203 Frequency: 999.000000 -> (blank)".
+std::size_t EmptiedCount(const std::string& diff) {
+    std::istringstream lines(diff);
+    std::size_t count = 0;
+    for (std::string line; std::getline(lines, line);) {
+        count += std::regex_match(line, std::regex(".* Frequency: .* -> \\(blank\\)")) ? 1 : 0;
+    }
+    return count;
+}
+
+// The radio's own option flags decide what a write leaves out, not the band plan the document
+// is checked with: a radio without expanded receive holds the write of a channel only expanded
+// receive allows (nothing sent) unless --allow-dropped, and then the count printed is what the
+// radio received empty; a radio with expanded receive takes the channel that the document's
+// plan without it listed as left out, and no channel is said to be not written.
+TEST_F(WriteSafetyE2ETest, TheRadiosOwnOptionFlagsDecideWhatIsWrittenAndCounted) {
+    const std::string input = folder.file("expanded.kln");
+    ASSERT_EQ(Cli({"new", "--radio-version", "1", "-o", input}).exitStatus, 0);
+    ASSERT_EQ(Cli({"edit", input, "-o", input, "--radio-version", "1", "--exp", "1",
+                   "edit mem-2 3 freq=999.0 name=EXP"})
+                  .exitStatus,
+              0);
+    const std::string kMemory203 =
+        "Memory 203: 999.000000 MHz, outside this radio's bands for version 1";
+    const struct {
+        const char* name;
+        const char* documentExp; // the band plan the write is checked with
+        const char* radioOptionB;
+        bool allowDropped;
+        int exitStatus;
+        std::string said; // on stderr (the held write) or stdout
+        std::size_t notWritten;
+    } cases[] = {
+        {"radio without expanded receive", "1", "00", false, 4,
+         "The radio reports expanded receive OFF; this document was made for ON.\n\n1 channel "
+         "cannot be stored by this radio and will not be written (it stays in your file):\n" +
+             kMemory203 + "\ntessarn-cli: nothing was sent.",
+         0},
+        {"the same, allowed", "1", "00", true, 0,
+         "The radio reports expanded receive OFF; this document was made for ON.\n\n1 channel "
+         "the radio cannot use was not written.\n" +
+             kMemory203,
+         1},
+        {"radio with expanded receive", "0", "01", true, 0,
+         "The radio reports expanded receive ON; this document was made for OFF.", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string received = folder.file(std::string(c.name) + ".kln");
+        const std::string pty =
+            StartSim({"--option-b", c.radioOptionB, "--save-received", received});
+        ASSERT_FALSE(pty.empty());
+        std::vector<std::string> args{"write",           "--verify", "--port", pty,          input,
+                                      "--radio-version", "1",        "--exp",  c.documentExp};
+        if (c.allowDropped) {
+            args.push_back("--allow-dropped");
+        }
+
+        const ProcessResult run = Cli(args);
+        ASSERT_TRUE(sim.Stop(20s).has_value());
+
+        EXPECT_EQ(run.exitStatus, c.exitStatus) << run.err;
+        EXPECT_NE((c.exitStatus == 0 ? run.out : run.err).find(c.said), std::string::npos)
+            << run.out << run.err;
+        if (c.exitStatus != 0) {
+            EXPECT_EQ(run.out, "");
+            EXPECT_FALSE(std::filesystem::exists(received)) << "the radio took a write";
+            continue;
+        }
+        EXPECT_EQ(run.out.rfind("Clone writing succeeded. Verified", 0), 0u) << run.out;
+        EXPECT_EQ(NotWrittenCount(run.out), c.notWritten) << run.out;
+        const ProcessResult diff =
+            Cli({"diff", input, received, "--radio-version", "1", "--exp", "1"});
+        EXPECT_EQ(EmptiedCount(diff.out), c.notWritten) << diff.out;
     }
 }
 
@@ -187,7 +275,8 @@ TEST_F(WriteSafetyE2ETest, ARadioThatHangsUpMidWriteIsReportedAsPartlyWritten) {
     CloneProgress progress(progressText, false);
     CloneSession session(document, port, progress, progressText, false, 500);
 
-    const CloneService::Outcome outcome = session.service().Write(0, false);
+    const CloneService::Outcome outcome = session.service().Write(
+        session.service().CheckWrite(), CloneService::Accepted::Shown, false);
 
     EXPECT_EQ(outcome.result, CloneService::Result::Failed);
     const std::string text = CloneSession::WithUnixLineEnds(outcome.text);

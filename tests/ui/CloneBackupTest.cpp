@@ -108,7 +108,7 @@ TEST_F(CloneBackupTest, WriteAndVerifyReadsBackAndTellsWhatTheRadioHolds) {
         std::string text;      // how the outcome begins
         std::size_t backups;   // the write's, and what was read back when it differs
     } cases[] = {
-        {{"--version", "1"}, "information", CloneOutcomeText::Verified(0), 1},
+        {{"--version", "1"}, "information", CloneOutcomeText::Verified({}), 1},
         {{"--version", "1", "--corrupt-stored", "2B90"},
          "warning",
          "Verify failed: the radio holds something other than what was written "

@@ -5,6 +5,7 @@
 
 #include "clone/CloneStopText.h"
 #include "clone/clsZazKln3Drv.h"
+#include "compare/PreWriteCheck.h"
 #include "platform/SerialPortMap.h"
 #include "ui/frmCloneProgress.h"
 
@@ -195,6 +196,72 @@ TEST_F(CloneCommandsTest, WriteListsChannelsTheRadioCannotUseAndCancelSendsNothi
         EXPECT_EQ(QFileInfo::exists(QString::fromStdString(received)), writeAnyway);
     }
     EXPECT_TRUE(rig.master.MrChUnit(104).AppearCh()); // the document keeps the channel
+}
+
+// The document is made for expanded receive; the radio on the port has none. The write is held
+// before anything is sent, and the user is asked with what that radio leaves out: Cancel sends
+// nothing, and the next check already judges by the radio's band plan; Write anyway writes the
+// image without the channel and says so.
+TEST_F(CloneCommandsTest, ARadioWithoutTheDocumentsOptionsIsAskedAboutBeforeAnythingIsSent) {
+    for (const bool writeAnyway : {false, true}) {
+        SCOPED_TRACE(writeAnyway ? "Write anyway" : "Cancel");
+        CloneRig r(DemoImage::kVersion);
+        r.master.MatrixObj().setMtxExpOn(1);
+        r.document.RebuildRecords();
+        ASSERT_TRUE(r.document.Change("Edit", [](clsRig_Master& master) {
+            clsRig_Ch& channel = master.MrChUnit(203);
+            channel.setAppearCh(true);
+            channel.setFreqOp_Pure(99900000); // 999 MHz: only expanded receive holds it
+            return channel.IsLegalFreqOp();
+        }));
+        const std::string received = r.TempPath("received.kln");
+        ASSERT_TRUE(r.StartRadio({"--option-b", "00", "--save-received", received}));
+        r.dialogs.messageAnswers = {true, writeAnyway};
+        r.ArmWatchdog();
+
+        r.commands->Write();
+
+        ASSERT_GE(r.dialogs.shown.size(), 2u);
+        EXPECT_EQ(r.dialogs.shown[0].text, "Write to transceiver."); // nothing found before
+        EXPECT_EQ(r.dialogs.shown[1].what, "proceed");
+        EXPECT_EQ(r.dialogs.shown[1].suggested, CloneCommands::kWriteAnyway);
+        EXPECT_EQ(r.dialogs.shown[1].text,
+                  "The radio reports expanded receive OFF; this document was made for ON.\r\n\r\n"
+                  "1 channel cannot be stored by this radio and will not be written (it stays in "
+                  "your file):\r\nMemory 203: 999.000000 MHz, outside this radio's bands for "
+                  "version 1");
+        EXPECT_EQ(r.master.MatrixObj().MtxExpOn(), 0) << "the radio's plan was not learned";
+        EXPECT_TRUE(r.changes.Saw(DocumentChange::BandPlan));
+        EXPECT_TRUE(r.master.MrChUnit(203).AppearCh()); // the document keeps the channel
+        EXPECT_EQ(r.dialogs.unscripted, 0);
+        EXPECT_FALSE(r.com->port().comOpen());
+        EXPECT_FALSE(r.watchdogFired());
+        if (writeAnyway) {
+            ASSERT_EQ(r.dialogs.shown.size(), 3u);
+            EXPECT_EQ(r.dialogs.shown[2].what, "information");
+            EXPECT_NE(
+                r.dialogs.shown[2].text.find("1 channel the radio cannot use was not written."),
+                std::string::npos)
+                << r.dialogs.shown[2].text;
+            ASSERT_TRUE(ProcessEventsUntil(
+                [&] { return QFileInfo::exists(QString::fromStdString(received)); }));
+        } else {
+            EXPECT_EQ(r.dialogs.shown.size(), 2u);
+            EXPECT_EQ(r.window.statusTexts.back(), "Nothing was sent to the radio.");
+            EXPECT_EQ(PreWriteCheck::Run(r.master).dropped.size(), 1u)
+                << "the next check does not judge by the radio's plan";
+        }
+        ASSERT_TRUE(r.radio.Stop().has_value());
+        EXPECT_EQ(QFileInfo::exists(QString::fromStdString(received)), writeAnyway);
+        if (writeAnyway) {
+            clsZazEeprom onRadio;
+            ASSERT_TRUE(LoadImage(received, DemoImage::kVersion, onRadio));
+            clsRig_Master reader;
+            reader.Radio().eepImage.CopyFrom(onRadio);
+            reader.ReadFromEep();
+            EXPECT_FALSE(reader.MrChUnit(203).AppearCh()) << "the radio holds the channel";
+        }
+    }
 }
 
 TEST_F(CloneCommandsTest, GoAdjustModeRunsOnlyWhenEnabledAndAlwaysRestoresTheImage) {

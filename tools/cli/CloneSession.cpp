@@ -84,6 +84,7 @@ int CloneSession::ReportFailure(const CloneService::Outcome& outcome, Verb verb)
     case Result::Done:
     case Result::Refused:
     case Result::Failed:
+    case Result::Held:
         break;
     }
     err_ << CliExit::kProgramName << ": " << WithUnixLineEnds(outcome.text) << "\n";

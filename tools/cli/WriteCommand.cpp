@@ -15,6 +15,12 @@
 
 namespace {
 
+void ReportNothingSent(std::ostream& err) {
+    err << CliExit::kProgramName
+        << ": nothing was sent. Correct these channels, or give --allow-dropped to write "
+           "without them.\n";
+}
+
 // Lists what the write would leave out or change. True when the write may go on: nothing was
 // found, or --allow-dropped was given.
 bool AcceptPreWriteCheck(const PreWriteReport& report, const CliOptions& options,
@@ -26,9 +32,7 @@ bool AcceptPreWriteCheck(const PreWriteReport& report, const CliOptions& options
     if (options.AllowDropped()) {
         return true;
     }
-    err << CliExit::kProgramName
-        << ": nothing was sent. Correct these channels, or give --allow-dropped to write "
-           "without them.\n";
+    ReportNothingSent(err);
     return false;
 }
 
@@ -62,7 +66,16 @@ int WriteCommand::Run(const std::vector<std::string>& args, std::ostream& out, s
         return CliExit::kRefused;
     }
     const CloneService::Outcome outcome =
-        clone.service().Write(check.dropped.size(), verbArgs.Options().Verify());
+        clone.service().Write(check,
+                              verbArgs.Options().AllowDropped() ? CloneService::Accepted::Anything
+                                                                : CloneService::Accepted::Shown,
+                              verbArgs.Options().Verify());
+    // The radio that answered leaves out or changes more than was listed: nothing was sent.
+    if (outcome.result == CloneService::Result::Held) {
+        err << CloneSession::WithUnixLineEnds(outcome.text) << "\n";
+        ReportNothingSent(err);
+        return CliExit::kRefused;
+    }
     if (!outcome.ok()) {
         return clone.ReportFailure(outcome, CloneSession::Verb::Write);
     }
