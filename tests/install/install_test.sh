@@ -149,6 +149,13 @@ for page in tessarn tessarn-cli dravian-sim; do
     cat "$work/man.log"
   fi
   grep -q "Tessarn $version" "$work/man.txt" || problem "$page.1 does not carry version $version"
+  # Each example's caption ("Club channels: …") is a paragraph of its own: no text line follows
+  # an example's (indented further) without a blank line between.
+  if ! awk '/^EXAMPLES/ { inside = 1; next } /^[^ ]/ { inside = 0 }
+            inside && /^       [^ ]/ && previous ~ /^        / { bad = 1; print }
+            { previous = $0 } END { exit bad }' "$work/man.txt"; then
+    problem "$page.1: an example's caption runs into the text before it"
+  fi
 done
 
 # The installed programs, with a home and configuration folder of their own.
