@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Makes README's pictures in doc/ from the demo image: the main window, the clone progress
+# Makes pictures of README and the user guide in doc/help/ from the demo image: the main window, the clone progress
 # dialog waiting for the radio to confirm a write, the Compare list against an edited copy, and
 # the question Clone > Write asks about a channel the radio cannot use, several rows selected in
 # the grid and a cell edited in place.
@@ -21,14 +21,14 @@ shot() {
   "edit mem-0 1 name=HOME freq=145.6375" "clear mem-0 5" \
   "edit mem-0 10 tone=TSQL ctcss=100.0" "edit mem-0 14 name=LINK2"
 
-shot doc/screenshot.png doc/demo/demo.kln 1
-shot doc/progress.png doc/demo/demo.kln 1 "  0- 99" progress
-shot doc/compare.png doc/demo/demo.kln 1 "  0- 99" compare "$temp/demo-edited.kln"
+shot doc/help/screenshot.png doc/demo/demo.kln 1
+shot doc/help/progress.png doc/demo/demo.kln 1 "  0- 99" progress
+shot doc/help/compare.png doc/demo/demo.kln 1 "  0- 99" compare "$temp/demo-edited.kln"
 
 # Memory 104 moved to 147 MHz, which a version-1 radio cannot use: Clone > Write asks first.
 "$bin/tessarn-cli" edit doc/demo/demo.kln -o "$temp/demo-147.kln" "edit mem-1 4 freq=147.0"
-shot doc/prewrite.png "$temp/demo-147.kln" 1 "100-199" prewrite
+shot doc/help/prewrite.png "$temp/demo-147.kln" 1 "100-199" prewrite
 
 # The grid as a spreadsheet: several rows selected, and a name typed into a cell.
-shot doc/grid-selection.png doc/demo/demo.kln 1 "  0- 99" selection
-shot doc/grid-incell.png doc/demo/demo.kln 1 "  0- 99" incell
+shot doc/help/grid-selection.png doc/demo/demo.kln 1 "  0- 99" selection
+shot doc/help/grid-incell.png doc/demo/demo.kln 1 "  0- 99" incell

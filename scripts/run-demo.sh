@@ -29,7 +29,7 @@ trap stop_sim EXIT
 trap 'exit 130' INT TERM
 
 # 38400 baud: a whole clone takes seconds instead of half a minute, paced like a real wire.
-"$build"/bin/dravian-sim --image doc/demo/demo.kln --version 1 --comment "DEMO RADIO" \
+"$build"/bin/dravian-sim --image doc/demo/demo.kln --radio-version 1 --comment "DEMO RADIO" \
   --pace 38400 --pty-file "$work/pty" --parent-pid $$ >"$work/sim.log" 2>&1 &
 sim_pid=$!
 

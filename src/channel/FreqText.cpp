@@ -77,6 +77,15 @@ std::string FromFrequency(std::int32_t frequency) {
            SixthDigit(magnitude);
 }
 
+std::int64_t FromShownHertz(std::int64_t hertz) {
+    const std::int64_t tens = hertz / 10;
+    const std::int64_t sixth = hertz % 10;
+    if ((sixth == 3 && tens % 10 == 3) || (sixth == 7 && tens % 10 == 6)) {
+        return tens;
+    }
+    return (hertz + 5) / 10;
+}
+
 Reading ReadTyped(const std::string& text, Kind kind) {
     const bool offset = kind == Kind::Offset;
     const Reading notANumber{std::nullopt, offset ? kOffsetFormat : kOperatingFormat};

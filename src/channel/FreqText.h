@@ -11,6 +11,11 @@ namespace FreqText {
 // sixth digit that shows the 8.33 kHz raster (last digit 3 → "3", 6 → "7", otherwise "0").
 std::string FromFrequency(std::int32_t frequency);
 
+// The frequency in 10 Hz units that a text of FromFrequency stands for, given in whole hertz:
+// its own texts read back exactly (…333 and …667 Hz are the 8.33 kHz raster's …33 and …66),
+// any other value is rounded to the nearest 10 Hz, halves up.
+std::int64_t FromShownHertz(std::int64_t hertz);
+
 // The highest frequencies the radio holds, in 10 Hz units.
 constexpr std::int32_t kMaxOperating = 99999000; // 999.990 MHz
 constexpr std::int32_t kMaxOffset = 15999500;    // 159.995 MHz

@@ -2,6 +2,9 @@
 #include "csv/ChannelCsvColumns.h"
 
 #include "base/Rig_Table.h"
+#include "base/ShownText.h"
+#include "base/TextTrim.h"
+#include "channel/FreqText.h"
 #include "channel/clsRig_Ch.h"
 #include "channel/clsRig_Matrix.h"
 #include "csv/CsvNumber.h"
@@ -83,11 +86,12 @@ const std::string& At(const Strings& table, std::int16_t index) {
 }
 
 std::string Quoted(const std::string& column, const std::string& text) {
-    return column + " \"" + Trimmed(text) + "\"";
+    return column + " " + ShownText::Quoted(Trimmed(text));
 }
 
+// Megahertz with six decimals, as the grid and dump show a frequency.
 std::string Mhz(std::int32_t frequency) {
-    return CsvNumber::Format(std::int64_t{frequency} * 10, kMhzDecimals);
+    return TextTrim::Left(FreqText::FromFrequency(frequency));
 }
 
 std::string AboveHighest(const char* column, const std::string& text, std::int32_t highest) {
@@ -103,7 +107,7 @@ std::string ReadMhz(const char* column, const std::string& text, std::int32_t hi
     if (!hertz) {
         return Quoted(column, text) + " is not a number; write it in MHz, like " + example;
     }
-    const std::int64_t tens = (*hertz + 5) / 10;
+    const std::int64_t tens = FreqText::FromShownHertz(*hertz);
     if (tens > highest) {
         return AboveHighest(column, text, shownHighest > 0 ? shownHighest : highest);
     }
@@ -183,6 +187,7 @@ std::string ReadOffset(const std::string& text, Values& values) {
     if (Trimmed(text).empty()) {
         return {};
     }
+    values.offsetGiven = true;
     // Under Duplex "split" the column holds the transmit frequency, so it is read as high as a
     // frequency goes; as an offset, the row rules hold it to the highest offset.
     std::string reason = ReadMhz("Offset", text, clsRig_Ch::kHighestFreq, "0.6", values.freqDup,
@@ -203,8 +208,8 @@ std::string ReadTone(const std::string& text, Values& values) {
     }
     const auto index = IndexOf(kToneModes, text);
     if (!index) {
-        return "tone mode \"" + Trimmed(text) +
-               "\" is not offered by this radio; write \"\", Tone, TSQL or DTCS";
+        return "tone mode " + ShownText::Quoted(Trimmed(text)) +
+               " is not offered by this radio; write \"\", Tone, TSQL or DTCS";
     }
     values.toneMode = *index;
     return {};

@@ -38,6 +38,7 @@ struct ChannelCsvValues {
     // An Offset above the highest offset the radio holds: the reason, for the row rules to
     // refuse it under + or -, while under "split" the column is a transmit frequency.
     std::string offsetAboveHighest;
+    bool offsetGiven = false; // the Offset cell holds something
 };
 
 // What a column needs besides the record when it is written.
@@ -70,7 +71,7 @@ const ChannelCsvColumn* Find(const std::string& header);
 // step the factory VFO of the frequency's band uses.
 std::int16_t BandDefaultStep(const clsRig_Matrix& matrix, std::int32_t frequency);
 
-// A frequency or offset for messages: "145.500000 MHz".
+// A frequency or offset for messages, as the grid shows it: "145.500000 MHz", "132.841667 MHz".
 std::string MhzText(std::int32_t frequency);
 
 } // namespace ChannelCsvColumns

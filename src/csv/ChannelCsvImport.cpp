@@ -2,6 +2,8 @@
 #include "csv/ChannelCsvImport.h"
 
 #include "base/Rig_Table.h"
+#include "base/ShownText.h"
+#include "channel/BandPlanName.h"
 #include "channel/ChannelName.h"
 #include "csv/ChannelCsvRowRules.h"
 #include "csv/CsvNumber.h"
@@ -54,7 +56,8 @@ std::vector<std::string> RepairNotes(const ChannelCsvValues& asked, const clsRig
     std::vector<std::string> notes;
     const std::string name = Upper(asked.name);
     if (stored.Name() != name) {
-        notes.push_back("Name \"" + asked.name + "\" stored as \"" + stored.Name() + "\"");
+        notes.push_back("Name " + ShownText::Quoted(asked.name) + " stored as \"" + stored.Name() +
+                        "\"");
     }
     if (stored.FreqOp_Pure() != *asked.freqOp) {
         notes.push_back("Frequency " + Mhz(*asked.freqOp) + " snapped to " +
@@ -90,24 +93,27 @@ public:
                            : std::int16_t{0};
     }
 
-    ChannelCsvImportPlan Run(const std::string& text) {
-        const CsvText::Table table = CsvText::Read(text);
-        if (!table.error.empty()) {
-            plan_.errors.push_back({table.errorLine, table.error});
+    // One record at a time: rows beyond the channels end as errors and are not kept.
+    ChannelCsvImportPlan Run(std::string_view text) {
+        CsvText::Reader reader(text);
+        CsvText::Record record;
+        bool found = false;
+        while (!found && reader.Next(record)) {
+            found = !IsSkippedRow(record);
         }
-        std::size_t header = 0;
-        while (header < table.records.size() && IsSkippedRow(table.records[header])) {
-            ++header;
-        }
-        if (header == table.records.size()) {
+        if (!found) {
             Refuse(0, "the file holds no header line; the first line must name the columns");
-        } else if (ReadHeader(table.records[header])) {
-            for (std::size_t i = header + 1; i < table.records.size(); ++i) {
-                if (!IsSkippedRow(table.records[i])) {
-                    PlanRow(table.records[i]);
+        } else if (ReadHeader(record)) {
+            while (reader.Next(record)) {
+                if (!IsSkippedRow(record)) {
+                    ++plan_.rowsRead;
+                    PlanRow(record);
                 }
             }
             CheckBankSlots();
+        }
+        if (!reader.error().empty()) {
+            plan_.AddError(reader.errorLine(), reader.error());
         }
         SummariseNarrowRows();
         for (const ChannelCsvImportRow& row : plan_.rows) {
@@ -125,17 +131,16 @@ private:
             static_cast<int>(std::count_if(plan_.rows.begin(), plan_.rows.end(),
                                            [](const auto& row) { return row.values.narrow; }));
         if (plan_.narrowRows > 0) {
-            plan_.warnings.push_back(
-                {0, std::to_string(plan_.narrowRows) +
-                        " NFM rows are stored as FM: to receive and transmit them narrow, set "
-                        "\"FM Narrow\" in View \xE2\x96\xB8 Common Setting (it applies to every "
-                        "channel)"});
+            plan_.AddWarning(0, std::to_string(plan_.narrowRows) +
+                                    " NFM rows are stored as FM: to receive and transmit them "
+                                    "narrow, set \"FM Narrow\" in View \xE2\x96\xB8 Common Setting "
+                                    "(it applies to every channel)");
         }
     }
 
     void Refuse(int line, const std::string& reason) {
         plan_.refused = true;
-        plan_.errors.push_back({line, reason});
+        plan_.AddError(line, reason);
     }
 
     bool ReadHeader(const CsvText::Record& header) {
@@ -158,6 +163,7 @@ private:
             return false;
         }
         choices_.offAsSimplex = options_.offAsSimplex;
+        choices_.offAsSimplexWording = options_.wording.offAsSimplex;
         choices_.hasCtoneColumn = std::find(columns_.begin(), columns_.end(),
                                             ChannelCsvColumns::Find("cToneFreq")) != columns_.end();
         return true;
@@ -186,51 +192,61 @@ private:
         const ChannelCsvRowVerdict verdict =
             ChannelCsvRowRules::Resolve(values, cellIssues, master_.MatrixObj(), choices_);
         for (const std::string& error : verdict.errors) {
-            plan_.errors.push_back({record.line, error});
+            plan_.AddError(record.line, error);
         }
         if (!verdict.errors.empty()) {
+            return;
+        }
+        // The channel is found before the row is stored on trial: once the channels are taken,
+        // every further row ends here, cheaply.
+        const std::optional<std::int16_t> channel = Place(record.line, values);
+        if (!channel) {
             return;
         }
         clsRig_Ch draft = master_.MrChUnit(0);
         ChannelCsvImport::Store(values, master_, draft);
         if (!draft.IsLegalFreqOp()) {
-            plan_.errors.push_back(
-                {record.line, "this radio cannot store " + Mhz(*values.freqOp) +
-                                  " (outside its band plan); leave the row out or use --skip-bad"});
-            return;
-        }
-        const std::optional<std::int16_t> channel = Place(record.line, values);
-        if (!channel) {
+            plan_.AddError(record.line, OutsideBandPlan(*values.freqOp));
             return;
         }
         taken_[*channel] = record.line;
+        nextChannel_ = static_cast<std::int16_t>(*channel + 1);
         plan_.rows.push_back({record.line, *channel, values});
         for (const std::string& warning : verdict.warnings) {
-            plan_.warnings.push_back({record.line, warning});
+            plan_.AddWarning(record.line, warning);
         }
         Warn(record.line, values, draft);
     }
 
+    // Which band plan decided, and where it came from: another plan may take the row.
+    std::string OutsideBandPlan(std::int32_t frequency) const {
+        const ChannelCsvImportWording& wording = options_.wording;
+        return "this radio cannot store " + Mhz(frequency) + ": it is outside the band plan of " +
+               BandPlanName::Of(master_.MatrixObj()) +
+               (wording.bandPlanSource.empty() ? "" : " taken from " + wording.bandPlanSource) +
+               "; leave the row out" + wording.skipBad;
+    }
+
+    // The memory channel the row goes to; the row takes it only once it is planned.
     std::optional<std::int16_t> Place(int line, const ChannelCsvValues& values) {
         using Placement = ChannelCsvImportOptions::Placement;
+        const std::string toFreeChannels =
+            options_.wording.append + " to place the rows into free channels";
         if (options_.placement == Placement::ByLocation) {
             const std::optional<std::int64_t> number = CsvNumber::Parse(values.location, 0);
             if (!number || values.location.find('.') != std::string::npos ||
                 *number >= kMemoryChannels) {
-                plan_.errors.push_back(
-                    {line, "Location \"" + values.location +
-                               "\" is not a memory channel 0-499; write 0-499, or use --append "
-                               "to place the rows into free channels"});
+                plan_.AddError(line, "Location " + ShownText::Quoted(values.location) +
+                                         " is not a memory channel 0-499; write 0-499, or " +
+                                         toFreeChannels);
                 return std::nullopt;
             }
             const auto channel = static_cast<std::int16_t>(*number);
             if (const auto earlier = taken_.find(channel); earlier != taken_.end()) {
-                plan_.errors.push_back({line, ListNames::MemoryCaption(channel) +
-                                                  " is already given by line " +
-                                                  std::to_string(earlier->second) +
-                                                  "; give each row its own Location, or use "
-                                                  "--append to place the rows into free "
-                                                  "channels"});
+                plan_.AddError(line, ListNames::MemoryCaption(channel) +
+                                         " is already given by line " +
+                                         std::to_string(earlier->second) +
+                                         "; give each row its own Location, or " + toFreeChannels);
                 return std::nullopt;
             }
             return channel;
@@ -241,11 +257,11 @@ private:
             }
         }
         if (nextChannel_ >= kMemoryChannels) {
-            plan_.errors.push_back({line, "no free memory channel is left for this row; clear "
-                                          "channels or import fewer rows"});
+            plan_.AddError(line, "no free memory channel is left for this row; clear channels or "
+                                 "import fewer rows");
             return std::nullopt;
         }
-        return nextChannel_++;
+        return nextChannel_;
     }
 
     void Warn(int line, const ChannelCsvValues& values, const clsRig_Ch& draft) {
@@ -253,7 +269,7 @@ private:
             values.step ? *values.step
                         : ChannelCsvColumns::BandDefaultStep(master_.MatrixObj(), *values.freqOp);
         for (const std::string& note : RepairNotes(values, draft, askedStep)) {
-            plan_.warnings.push_back({line, note});
+            plan_.AddWarning(line, note);
         }
     }
 
@@ -268,17 +284,16 @@ private:
             if (bank != kNoBank) {
                 const std::int16_t holder = master_.Bank_Used(bank, bankCh);
                 if (const auto earlier = slots.find({bank, bankCh}); earlier != slots.end()) {
-                    plan_.errors.push_back({row.line, ListNames::BankCaption(bank, bankCh) +
-                                                          " is already given by line " +
-                                                          std::to_string(earlier->second) +
-                                                          "; give each row its own BankCh"});
+                    plan_.AddError(row.line, ListNames::BankCaption(bank, bankCh) +
+                                                 " is already given by line " +
+                                                 std::to_string(earlier->second) +
+                                                 "; give each row its own BankCh");
                     continue;
                 }
                 if (holder != kFreeSlot && !taken_.contains(holder)) {
-                    plan_.errors.push_back({row.line, ListNames::BankCaption(bank, bankCh) +
-                                                          " is held by " +
-                                                          ListNames::MemoryCaption(holder) +
-                                                          "; choose a free BankCh"});
+                    plan_.AddError(row.line, ListNames::BankCaption(bank, bankCh) + " is held by " +
+                                                 ListNames::MemoryCaption(holder) +
+                                                 "; choose a free BankCh");
                     continue;
                 }
                 slots[{bank, bankCh}] = row.line;
@@ -303,10 +318,24 @@ std::string ChannelCsvIssue::Text() const {
     return line > 0 ? "line " + std::to_string(line) + ": " + reason : reason;
 }
 
+void ChannelCsvImportPlan::AddError(int line, std::string reason) {
+    if (errors.size() < kKeptIssues) {
+        errors.push_back({line, std::move(reason)});
+    }
+    ++errorCount;
+}
+
+void ChannelCsvImportPlan::AddWarning(int line, std::string reason) {
+    if (warnings.size() < kKeptIssues) {
+        warnings.push_back({line, std::move(reason)});
+    }
+    ++warningCount;
+}
+
 std::string ChannelCsvImportPlan::Summary(std::size_t shown) const {
-    std::string text = std::to_string(rows.size()) + " rows to import, " +
-                       std::to_string(warnings.size()) + " warnings, " +
-                       std::to_string(errors.size()) + " errors, " +
+    std::string text = std::to_string(rowsRead) + " rows read: " + std::to_string(rows.size()) +
+                       " to import, " + std::to_string(warningCount) + " warnings, " +
+                       std::to_string(errorCount) + " errors, " +
                        std::to_string(overwritten.size()) + " channels will be overwritten";
     if (!overwritten.empty()) {
         text += " (";
@@ -324,13 +353,13 @@ std::string ChannelCsvImportPlan::Summary(std::size_t shown) const {
     };
     list(errors, "error: ");
     list(warnings, "warning: ");
-    if (const std::size_t issues = errors.size() + warnings.size(); issues > listed) {
+    if (const std::size_t issues = errorCount + warningCount; issues > listed) {
         text += "\u2026 and " + std::to_string(issues - listed) + " more\n";
     }
     return text;
 }
 
-ChannelCsvImportPlan ChannelCsvImport::Plan(const clsRig_Master& master, const std::string& text,
+ChannelCsvImportPlan ChannelCsvImport::Plan(const clsRig_Master& master, std::string_view text,
                                             const ChannelCsvImportOptions& options) {
     return Planner(master, options).Run(text);
 }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "csv/ChannelCsvColumns.h"
+#include "csv/ChannelCsvImportWording.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class clsRig_Ch;
@@ -22,6 +24,7 @@ struct ChannelCsvImportOptions {
     std::int16_t from = 0;
     bool skipBad = false;      // import the good rows even when others have errors
     bool offAsSimplex = false; // Duplex "off" in a band the radio transmits in stored as simplex
+    ChannelCsvImportWording wording;
 };
 
 struct ChannelCsvIssue {
@@ -36,27 +39,37 @@ struct ChannelCsvImportRow {
     ChannelCsvValues values;
 };
 
+// The plan holds at most one row per memory channel and the first kKeptIssues errors and
+// warnings, and counts the rest, so that its size does not grow with the file.
 struct ChannelCsvImportPlan {
-    bool refused = false; // the file cannot be read as a channel list at all
-    std::vector<ChannelCsvImportRow> rows;
-    std::vector<ChannelCsvIssue> errors;
-    std::vector<ChannelCsvIssue> warnings;
+    bool refused = false;     // the file cannot be read as a channel list at all
+    std::size_t rowsRead = 0; // rows after the header that are neither blank nor comments
+    std::vector<ChannelCsvImportRow> rows; // the rows to import
+    std::vector<ChannelCsvIssue> errors;   // the first kKeptIssues
+    std::vector<ChannelCsvIssue> warnings; // the first kKeptIssues
+    std::size_t errorCount = 0;
+    std::size_t warningCount = 0;
     std::vector<std::int16_t> overwritten; // planned channels now in use
     int narrowRows = 0;                    // rows with Mode "NFM", stored as FM
     bool skipBad = false;
 
+    static constexpr std::size_t kKeptIssues = 10000;
+    void AddError(int line, std::string reason);
+    void AddWarning(int line, std::string reason);
+
     // Something to import, and no error unless the bad rows are to be skipped.
-    bool CanApply() const { return !rows.empty() && (errors.empty() || skipBad); }
+    bool CanApply() const { return !rows.empty() && (errorCount == 0 || skipBad); }
     // Errors and warnings listed in a summary before the rest are only counted.
     static constexpr std::size_t kShownIssues = 100;
-    // A line of counts, then the first `shown` errors and warnings (errors first), each on a
-    // line of its own, and "… and N more" for the rest.
+    // A line of counts ("12 rows read: 10 to import, …"), then the first `shown` errors and
+    // warnings (errors first), each on a line of its own, and "… and N more" for the rest.
     std::string Summary(std::size_t shown = kShownIssues) const;
 };
 
 namespace ChannelCsvImport {
 
-ChannelCsvImportPlan Plan(const clsRig_Master& master, const std::string& text,
+// Reads the text one row at a time: besides the text, memory holds one row and the plan.
+ChannelCsvImportPlan Plan(const clsRig_Master& master, std::string_view text,
                           const ChannelCsvImportOptions& options);
 // Stores the planned rows in the memory records, as an edit does: the document's change then
 // settles them into the image. Does nothing unless plan.CanApply().

@@ -7,7 +7,17 @@ ChannelCsvImportForm::ChannelCsvImportForm(const clsRig_Master& master, std::str
                                            std::optional<std::int16_t> selectedChannel)
     : master_(master), text_(std::move(text)), selectedChannel_(selectedChannel) {
     options_.skipBad = true; // the summary lists the bad rows; Import stores the others
+    options_.wording = Wording();
     Replan();
+}
+
+ChannelCsvImportWording ChannelCsvImportForm::Wording() {
+    ChannelCsvImportWording wording;
+    wording.skipBad = ""; // Import skips every bad row, as the question says
+    wording.append = std::string("choose \"") + kFreeChannelsCaption + "\"";
+    wording.offAsSimplex = std::string("tick \"") + kOffAsSimplexCaption + "\"";
+    wording.bandPlanSource = "the program's settings";
+    return wording;
 }
 
 void ChannelCsvImportForm::setPlacement(Placement placement) {
@@ -49,11 +59,11 @@ std::string ChannelCsvImportForm::DoneText(const ChannelCsvImportPlan& plan,
     };
     std::string text =
         "Imported " + count(plan.rows.size(), "channel", "channels") + " from " + title;
-    if (!plan.errors.empty()) {
-        text += ", " + count(plan.errors.size(), "row skipped", "rows skipped");
+    if (const std::size_t skipped = plan.rowsRead - plan.rows.size(); skipped > 0) {
+        text += ", " + count(skipped, "row skipped", "rows skipped");
     }
-    if (!plan.warnings.empty()) {
-        text += ", " + count(plan.warnings.size(), "warning", "warnings");
+    if (plan.warningCount > 0) {
+        text += ", " + count(plan.warningCount, "warning", "warnings");
     }
     return text + ".";
 }
@@ -63,6 +73,6 @@ std::string ChannelCsvImportForm::summaryText() const {
     if (!canImport()) {
         return text + "Nothing can be imported this way.\n";
     }
-    return text + (plan_.errors.empty() ? "Import these channels ?\n"
-                                        : "Import the good rows and skip the others ?\n");
+    return text + (plan_.errorCount == 0 ? "Import these channels ?\n"
+                                         : "Import the good rows and skip the others ?\n");
 }

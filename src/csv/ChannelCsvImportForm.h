@@ -43,6 +43,9 @@ public:
     static constexpr const char* kOffAsSimplexCaption =
         "Store Duplex \"off\" as simplex also where the radio transmits";
 
+    // How the plan's reasons name this dialog's choices, not the command line's options.
+    static ChannelCsvImportWording Wording();
+
     // Issues listed before the rest is only counted.
     static constexpr std::size_t kShownIssues = 15;
     // The plan's line of counts and its first issues, each line ended by lineEnd.

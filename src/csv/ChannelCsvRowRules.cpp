@@ -2,6 +2,7 @@
 #include "csv/ChannelCsvRowRules.h"
 
 #include "base/Rig_Table.h"
+#include "base/ShownText.h"
 #include "channel/clsRig_Ch.h"
 #include "channel/clsRig_Matrix.h"
 
@@ -96,8 +97,8 @@ public:
         }
         if (!values_.unofferedStep.empty()) {
             const std::int16_t step = ChannelCsvColumns::BandDefaultStep(matrix_, *values_.freqOp);
-            Warn("TStep \"" + values_.unofferedStep +
-                 "\" is not a tuning step this radio offers; stored as the band's default " +
+            Warn("TStep " + ShownText::Quoted(values_.unofferedStep) +
+                 " is not a tuning step this radio offers; stored as the band's default " +
                  Rig_Table().Tbl_Ts[static_cast<std::size_t>(step)]);
         }
         return std::move(verdict_);
@@ -147,6 +148,11 @@ private:
 
     // A separate transmit frequency in the same band becomes a duplex offset.
     void ResolveSplit() {
+        if (!values_.offsetGiven) {
+            Fail("Duplex \"split\" cannot be stored: the Offset (transmit frequency) is empty; "
+                 "write the transmit frequency there, or leave Duplex empty for simplex");
+            return;
+        }
         const std::int32_t receive = *values_.freqOp;
         const std::int32_t transmit = values_.freqDup;
         const std::string asked =
@@ -184,8 +190,8 @@ private:
                  ChannelCsvColumns::MhzText(frequency));
         } else {
             Fail("Duplex \"off\" (transmit inhibited) cannot be stored: this radio transmits on " +
-                 ChannelCsvColumns::MhzText(frequency) +
-                 "; choose to store \"off\" as simplex (--off-as-simplex) or leave the row out");
+                 ChannelCsvColumns::MhzText(frequency) + "; " + choices_.offAsSimplexWording +
+                 " or leave the row out");
         }
     }
 
@@ -204,7 +210,7 @@ private:
     // The cross modes the radio has a plain tone mode for.
     void ResolveCross() {
         const std::string cross = CrossText(values_);
-        const std::string asked = "Tone \"Cross\" with CrossMode \"" + cross + "\"";
+        const std::string asked = "Tone \"Cross\" with CrossMode " + ShownText::Quoted(cross);
         values_.cross = false;
         if (cross == "Tone->") {
             values_.toneMode = kToneModeTone;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "csv/ChannelCsvColumns.h"
+#include "csv/ChannelCsvImportWording.h"
 
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ struct ChannelCsvCellIssue {
 struct ChannelCsvRowChoices {
     bool offAsSimplex = false;  // Duplex "off" inside a transmit band stored as simplex
     bool hasCtoneColumn = true; // the file has a cToneFreq column
+    // How the reason names the choice to store "off" as simplex: "choose to store … (--off-…)".
+    std::string offAsSimplexWording = ChannelCsvImportWording().offAsSimplex;
 };
 
 struct ChannelCsvRowVerdict {

@@ -2,6 +2,7 @@
 #include "edit/ChannelSetField.h"
 
 #include "base/Rig_Table.h"
+#include "base/ShownText.h"
 #include "base/TextTrim.h"
 #include "edit/EditCommands.h"
 #include "model/ListNames.h"
@@ -211,7 +212,8 @@ ChannelSetField::Result ChannelSetField::Apply(clsRig_Master& master, const Chan
         }
         const std::vector<std::string> choices = Choices(master, selection, field);
         if (!choices.empty() && std::find(choices.begin(), choices.end(), value) == choices.end()) {
-            result.refusal = Caption(field) + " offers no \"" + value + "\" for these channels.";
+            result.refusal =
+                Caption(field) + " offers no " + ShownText::Quoted(value) + " for these channels.";
             return result;
         }
     }

@@ -3,6 +3,7 @@
 
 #include "base/ChListType.h"
 #include "base/Rig_Table.h"
+#include "base/ShownText.h"
 #include "base/TextTrim.h"
 #include "channel/ChannelColumns.h"
 #include "model/clsRig_Master.h"
@@ -269,7 +270,8 @@ std::string EditChForm::ReadingNote(Field field) const {
     if (digits && text.size() - significant <= 3 && ReadNumber(text) <= limit) {
         return {};
     }
-    return "\"" + text + "\" is read as " + std::to_string(std::min(ReadNumber(text), limit)) + ".";
+    return ShownText::Quoted(text) + " is read as " +
+           std::to_string(std::min(ReadNumber(text), limit)) + ".";
 }
 
 // ---- OK and Cancel

@@ -2,6 +2,7 @@
 #include "edit/EditScript.h"
 
 #include "base/ChListType.h"
+#include "base/ShownText.h"
 #include "base/TextTrim.h"
 #include "edit/ChannelOrder.h"
 #include "edit/ChannelSetField.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -65,20 +65,39 @@ EditScript::Result Refused(const std::string& why) {
     return {EditScript::Outcome::Refused, TextTrim::WithoutLineEnds(why), {}};
 }
 
-// "field=value" words, a word without "=" continuing the value before it.
-bool GroupFields(const std::vector<std::string>& words,
+std::string Shown(const std::string& text) {
+    return ShownText::Quoted(text);
+}
+
+// The words of a line, split at spaces and tabs, each with where it stands in the line.
+std::vector<EditScript::Word> SplitWords(const std::string& line) {
+    std::vector<EditScript::Word> words;
+    constexpr const char* kBlanks = " \t";
+    for (std::size_t begin = line.find_first_not_of(kBlanks); begin != std::string::npos;) {
+        const std::size_t end = std::min(line.find_first_of(kBlanks, begin), line.size());
+        words.push_back({line.substr(begin, end - begin), begin, end});
+        begin = line.find_first_not_of(kBlanks, end);
+    }
+    return words;
+}
+
+// "field=value" words, a word without "=" continuing the value before it. A value is the line
+// from its "=" to the end of its last word, so the spaces inside it stay as typed ("name=A  B").
+bool GroupFields(const std::string& line, const std::vector<EditScript::Word>& words,
                  std::vector<std::pair<std::string, std::string>>& fields, std::string& error) {
-    for (const std::string& word : words) {
-        const std::size_t equals = word.find('=');
+    std::size_t valueBegin = 0;
+    for (const EditScript::Word& word : words) {
+        const std::size_t equals = word.text.find('=');
         if (equals == std::string::npos) {
             if (fields.empty()) {
-                error = "\"" + word + "\" is not FIELD=VALUE";
+                error = Shown(word.text) + " is not FIELD=VALUE";
                 return false;
             }
-            fields.back().second += " " + word;
+            fields.back().second = line.substr(valueBegin, word.end - valueBegin);
             continue;
         }
-        fields.emplace_back(word.substr(0, equals), word.substr(equals + 1));
+        valueBegin = word.begin + equals + 1;
+        fields.emplace_back(word.text.substr(0, equals), word.text.substr(equals + 1));
     }
     return true;
 }
@@ -126,51 +145,60 @@ std::optional<std::vector<std::int16_t>> EditScript::RowsOf(const std::string& w
 }
 
 EditScript::Result EditScript::Run(clsRig_Master& master, const std::string& line) {
-    std::istringstream stream(line);
-    std::vector<std::string> words;
-    for (std::string word; stream >> word;) {
-        words.push_back(word);
-    }
+    const std::vector<Word> words = SplitWords(line);
     if (words.size() < 3) {
         return Bad("an operation is \"COMMAND NODE ROW\"");
     }
-    const std::string& command = words[0];
+    const std::string& command = words[0].text;
     static const std::vector<std::string> kCommands = {
         "edit", "copy", "paste", "clear", "delete", "insert", "set", "move", "sort", "unbank"};
     if (std::find(kCommands.begin(), kCommands.end(), command) == kCommands.end()) {
-        return Bad("unknown operation \"" + command + "\"");
+        return Bad("unknown operation " + Shown(command));
     }
-    const std::optional<std::int16_t> node = NodeOf(words[1]);
+    const std::optional<std::int16_t> node = NodeOf(words[1].text);
     if (!node) {
-        return Bad("\"" + words[1] + "\" is not a channel list");
+        return Bad(Shown(words[1].text) + " is not a channel list");
     }
     const std::int16_t count = ChannelAt{*node, 0}.Count();
     // A sort names its key before its rows, which it may leave out.
     const std::size_t rowsWord = command == "sort" ? 3 : 2;
     ChannelRows rows = ChannelRows::All(*node);
     if (rowsWord < words.size()) {
-        const std::optional<std::vector<std::int16_t>> list = RowsOf(words[rowsWord], count);
+        const std::optional<std::vector<std::int16_t>> list = RowsOf(words[rowsWord].text, count);
         if (!list) {
-            return Bad("row \"" + words[rowsWord] + "\" is not one of the " +
-                       std::to_string(count) + " rows of " + words[1]);
+            return Bad("row " + Shown(words[rowsWord].text) + " is not one of the " +
+                       std::to_string(count) + " rows of " + ListNames::NameOf(*node));
         }
         rows = ChannelRows::Of(*node, *list);
+        // Several ranges are one word; a second ROWS word is refused, never ignored.
+        if (rowsWord + 1 < words.size() && RowsOf(words[rowsWord + 1].text, count)) {
+            return Bad(Shown(words[rowsWord + 1].text) +
+                       " is a second ROWS; give all the rows in one word, " +
+                       Shown(words[rowsWord].text + "," + words[rowsWord + 1].text) +
+                       (command == "sort"
+                            ? " (sorted together), or sort each range in an operation of its own"
+                            : ""));
+        }
     }
-    std::vector<std::string> rest(words.begin() + std::min(rowsWord + 1, words.size()),
-                                  words.end());
+    std::vector<Word> rest(words.begin() +
+                               static_cast<std::ptrdiff_t>(std::min(rowsWord + 1, words.size())),
+                           words.end());
     if (command == "sort") {
+        if (!rest.empty()) {
+            return Bad("sort takes its key and one ROWS, not " + Shown(rest.front().text));
+        }
         rest = {words[2]};
     }
     const bool oneRow = command == "edit" || command == "insert" || command == "paste";
     if (oneRow && rows.rows.size() != 1) {
         return Bad(command + " works on one ROW");
     }
-    return RunOnRows(master, command, rows, rest);
+    return RunOnRows(master, command, rows, line, rest);
 }
 
 EditScript::Result EditScript::RunOnRows(clsRig_Master& master, const std::string& command,
-                                         const ChannelRows& rows,
-                                         const std::vector<std::string>& rest) {
+                                         const ChannelRows& rows, const std::string& line,
+                                         const std::vector<Word>& rest) {
     const ChannelAt at = rows.First();
     ScopedListOnShow shown(master, at);
     const EditCommands::SelectionEnables on = commands_.EnablesFor(master, rows);
@@ -179,19 +207,21 @@ EditScript::Result EditScript::RunOnRows(clsRig_Master& master, const std::strin
                        (rows.rows.size() == 1 ? "this row" : "these rows"));
     };
     if (command == "edit") {
-        return on.edit.editMemory ? RunEdit(master, at, rest) : refuse(command);
+        return on.edit.editMemory ? RunEdit(master, at, line, rest) : refuse(command);
     }
     if (command == "set") {
-        return on.setField ? RunSet(master, rows, rest) : refuse(command);
+        return on.setField ? RunSet(master, rows, line, rest) : refuse(command);
     }
     if (command == "move") {
-        if (rest.size() != 1 || (rest[0] != "up" && rest[0] != "down")) {
+        const std::string direction = rest.size() == 1 ? rest[0].text : std::string();
+        if (direction != "up" && direction != "down") {
             return Bad("move takes up or down after its rows");
         }
-        const auto direction =
-            rest[0] == "up" ? ChannelOrder::Direction::Up : ChannelOrder::Direction::Down;
-        return ChannelOrder::MoveRows(master, rows, direction) ? Result{}
-                                                               : refuse("move " + rest[0]);
+        return ChannelOrder::MoveRows(master, rows,
+                                      direction == "up" ? ChannelOrder::Direction::Up
+                                                        : ChannelOrder::Direction::Down)
+                   ? Result{}
+                   : refuse("move " + direction);
     }
     if (command == "sort") {
         static const std::vector<std::pair<std::string, ChannelOrder::SortKey>> kKeys = {
@@ -199,7 +229,7 @@ EditScript::Result EditScript::RunOnRows(clsRig_Master& master, const std::strin
             {"name", ChannelOrder::SortKey::Name},
             {"tone", ChannelOrder::SortKey::Tone}};
         for (const auto& [name, key] : kKeys) {
-            if (name == rest[0]) {
+            if (name == rest[0].text) {
                 if (!on.sort) {
                     return refuse(command);
                 }
@@ -264,10 +294,10 @@ EditScript::Result EditScript::RunPaste(clsRig_Master& master, ChannelAt at) {
 }
 
 EditScript::Result EditScript::RunSet(clsRig_Master& master, const ChannelRows& rows,
-                                      const std::vector<std::string>& words) {
+                                      const std::string& line, const std::vector<Word>& words) {
     std::vector<std::pair<std::string, std::string>> fields;
     std::string error;
-    if (!GroupFields(words, fields, error)) {
+    if (!GroupFields(line, words, fields, error)) {
         return Bad(error);
     }
     if (fields.empty()) {
@@ -277,7 +307,7 @@ EditScript::Result EditScript::RunSet(clsRig_Master& master, const ChannelRows& 
     for (const auto& [name, value] : fields) {
         const std::optional<F::Field> field = FieldNamed(name);
         if (!field) {
-            return Bad("unknown field \"" + name + "\"");
+            return Bad("unknown field " + Shown(name));
         }
         assignments.push_back({*field, value});
     }
@@ -289,18 +319,16 @@ EditScript::Result EditScript::RunSet(clsRig_Master& master, const ChannelRows& 
     for (const ChannelSetField::RowNote& note : applied.notTaken) {
         result.notes.push_back(note.text);
     }
-    if (!applied.changed && !applied.notTaken.empty()) {
-        result.outcome = Outcome::Refused;
-        result.message = "no channel changed";
-    }
+    // Whether that is a refusal depends on the rest of the script: the caller decides.
+    result.changedNothing = !applied.changed && !applied.notTaken.empty();
     return result;
 }
 
-EditScript::Result EditScript::RunEdit(clsRig_Master& master, ChannelAt at,
-                                       const std::vector<std::string>& words) {
+EditScript::Result EditScript::RunEdit(clsRig_Master& master, ChannelAt at, const std::string& line,
+                                       const std::vector<Word>& words) {
     std::vector<std::pair<std::string, std::string>> fields;
     std::string error;
-    if (!GroupFields(words, fields, error)) {
+    if (!GroupFields(line, words, fields, error)) {
         return Bad(error);
     }
     std::string refusal;
@@ -313,7 +341,7 @@ EditScript::Result EditScript::RunEdit(clsRig_Master& master, ChannelAt at,
     for (const auto& [name, value] : fields) {
         const std::optional<F::Field> field = FieldNamed(name);
         if (!field) {
-            return Bad("unknown field \"" + name + "\"");
+            return Bad("unknown field " + Shown(name));
         }
         if (!form.Exists(*field)) {
             return Refused("the Edit Memory dialog has no " + name + " on this list");
@@ -321,7 +349,7 @@ EditScript::Result EditScript::RunEdit(clsRig_Master& master, ChannelAt at,
         if (F::IsTextField(*field)) {
             form.setText(*field, value);
         } else if (!form.SelectText(*field, value)) {
-            return Refused(name + " offers no \"" + value + "\" for this channel");
+            return Refused(name + " offers no " + Shown(value) + " for this channel");
         }
     }
     Result result;

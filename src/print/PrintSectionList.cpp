@@ -2,6 +2,7 @@
 #include "print/PrintSectionList.h"
 
 #include "base/ChListType.h"
+#include "base/ShownText.h"
 #include "model/ChannelTree.h"
 #include "model/ListNames.h"
 #include "print/PrintSelectionForm.h"
@@ -106,8 +107,8 @@ std::optional<clsRig_Print> Parse(const std::string& list, std::string& error) {
         const std::string name =
             list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         if (!Apply(name, selection)) {
-            error = name.empty() ? "empty section name in \"" + list + "\""
-                                 : "unknown section \"" + name + "\"";
+            error = name.empty() ? "empty section name in " + ShownText::Quoted(list)
+                                 : "unknown section " + ShownText::Quoted(name);
             return std::nullopt;
         }
         if (comma == std::string::npos) {

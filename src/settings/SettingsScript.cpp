@@ -2,6 +2,7 @@
 #include "settings/SettingsScript.h"
 
 #include "base/RadioText.h"
+#include "base/ShownText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -53,7 +54,7 @@ std::string Joined(const std::vector<std::string>& options) {
 }
 
 std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
+    return ShownText::Quoted(text);
 }
 
 std::string MemoryLabel(std::int16_t index) {

@@ -63,7 +63,7 @@ void CsvCommands::Import(const std::string& folder) {
     }
     ChannelCsvImportForm form(document_.Master(), std::move(text), SelectedMemoryChannel());
     const ChannelCsvImportPlan& first = form.plan();
-    if (first.refused || (first.rows.empty() && first.errors.empty())) {
+    if (first.refused || (first.rows.empty() && first.errorCount == 0)) {
         dialogs_.error("Nothing to import from " + choice->title + ".\\n" + BoxSummary(first));
         return;
     }

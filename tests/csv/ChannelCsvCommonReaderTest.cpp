@@ -3,6 +3,8 @@
 // and each cell says what the channel holds.
 #include "CommonLayoutReader.h"
 #include "CsvFixture.h"
+#include "base/TextTrim.h"
+#include "channel/FreqText.h"
 #include "csv/ChannelCsvExport.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,13 @@
 namespace {
 
 constexpr std::int16_t kAutoStep = 13;
+
+// A frequency in hertz as the grid shows it: on the 8.33 kHz raster (a stored last digit of 3
+// or 6) it is 3 or 7 Hz above ten times the stored value.
+std::int64_t ShownHz(std::int32_t frequency) {
+    return CommonLayout::MhzSixDecimals(TextTrim::Left(FreqText::FromFrequency(frequency)))
+        .value_or(-1);
+}
 
 void ExpectEveryRowRead(const clsRig_Master& master) {
     const ChannelCsvExport::Result exported = ChannelCsvExport::Export(master, -1, false);
@@ -31,9 +40,9 @@ void ExpectEveryRowRead(const clsRig_Master& master) {
         const clsRig_Ch& ch = master.MrChUnit(static_cast<std::int16_t>(row.location));
         const auto at = [](std::int16_t index) { return static_cast<std::size_t>(index); };
         EXPECT_EQ(row.name, ch.Name());
-        EXPECT_EQ(row.frequencyHz, std::int64_t{ch.FreqOp_Pure()} * 10);
+        EXPECT_EQ(row.frequencyHz, ShownHz(ch.FreqOp_Pure()));
         EXPECT_EQ(row.duplex, kDuplex[at(ch.DupDir_Pure())]);
-        EXPECT_EQ(row.offsetHz, std::int64_t{ch.FreqDup_Pure()} * 10);
+        EXPECT_EQ(row.offsetHz, ShownHz(ch.FreqDup_Pure()));
         EXPECT_EQ(row.tone, kTone[at(ch.ToneMode_Pure())]);
         EXPECT_EQ(row.rTone, CommonLayout::StandardTones()[at(ch.RptToneNo_Pure())]);
         EXPECT_EQ(row.cTone, CommonLayout::StandardTones()[at(ch.CtcssToneNo_Pure())]);

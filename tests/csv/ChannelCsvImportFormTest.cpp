@@ -60,4 +60,28 @@ TEST(ChannelCsvImportForm, SaysWhenNothingCanBeImported) {
     EXPECT_TRUE(form.canImport());
 }
 
+// The window's summary speaks of the dialog's own choices; the command line's options mean
+// nothing there.
+TEST(ChannelCsvImportForm, ReasonsNameTheDialogsChoicesNotCommandLineOptions) {
+    const auto master = FactoryMaster(1);
+    ChannelCsvImportForm form(*master,
+                              CsvLines({"Location,Name,Frequency,Duplex", "x,A,145.5,",
+                                        "1,B,145.5,off", "2,C,162.4,", "3,D,145.6,"}),
+                              std::nullopt);
+    const std::string summary = form.summaryText();
+    EXPECT_EQ(summary.find("--"), std::string::npos) << summary;
+    EXPECT_EQ(IssueTexts(form.plan().errors),
+              (std::vector<std::string>{
+                  "line 2: Location \"x\" is not a memory channel 0-499; write 0-499, or choose "
+                  "\"Into the free channels\" to place the rows into free channels",
+                  "line 3: Duplex \"off\" (transmit inhibited) cannot be stored: this radio "
+                  "transmits on 145.500000 MHz; tick \"Store Duplex \"off\" as simplex also where "
+                  "the radio transmits\" or leave the row out",
+                  "line 4: this radio cannot store 162.400000 MHz: it is outside the band plan of "
+                  "radio version 1 (expanded receive off) taken from the program's settings; "
+                  "leave the row out"}));
+    EXPECT_EQ(summary.substr(summary.rfind("\n\n")),
+              "\n\nImport the good rows and skip the others ?\n");
+}
+
 } // namespace

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CsvFixture.h"
 
+#include "csv/ChannelCsvExport.h"
 #include "document/TessarnDocument.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -295,8 +298,8 @@ TEST(ChannelCsvImport, SummaryCountsAndListsEverything) {
     const ChannelCsvImportPlan plan = ChannelCsvImport::Plan(
         *master, CsvLines({"Location,Name,Frequency", "1,LONGNAME,145.5", "2,A,x", "9,B,145.5"}),
         {});
-    EXPECT_EQ(plan.Summary(), "2 rows to import, 1 warnings, 1 errors, 1 channels will be "
-                              "overwritten (1)\n"
+    EXPECT_EQ(plan.Summary(), "3 rows read: 2 to import, 1 warnings, 1 errors, 1 channels will "
+                              "be overwritten (1)\n"
                               "error: line 3: Frequency \"x\" is not a number; write it in MHz, "
                               "like 145.5\n"
                               "warning: line 2: Name \"LONGNAME\" stored as \"LONGNA\"\n");
@@ -381,6 +384,89 @@ TEST(ChannelCsvImport, ReadsTheOlderLayoutsAndHandMadeOnes) {
         EXPECT_EQ(ch.CtcssToneNo_Pure(), 12);
         EXPECT_EQ(ch.TsNo_Pure(), 5);
     }
+}
+
+// A cell reaches a message escaped and cut, so a file can neither steer the terminal the
+// message is printed on nor flood it.
+TEST(ChannelCsvImport, CellsInMessagesAreEscapedAndCut) {
+    using namespace std::string_literals;
+    const auto master = FactoryMaster();
+    const std::string longName(100000, 'N');
+    const ChannelCsvImportPlan plan =
+        ChannelCsvImport::Plan(*master,
+                               CsvLines({"Location,Name,Frequency", "x\x1b[2J,A,145.5", "1,B,1\0"s,
+                                         "2," + longName + ",145.5", "3,\"A\x1b[HB\",145.6"}),
+                               {});
+    EXPECT_EQ(IssueTexts(plan.errors),
+              (std::vector<std::string>{
+                  "line 2: Location \"x\\x1b[2J\" is not a memory channel 0-499; write 0-499, "
+                  "or use --append to place the rows into free channels",
+                  "line 3: Frequency \"1\\0\" is not a number; write it in MHz, like 145.5"}));
+    EXPECT_EQ(IssueTexts(plan.warnings),
+              (std::vector<std::string>{"line 4: Name \"" + std::string(64, 'N') +
+                                            "\u2026\" stored as \"NNNNNN\"",
+                                        "line 5: Name \"A\\x1b[HB\" stored as \"A  HB\""}));
+    const std::string summary = plan.Summary();
+    EXPECT_TRUE(std::none_of(summary.begin(), summary.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 && c != '\n';
+    })) << summary;
+}
+
+// Spaces and tabs around a number are no part of it; a tab once made "146.580" no number.
+TEST(ChannelCsvImport, TabsAroundCellsAreTrimmed) {
+    const auto master = FactoryMaster(15); // every frequency
+    const ChannelCsvImportPlan plan = ChannelCsvImport::Plan(
+        *master,
+        "Location,Name,Frequency,Duplex,Offset\r\n3,C,\t146.580\r\n4 ,\tD\t, 145.5\t,\t-,"
+        "\t0.6\r\n",
+        {});
+    EXPECT_EQ(IssueTexts(plan.errors), std::vector<std::string>{});
+    ASSERT_EQ(plan.rows.size(), 2u);
+    ChannelCsvImport::Apply(*master, plan);
+    EXPECT_EQ(master->MrChUnit(3).FreqOp_Pure(), 14658000);
+    EXPECT_EQ(master->MrChUnit(4).Name(), "D");
+    EXPECT_EQ(master->MrChUnit(4).FreqDup_Pure(), 60000);
+}
+
+// A frequency reads everywhere as the grid and dump show it: 8.33 kHz raster points end in 3 or
+// 7, and the export's own text reads back without a warning.
+TEST(ChannelCsvImport, FrequenciesAreShownAsTheGridShowsThem) {
+    const auto master = FactoryMaster(0); // the air band on the 8.33 kHz raster
+    const ChannelCsvImportPlan plan = ChannelCsvImport::Plan(
+        *master, CsvLines({"Location,Name,Frequency", "1,A,132.841670", "2,B,132.841667"}), {});
+    EXPECT_EQ(
+        IssueTexts(plan.warnings),
+        std::vector<std::string>{"line 2: Frequency 132.841670 MHz snapped to 132.841667 MHz"});
+    ChannelCsvImport::Apply(*master, plan);
+    master->SettleRecords();
+    EXPECT_EQ(master->MrChUnit(1).FreqOp_Pure(), 13284166);
+    EXPECT_EQ(master->MrChUnit(2).FreqOp_Pure(), 13284166);
+    const std::string exported = ChannelCsvExport::Export(*master, -1, false).text;
+    EXPECT_NE(exported.find("\r\n2,B,132.841667,"), std::string::npos) << exported;
+}
+
+// However long the file, the plan keeps one row per channel and the first errors and warnings,
+// and counts the rest: its memory does not grow with the file.
+TEST(ChannelCsvImport, APlanOfAnyLengthKeepsBoundedRowsAndIssues) {
+    const std::size_t kept = ChannelCsvImportPlan::kKeptIssues;
+    std::string text = "Location,Name,Frequency\n";
+    const std::size_t lines = kept + 2000;
+    for (std::size_t i = 0; i < lines; ++i) {
+        text += "1,,145.5\n";
+    }
+    const auto master = FactoryMaster();
+    const ChannelCsvImportPlan plan = ChannelCsvImport::Plan(*master, text, {});
+    EXPECT_EQ(plan.rowsRead, lines);
+    EXPECT_EQ(plan.rows.size(), 1u);
+    EXPECT_EQ(plan.errors.size(), kept);
+    EXPECT_EQ(plan.errorCount, lines - 1);
+    EXPECT_EQ(plan.errors.back().line, static_cast<int>(kept) + 2);
+    const std::string summary = plan.Summary();
+    EXPECT_EQ(summary.substr(0, summary.find('\n')),
+              std::to_string(lines) + " rows read: 1 to import, 0 warnings, " +
+                  std::to_string(lines - 1) + " errors, 1 channels will be overwritten (1)");
+    EXPECT_NE(summary.find("\u2026 and " + std::to_string(lines - 1 - 100) + " more\n"),
+              std::string::npos);
 }
 
 TEST(ChannelCsvImport, ASeparateReceiveDtcsCodeIsWarnedAbout) {

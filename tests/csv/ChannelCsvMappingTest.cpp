@@ -82,7 +82,10 @@ TEST(ChannelCsvMapping, EachFieldReadAndWrittenBack) {
     const std::vector<FieldCase> cases = {
         {"Frequency", "145.5", {}, Freq, 14550000, "145.500000"},
         {"Frequency", " 433.0125 ", {}, Freq, 43301250, "433.012500"},
-        {"Frequency", "118.00833", {{"TStep", "8.33"}}, Freq, 11800833, "118.008330"},
+        // The 8.33 kHz raster written as the grid shows it, and read back the same.
+        {"Frequency", "118.00833", {{"TStep", "8.33"}}, Freq, 11800833, "118.008333"},
+        {"Frequency", "118.008333", {{"TStep", "8.33"}}, Freq, 11800833, "118.008333"},
+        {"Frequency", "118.016667", {{"TStep", "8.33"}}, Freq, 11801666, "118.016667"},
         {"Duplex", "", {}, Duplex, 0, ""},
         {"Duplex", "-", {}, Duplex, 1, "-"},
         {"Duplex", "+", {}, Duplex, 2, "+"},

@@ -81,6 +81,11 @@ TEST(ChannelCsvRules, SplitBecomesAnOffsetWithinOneBand) {
          "1,X,145.5,split,abc,,,,,,,,,",
          {"line 2: Offset \"abc\" is not a number; write it in MHz, like 0.6"},
          {}},
+        {"an empty transmit frequency",
+         "1,X,145.5,split, ,,,,,,,,,",
+         {"line 2: Duplex \"split\" cannot be stored: the Offset (transmit frequency) is empty; "
+          "write the transmit frequency there, or leave Duplex empty for simplex"},
+         {}},
         // The Offset column is a frequency under split, an offset otherwise.
         {"an offset above the highest with + is refused",
          "1,X,435.0,+,435.0,,,,,,,,,",
@@ -278,16 +283,21 @@ TEST(ChannelCsvRules, BlankAndCommentRowsAreSkippedSilently) {
     EXPECT_EQ(plan.rows[1].line, 9);
 }
 
+// The refusal names the band plan that decided and where it came from, since another plan may
+// take the row.
 TEST(ChannelCsvRules, FrequenciesOutsideTheBandPlanAreRefused) {
     const auto master = FactoryMaster(1); // 144-146 and 430-440 MHz, no 162 MHz
+    ChannelCsvImportOptions options;
+    options.wording.bandPlanSource = "--radio-version and the profile /home/ann/Tesrna.ini";
     const ChannelCsvImportPlan plan = ChannelCsvImport::Plan(
         *master,
         CsvLines({"Location,Name,Frequency,Duplex", "1,WX,162.4,off", "2,OK,145.5,", "3,HI,5000,"}),
-        {});
+        options);
     EXPECT_EQ(IssueTexts(plan.errors),
               (std::vector<std::string>{
-                  "line 2: this radio cannot store 162.400000 MHz (outside its band plan); leave "
-                  "the row out or use --skip-bad",
+                  "line 2: this radio cannot store 162.400000 MHz: it is outside the band plan "
+                  "of radio version 1 (expanded receive off) taken from --radio-version and the "
+                  "profile /home/ann/Tesrna.ini; leave the row out or use --skip-bad",
                   // Beyond what any channel holds: refused before the band plan is asked.
                   "line 4: Frequency \"5000\" is above 999.990000 MHz, the highest this radio "
                   "holds"}));

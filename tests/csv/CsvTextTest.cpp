@@ -42,6 +42,13 @@ TEST(CsvTextRead, ReadsTheLayoutsInCirculation) {
         {"text after closing quote", "\"ab\"c,d\n", {{1, {"abc", "d"}}}},
         {"UTF-8 kept", "\xC3\xA9t\xC3\xA9\n", {{1, {"\xC3\xA9t\xC3\xA9"}}}},
         {"empty text", "", {}},
+        // Spaces and tabs around a cell are not part of it, as other readers take them;
+        // inside quotes they are.
+        {"tab before a number", "3,C,\t146.580\r\n", {{1, {"3", "C", "146.580"}}}},
+        {"spaces and tabs around cells", " a \t, \tb c\t \n", {{1, {"a", "b c"}}}},
+        {"spaces inside quotes kept", "\" A  B \",\"\t\"\n", {{1, {" A  B ", "\t"}}}},
+        {"spaces around quotes dropped", "  \"x\"  ,y\n", {{1, {"x", "y"}}}},
+        {"a line of spaces is blank", "a\n \t \nb\n", {{1, {"a"}}, {3, {"b"}}}},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -67,6 +74,7 @@ TEST(CsvTextWrite, QuotesOnlyWhatNeedsQuotesAndEndsWithCrlf) {
         {{"A, B"}, "\"A, B\"\r\n"},
         {{"say \"hi\""}, "\"say \"\"hi\"\"\"\r\n"},
         {{"x\ny", "z\r"}, "\"x\ny\",\"z\r\"\r\n"},
+        {{" A", "B\t", "A  B"}, "\" A\",\"B\t\",A  B\r\n"}, // kept when read back
     };
     for (const auto& [fields, text] : cases) {
         EXPECT_EQ(CsvText::WriteRecord(fields), text);

@@ -54,7 +54,8 @@ TEST_F(CliCsvE2E, ExportThenImportIntoAFactoryImageGivesTheSameMemoryChannels) {
     const ProcessResult imported = Cli({"import-csv", fresh, csv, "-o", out});
     ASSERT_EQ(imported.exitStatus, 0) << imported.err;
     EXPECT_EQ(imported.err.substr(0, imported.err.find('\n')),
-              "42 rows to import, 0 warnings, 0 errors, 3 channels will be overwritten (0, 1, 2)");
+              "42 rows read: 42 to import, 0 warnings, 0 errors, 3 channels will be overwritten "
+              "(0, 1, 2)");
     EXPECT_EQ(MemoryDump(out), MemoryDump(TESSARN_DEMO_IMAGE));
 }
 
@@ -106,7 +107,8 @@ TEST_F(CliCsvE2E, AClubListImportsWhatTheRadioHoldsAndSaysWhatChanged) {
     EXPECT_EQ(refused.exitStatus, 4);
     EXPECT_FALSE(std::filesystem::exists(out));
     EXPECT_EQ(refused.err,
-              "4 rows to import, 10 warnings, 2 errors, 2 channels will be overwritten (1, 2)\n" +
+              "6 rows read: 4 to import, 10 warnings, 2 errors, 2 channels will be overwritten "
+              "(1, 2)\n" +
                   report +
                   "tessarn-cli: nothing imported, nothing written; use --skip-bad to import the "
                   "good rows\n");
@@ -114,7 +116,8 @@ TEST_F(CliCsvE2E, AClubListImportsWhatTheRadioHoldsAndSaysWhatChanged) {
     const ProcessResult skipped = Cli({"import-csv", fresh, csv, "-o", out, "--skip-bad"});
     EXPECT_EQ(skipped.exitStatus, 0) << skipped.err;
     EXPECT_EQ(skipped.err,
-              "4 rows to import, 10 warnings, 2 errors, 2 channels will be overwritten (1, 2)\n" +
+              "6 rows read: 4 to import, 10 warnings, 2 errors, 2 channels will be overwritten "
+              "(1, 2)\n" +
                   report);
     const ProcessResult exported = Cli({"export-csv", out, "-o", "-", "--list", "mem-0"});
     ASSERT_EQ(exported.exitStatus, 0) << exported.err;
@@ -133,7 +136,8 @@ TEST_F(CliCsvE2E, AClubListImportsWhatTheRadioHoldsAndSaysWhatChanged) {
     const ProcessResult offAsSimplex =
         Cli({"import-csv", fresh, csv, "-o", out, "--skip-bad", "--off-as-simplex"});
     EXPECT_EQ(offAsSimplex.err.substr(0, offAsSimplex.err.find('\n')),
-              "5 rows to import, 11 warnings, 1 errors, 2 channels will be overwritten (1, 2)");
+              "6 rows read: 5 to import, 11 warnings, 1 errors, 2 channels will be overwritten "
+              "(1, 2)");
 }
 
 TEST_F(CliCsvE2E, JsonPrintsThePlanOnStandardOutput) {
@@ -147,10 +151,16 @@ TEST_F(CliCsvE2E, JsonPrintsThePlanOnStandardOutput) {
                           "import the good rows\n");
     const std::optional<JsonValue> plan = JsonReader::Parse(result.out);
     ASSERT_TRUE(plan.has_value()) << result.out;
-    EXPECT_EQ(plan->Keys(),
-              (std::vector<std::string>{"rows", "imported", "overwritten", "errors", "warnings"}));
-    EXPECT_EQ(plan->Find("rows")->number, 4);
+    const std::vector<std::string> keys = {"rows",        "importing",   "imported",
+                                           "overwritten", "error_count", "warning_count",
+                                           "errors",      "warnings"};
+    ASSERT_EQ(plan->Keys(), keys);
+    // Rows read, rows the plan takes, rows stored: three counts under three names.
+    EXPECT_EQ(plan->Find("rows")->number, 6);
+    EXPECT_EQ(plan->Find("importing")->number, 4);
     EXPECT_EQ(plan->Find("imported")->number, 0);
+    EXPECT_EQ(plan->Find("error_count")->number, 2);
+    EXPECT_EQ(plan->Find("warning_count")->number, 10);
     ASSERT_EQ(plan->Find("overwritten")->items.size(), 2u);
     EXPECT_EQ(plan->Find("overwritten")->items[1].number, 2);
     const JsonValue& errors = *plan->Find("errors");
@@ -169,6 +179,17 @@ TEST_F(CliCsvE2E, JsonPrintsThePlanOnStandardOutput) {
         Cli({"import-csv", fresh, csv, "-o", folder_.file("out.kln"), "--json", "--skip-bad"});
     EXPECT_EQ(imported.exitStatus, 0);
     EXPECT_EQ(JsonReader::Parse(imported.out)->Find("imported")->number, 4);
+    EXPECT_TRUE(std::filesystem::exists(folder_.file("out.kln")));
+
+    // Nothing imported when the file was not written, although the plan could store the rows.
+    const ProcessResult unsaved =
+        Cli({"import-csv", fresh, csv, "-o", folder_.file("none/out.kln"), "--json", "--skip-bad"});
+    EXPECT_EQ(unsaved.exitStatus, 1);
+    const std::optional<JsonValue> unsavedPlan = JsonReader::Parse(unsaved.out);
+    ASSERT_TRUE(unsavedPlan.has_value()) << unsaved.out;
+    ASSERT_EQ(unsavedPlan->Keys(), keys);
+    EXPECT_EQ(unsavedPlan->Find("importing")->number, 4);
+    EXPECT_EQ(unsavedPlan->Find("imported")->number, 0);
 }
 
 TEST_F(CliCsvE2E, PlacementOptionsChooseTheChannels) {
@@ -177,10 +198,12 @@ TEST_F(CliCsvE2E, PlacementOptionsChooseTheChannels) {
     const std::string fresh = NewFile("fresh.kln");
     const std::string out = folder_.file("out.kln");
     const std::vector<std::pair<Args, std::string>> cases = {
-        {{"--at", "200"}, "2 rows to import, 0 warnings, 0 errors, 0 channels will be overwritten"},
-        {{"--append"}, "2 rows to import, 0 warnings, 0 errors, 0 channels will be overwritten"},
+        {{"--at", "200"},
+         "2 rows read: 2 to import, 0 warnings, 0 errors, 0 channels will be overwritten"},
+        {{"--append"},
+         "2 rows read: 2 to import, 0 warnings, 0 errors, 0 channels will be overwritten"},
         {{"--at", "2"},
-         "2 rows to import, 0 warnings, 0 errors, 1 channels will be overwritten (2)"},
+         "2 rows read: 2 to import, 0 warnings, 0 errors, 1 channels will be overwritten (2)"},
     };
     for (const auto& [options, summary] : cases) {
         Args args{"import-csv", fresh, csv, "-o", out};
@@ -195,6 +218,61 @@ TEST_F(CliCsvE2E, PlacementOptionsChooseTheChannels) {
     const std::string back = ReadWholeFile(folder_.file("back.csv"));
     EXPECT_NE(back.find("\r\n2,AAA,145.100000,"), std::string::npos) << back;
     EXPECT_NE(back.find("\r\n3,BBB,145.200000,"), std::string::npos) << back;
+}
+
+// A frequency the band plan lacks is refused naming the plan and where it came from: the
+// options given, the profile for the rest. Another plan may take the row.
+TEST_F(CliCsvE2E, TheBandPlanRefusalSaysWhichPlanAndWhereItCameFrom) {
+    const std::string fresh = NewFile("fresh.kln");
+    const std::string csv = folder_.file("list.csv");
+    TempFolder::write(csv, "Location,Name,Frequency\n1,WX,162.4\n");
+    const std::string profile = folder_.file("Tesrna.ini");
+    TempFolder::write(profile, "[M_Property]\r\nM_Property_V=1\r\nM_Property_E=0\r\n");
+    const std::string refused = "error: line 2: this radio cannot store 162.400000 MHz: it is "
+                                "outside the band plan of radio version 1 (expanded receive ";
+    const struct {
+        Args options;
+        std::string reason; // empty: the row is stored
+    } cases[] = {
+        {{}, "off) taken from the profile " + profile},
+        {{"--exp", "1"}, ""},
+        {{"--radio-version", "1", "--exp", "0", "--cellular-ng", "1", "--tx-inh50", "0",
+          "--tx-inh220", "1"},
+         "off, cellular band blocked, no 220 MHz band) taken from --radio-version, --exp, "
+         "--cellular-ng, --tx-inh50 and --tx-inh220"},
+    };
+    for (const auto& c : cases) {
+        Args args{"import-csv", fresh, csv, "-o", folder_.file("out.kln")};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const ProcessResult result = RunCli(args);
+        EXPECT_EQ(result.exitStatus, c.reason.empty() ? 0 : 4) << result.err;
+        const std::size_t line = result.err.find("error: ");
+        EXPECT_EQ(line == std::string::npos
+                      ? std::string()
+                      : result.err.substr(line, result.err.find('\n', line) - line),
+                  c.reason.empty() ? std::string()
+                                   : refused + c.reason + "; leave the row out or use --skip-bad");
+    }
+}
+
+// A list as some programs write it: a tab before a number, which is no part of it, and a cell
+// with terminal control bytes, which reach the terminal escaped.
+TEST_F(CliCsvE2E, TabsAroundCellsAreTrimmedAndControlBytesShownEscaped) {
+    const std::string fresh = NewFile("fresh.kln");
+    const std::string csv = folder_.file("list.csv");
+    TempFolder::write(csv, "Location,Name,Frequency\r\n3,C,\t145.580\r\n"
+                           "4,\"\x1b[2J\x1b[1;1HX\",145.6\r\nx\x1b[K,D,145.7\r\n");
+    const std::string out = folder_.file("out.kln");
+    const ProcessResult result = Cli({"import-csv", fresh, csv, "-o", out, "--skip-bad"});
+    ASSERT_EQ(result.exitStatus, 0) << result.err;
+    EXPECT_EQ(result.err.find('\x1b'), std::string::npos) << result.err;
+    EXPECT_EQ(result.err,
+              "3 rows read: 2 to import, 1 warnings, 1 errors, 0 channels will be overwritten\n"
+              "error: line 4: Location \"x\\x1b[K\" is not a memory channel 0-499; write 0-499, "
+              "or use --append to place the rows into free channels\n"
+              "warning: line 3: Name \"\\x1b[2J\\x1b[1;1HX\" stored as \"  2J\"\n");
+    const ProcessResult exported = Cli({"export-csv", out, "-o", "-", "--list", "mem-0"});
+    EXPECT_NE(exported.out.find("\r\n3,C,145.580000,"), std::string::npos) << exported.out;
 }
 
 TEST_F(CliCsvE2E, BadArgumentsAndFiles) {

@@ -257,9 +257,50 @@ TEST_F(CliE2E, BadArgumentsExitWithUsage) {
         const ProcessResult result = Cli(args, false);
         const std::string shown = args.empty() ? "(none)" : args.front();
         EXPECT_EQ(result.exitStatus, 2) << shown;
-        EXPECT_NE(result.err.find("Usage: tessarn-cli"), std::string::npos) << result.err;
+        // The error's one line, then where the help is; never the whole usage.
+        const std::string hint = args.empty() || args.front() == "frobnicate"
+                                     ? "\"tessarn-cli --help\" lists the commands.\n"
+                                     : "\"tessarn-cli " + args.front() +
+                                           " --help\" describes the command and its "
+                                           "options.\n";
+        EXPECT_TRUE(result.err.starts_with("tessarn-cli: ")) << result.err;
+        EXPECT_EQ(result.err.substr(result.err.find('\n') + 1), hint) << result.err;
         EXPECT_EQ(result.out, "") << shown;
         EXPECT_FALSE(std::filesystem::exists(out)) << shown;
+    }
+}
+
+// What a message quotes from the arguments is shown escaped and cut, so that an argument can
+// neither steer the terminal nor flood it.
+TEST_F(CliE2E, ArgumentsInMessagesAreEscapedAndCut) {
+    const std::string endless(100000, 'x');
+    const std::string escape = "\x1b[2J\x1b[H";
+    const std::string cut = std::string(60, 'x') + "\u2026"; // 64 characters in all
+    const struct {
+        Args args;
+        int status;
+        std::string firstLine;
+    } cases[] = {
+        {{"frob" + escape}, 2, "tessarn-cli: unknown command \"frob\\x1b[2J\\x1b[H\""},
+        {{"frob" + endless}, 2, "tessarn-cli: unknown command \"frob" + cut + "\""},
+        {{"dump", "x", "--json" + escape}, 2, "tessarn-cli: unknown option --json\\x1b[2J\\x1b[H"},
+        {{"export-csv", "x", "-o", "y", "--list", "bank-" + endless},
+         2,
+         "tessarn-cli: no list is called \"bank-" + std::string(59, 'x') + "\u2026\""},
+        {{"new", "-o", folder_.file("n.kln"), "--radio-version", "1" + escape},
+         2,
+         "tessarn-cli: option --radio-version takes a number from 0 to 15, not "
+         "\"1\\x1b[2J\\x1b[H\""},
+        {{"dump", folder_.file("no" + escape + ".kln")},
+         1,
+         "tessarn-cli: " + folder_.file("no\\x1b[2J\\x1b[H.kln") + ": Cannot open file."},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult result = Cli(c.args);
+        EXPECT_EQ(result.exitStatus, c.status);
+        EXPECT_EQ(result.err.substr(0, result.err.find('\n')), c.firstLine);
+        EXPECT_LT(result.err.size(), 400u);
+        EXPECT_EQ(result.err.find('\x1b'), std::string::npos);
     }
 }
 

@@ -103,9 +103,9 @@ TEST_F(CliEditE2E, EachRefusalExitsFourAndWritesNothing) {
 TEST_F(CliEditE2E, RowsOfASelection) {
     const ProcessResult result =
         Edit("new.kln", "out.kln",
-             {"edit mem-0 5 freq=146.0 name=B", "edit mem-0 6 freq=145.5 name=A",
-              "copy mem-0 5-6", "paste mem-1 99", "set mem-0 4-6 tone=TSQL ctcss=88.5",
-              "sort mem-0 freq 5-6", "move mem-0 5-6 down", "clear mem-0 0-2,4"});
+             {"edit mem-0 5 freq=146.0 name=B", "edit mem-0 6 freq=145.5 name=A", "copy mem-0 5-6",
+              "paste mem-1 99", "set mem-0 4-6 tone=TSQL ctcss=88.5", "sort mem-0 freq 5-6",
+              "move mem-0 5-6 down", "clear mem-0 0-2,4"});
     ASSERT_EQ(result.exitStatus, 0) << result.err;
     EXPECT_EQ(result.err, "tessarn-cli: \"paste mem-1 99\": 1 copied row(s) did not fit below "
                           "the end of mem-1; left out\n"
@@ -118,6 +118,67 @@ TEST_F(CliEditE2E, RowsOfASelection) {
     EXPECT_EQ(Memory(dump, 7).Find("Name")->text, "B");
     EXPECT_EQ(Memory(dump, 7).Find("ToneMode_Pure")->number, 2);
     EXPECT_FALSE(Memory(dump, 2).Find("AppearCh")->flag);
+}
+
+// A second ROWS word is refused by every operation that takes ROWS (a sort once ignored it), in
+// one line and a pointer to --help.
+TEST_F(CliEditE2E, ASecondRowsWordIsRefused) {
+    const std::string oneWord = "\"20-29\" is a second ROWS; give all the rows in one word, "
+                                "\"0-1,20-29\"";
+    const struct {
+        const char* op;
+        std::string reason;
+    } cases[] = {
+        {"sort mem-0 freq 0-1 20-29",
+         oneWord + " (sorted together), or sort each range in an operation of its own"},
+        {"clear mem-0 0-1 20-29", oneWord},
+        {"set mem-0 0-1 20-29 tone=TSQL", oneWord},
+        {"move mem-0 0-1 20-29 down", oneWord},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult result = Edit("new.kln", "out.kln", {c.op});
+        EXPECT_EQ(result.exitStatus, 2) << c.op;
+        EXPECT_EQ(result.err, std::string("tessarn-cli: \"") + c.op + "\": " + c.reason +
+                                  "\n\"tessarn-cli edit --help\" describes the command and its "
+                                  "options.\n");
+        EXPECT_FALSE(std::filesystem::exists(Path("out.kln"))) << c.op;
+    }
+}
+
+// Whether a set that changes nothing is an error is for the call to decide: after another
+// operation changed something it is not (once, the second of two equal sets over a blank row
+// refused the whole call).
+TEST_F(CliEditE2E, ASetThatChangesNothingFailsOnlyACallThatChangesNothing) {
+    const std::string blankRowNote = ": Memory 003: blank; left as it is\n";
+    const std::string set = "set mem-0 2-3 tone=TSQL";
+    const ProcessResult twice = Edit("new.kln", "twice.kln", {set, set});
+    ASSERT_EQ(twice.exitStatus, 0) << twice.err;
+    EXPECT_EQ(twice.err, "tessarn-cli: \"" + set + "\"" + blankRowNote + "tessarn-cli: \"" + set +
+                             "\"" + blankRowNote);
+    EXPECT_EQ(Memory(Dump("twice.kln"), 2).Find("ToneMode_Pure")->number, 2);
+
+    // Channel 2 holds tone OFF already and 3 is blank: nothing to change, but the clear did.
+    const ProcessResult afterAClear =
+        Edit("new.kln", "cleared.kln", {"clear mem-0 0", "set mem-0 2-3 tone=OFF"});
+    ASSERT_EQ(afterAClear.exitStatus, 0) << afterAClear.err;
+    EXPECT_FALSE(Memory(Dump("cleared.kln"), 0).Find("AppearCh")->flag);
+
+    const ProcessResult alone = Edit("twice.kln", "unchanged.kln", {"copy mem-0 2", set});
+    EXPECT_EQ(alone.exitStatus, 4);
+    EXPECT_EQ(alone.err, "tessarn-cli: \"" + set + "\"" + blankRowNote + "tessarn-cli: \"" + set +
+                             "\": no channel changed\n");
+    EXPECT_FALSE(std::filesystem::exists(Path("unchanged.kln")));
+}
+
+// A name keeps the spaces between its words: the radio shows them.
+TEST_F(CliEditE2E, NamesKeepTheirSpaces) {
+    const ProcessResult result =
+        Edit("new.kln", "out.kln",
+             {"edit mem-0 5 freq=145.5 name=A  B", "edit mem-0 6 freq=145.6 name=C   D"});
+    ASSERT_EQ(result.exitStatus, 0) << result.err;
+    const JsonValue dump = Dump("out.kln");
+    EXPECT_EQ(Memory(dump, 5).Find("Name")->text, "A  B");
+    EXPECT_EQ(Memory(dump, 6).Find("Name")->text, "C   D");
 }
 
 TEST_F(CliEditE2E, NodeNamesInAnyLetterCase) {

@@ -139,7 +139,8 @@ TEST_F(CliSettingsE2E, BadArgumentsAreUsageErrors) {
     for (const Args& args : cases) {
         const ProcessResult result = Cli(args);
         EXPECT_EQ(result.exitStatus, 2) << args.size();
-        EXPECT_NE(result.err.find("Usage: tessarn-cli settings"), std::string::npos);
+        EXPECT_NE(result.err.find("\"tessarn-cli settings --help\" describes"), std::string::npos)
+            << result.err;
     }
     const ProcessResult missing =
         Cli({"settings", folder_.file("none.kln"), "-o", folder_.file("y.kln"), "Comment=x"});

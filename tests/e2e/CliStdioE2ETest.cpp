@@ -9,8 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -133,6 +137,47 @@ TEST_F(CliStdioE2E, DiffJsonListsTheDifferences) {
     const ProcessResult same = Cli({"diff", demo, demo, "--json"});
     EXPECT_EQ(same.exitStatus, 0);
     EXPECT_EQ(same.out, "{\n  \"same\": true,\n  \"differences\": []\n}\n");
+}
+
+// Output that cannot be written (a full disk, a closed pipe) has an exit status of its own,
+// never one that means something else ("differ"), and nothing claims to be written before it is.
+TEST_F(CliStdioE2E, OutputThatCannotBeWrittenHasItsOwnExitStatus) {
+    const std::string demo = TESSARN_DEMO_IMAGE;
+    ASSERT_EQ(Cli({"edit", demo, "-o", Path("edited.kln"), "clear mem-0 1"}).exitStatus, 0);
+    TempFolder::write(Path("list.csv"), "Location,Name,Frequency\n7,PIPE,145.5\n");
+    const std::vector<Args> verbs = {
+        {"diff", demo, Path("edited.kln"), "--json"},
+        {"diff", demo, Path("edited.kln")},
+        {"dump", demo},
+        {"export-csv", demo, "-o", "-"},
+        {"normalize", demo, "-o", "-"},
+        {"edit", demo, "-o", "-", "clear mem-0 2"},
+        {"import-csv", demo, Path("list.csv"), "-o", Path("imported.kln"), "--json"},
+        {"print", demo, "-o", "-", "--sections", "call"},
+    };
+    const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(full, 0);
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);
+    ::close(pipeEnds[0]); // no reader: every write fails
+    for (const int output : {full, pipeEnds[1]}) {
+        for (const Args& args : verbs) {
+            SCOPED_TRACE(args.front() + (output == full ? " > /dev/full" : " | (closed)"));
+            const ProcessResult result = RunCli(args, {"--radio-version", "1"},
+                                                std::chrono::seconds(20), "/dev/null", output);
+            EXPECT_EQ(result.exitStatus, 7) << result.err;
+            EXPECT_NE(result.err.find("tessarn-cli: standard output cannot be written"),
+                      std::string::npos)
+                << result.err;
+            EXPECT_EQ(result.err.find("written\n"), std::string::npos) << result.err;
+        }
+    }
+    ::close(pipeEnds[1]);
+    // With nothing to say, nothing fails: the same files give no output and exit 0.
+    EXPECT_EQ(
+        RunCli({"diff", demo, demo}, {}, std::chrono::seconds(20), "/dev/null", full).exitStatus,
+        0);
+    ::close(full);
 }
 
 } // namespace

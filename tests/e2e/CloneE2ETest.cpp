@@ -43,7 +43,7 @@ TEST_F(CloneE2ETest, InformationShowsModelAndComment) {
 }
 
 TEST_F(CloneE2ETest, SetupStoresTheRadiosBandPlanForLaterCommands) {
-    const std::string pty = StartSim({"--version", "3", "--option-b", "01"});
+    const std::string pty = StartSim({"--radio-version", "3", "--option-b", "01"});
     ASSERT_FALSE(pty.empty());
     // Without setup the profile knows no version: the radio does not match.
     ProcessResult run = Cli({"info", "--port", pty});

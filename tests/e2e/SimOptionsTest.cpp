@@ -34,7 +34,7 @@ TEST(SimOptionsTest, DefaultsAreAHealthyDravian) {
 TEST(SimOptionsTest, ReadsEveryKindOfValueInBothSpellings) {
     const SimOptions o = Parsed({"--image",
                                  "a.kln",
-                                 "--version=14",
+                                 "--radio-version=14",
                                  "--band2",
                                  "0",
                                  "--band6=on",
@@ -103,9 +103,9 @@ TEST(SimOptionsTest, RefusesBadArgumentsWithAReason) {
         {"image.kln"},
         {"--image"},
         {"--image="},
-        {"--version", "16"},
-        {"--version", "-1"},
-        {"--version", "1x"},
+        {"--radio-version", "16"},
+        {"--radio-version", "-1"},
+        {"--version", "1x"}, // the old spelling of --radio-version
         {"--band2", "yes"},
         {"--model", "250"},
         {"--model", "25071"},
@@ -130,6 +130,30 @@ TEST(SimOptionsTest, RefusesBadArgumentsWithAReason) {
         EXPECT_EQ(SimOptions::Parse(args, options, error), SimOptions::kUsageError) << args[0];
         EXPECT_NE(error.find(args[0].substr(0, args[0].find('='))), std::string::npos) << error;
     }
+}
+
+// --version alone is the program's version, as for the other two programs; with a value it is
+// the older spelling of --radio-version, which scripts still use, taken with a note.
+TEST(SimOptionsTest, VersionAloneIsTheProgramsVersionWithAValueTheRadios) {
+    const struct {
+        std::vector<std::string> args;
+        bool showVersion;
+        int radioVersion;
+        bool note;
+    } cases[] = {
+        {{"--version"}, true, 1, false},
+        {{"--version", "--image", "a.kln"}, true, 1, false},
+        {{"--radio-version", "3"}, false, 3, false},
+        {{"--version", "3"}, false, 3, true},
+        {{"--version=4"}, false, 4, true},
+    };
+    for (const auto& c : cases) {
+        const SimOptions o = Parsed(c.args);
+        EXPECT_EQ(o.showVersion, c.showVersion) << c.args.size();
+        EXPECT_EQ(o.identity.version, c.radioVersion) << c.args.size();
+        EXPECT_EQ(o.notes.size(), c.note ? 1u : 0u) << c.args.size();
+    }
+    EXPECT_NE(SimOptions::HelpText().find("--radio-version N"), std::string::npos);
 }
 
 } // namespace

@@ -61,7 +61,7 @@ protected:
 TEST_F(SimProcessTest, EchoesAndAnswersTheInformationRequestOnItsPseudoTerminal) {
     const fs::path ptyFile = folder.path() / "pty";
     SimProcess sim;
-    const std::string path = StartSim(sim, {"--pty-file", ptyFile.string(), "--version", "3",
+    const std::string path = StartSim(sim, {"--pty-file", ptyFile.string(), "--radio-version", "3",
                                             "--comment", "PROCESS TEST", "--option-b", "02"});
     ASSERT_EQ(path.rfind("/dev/pts/", 0), 0u) << "first line: " << path;
     EXPECT_EQ(FileText(ptyFile), path + "\n");
@@ -142,20 +142,25 @@ TEST_F(SimProcessTest, EndsAfterTheIdleTimeout) {
 }
 
 TEST_F(SimProcessTest, HelpListsTheOptionsAndBadArgumentsFail) {
+    SimProcess version;
+    ASSERT_TRUE(version.Start(kSim, {"--version"}));
+    EXPECT_EQ(version.ReadAll(5s), "dravian-sim " TESSARN_VERSION "\n");
+    EXPECT_EQ(version.WaitExit(5s), 0);
+
     SimProcess help;
     ASSERT_TRUE(help.Start(kSim, {"--help"}));
     const std::string text = help.ReadAll(5s);
     EXPECT_EQ(help.WaitExit(5s), 0);
     for (const char* option :
-         {"--image", "--version", "--save-received", "--realtime", "--pty-file", "--parent-pid",
-          "--idle-timeout", "--no-echo", "--no-answer", "--bad-checksum", "--skip-packet",
-          "--wrong-model", "--wrong-sub", "--short-info", "--version-mismatch", "--version-15",
-          "--write-result", "--hang-up-after"}) {
+         {"--image", "--radio-version", "--save-received", "--realtime", "--pty-file",
+          "--parent-pid", "--idle-timeout", "--no-echo", "--no-answer", "--bad-checksum",
+          "--skip-packet", "--wrong-model", "--wrong-sub", "--short-info", "--version-mismatch",
+          "--version-15", "--write-result", "--hang-up-after"}) {
         EXPECT_NE(text.find(option), std::string::npos) << option;
     }
 
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--bogus"}, {"--version", "99"}}) {
+         {std::vector<std::string>{"--bogus"}, {"--radio-version", "99"}}) {
         SimProcess bad;
         ASSERT_TRUE(bad.Start(kSim, args));
         EXPECT_EQ(bad.WaitExit(5s), 2) << args[0];

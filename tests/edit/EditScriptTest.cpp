@@ -97,7 +97,6 @@ TEST_F(EditScriptTest, RefusedAndBadLinesChangeNothing) {
         {"set mem-0 3 colour=red", Outcome::BadLine, "unknown field \"colour\""},
         {"set mem-0 3,99 ts=Auto", Outcome::Refused,
          "Tuning Step offers no \"Auto\" for these channels."},
-        {"set mem-0 3,99 ts=9k", Outcome::Refused, "no channel changed"},
         {"edit mem-0 100", Outcome::BadLine, "row \"100\" is not one of the 100 rows of mem-0"},
         // Would be row 3 and list 7 (mem-1) if cut to 32 bits.
         {"edit mem-0 4294967299", Outcome::BadLine,
@@ -105,6 +104,18 @@ TEST_F(EditScriptTest, RefusedAndBadLinesChangeNothing) {
         {"edit 4294967303 0", Outcome::BadLine, "\"4294967303\" is not a channel list"},
         {"edit 4 0", Outcome::BadLine, "\"4\" is not a channel list"},
         {"clear mem-0", Outcome::BadLine, "an operation is \"COMMAND NODE ROW\""},
+        // A second ROWS word is refused in every command, never ignored.
+        {"sort mem-0 freq 0-9 20-29", Outcome::BadLine,
+         "\"20-29\" is a second ROWS; give all the rows in one word, \"0-9,20-29\" (sorted "
+         "together), or sort each range in an operation of its own"},
+        {"sort mem-0 freq 0-9 up", Outcome::BadLine, "sort takes its key and one ROWS, not \"up\""},
+        {"clear mem-0 0-9 20-29", Outcome::BadLine,
+         "\"20-29\" is a second ROWS; give all the rows in one word, \"0-9,20-29\""},
+        {"set mem-0 3 99 ts=9k", Outcome::BadLine,
+         "\"99\" is a second ROWS; give all the rows in one word, \"3,99\""},
+        {"move mem-0 3 5 up", Outcome::BadLine,
+         "\"5\" is a second ROWS; give all the rows in one word, \"3,5\""},
+        {"frob\x1b[2J mem-0 1", Outcome::BadLine, "unknown operation \"frob\\x1b[2J\""},
     };
     const ByteString before = Image();
     for (const Case& c : cases) {
@@ -149,6 +160,42 @@ TEST_F(EditScriptTest, RowsRunTheSelectionCommands) {
               Outcome::Done);
     EXPECT_EQ(master.MrChUnit(0).Name(), "A");
     EXPECT_FALSE(master.MrChUnit(1).AppearCh());
+}
+
+// A set that changes nothing is no refusal by itself: the script as a whole decides.
+TEST_F(EditScriptTest, ASetThatChangesNothingSaysSoWithoutRefusing) {
+    PutMemory(3, 14600000, 0, 5);
+    const ByteString before = Image();
+    const struct {
+        const char* line;
+        bool changedNothing;
+    } cases[] = {
+        {"set mem-0 3,99 ts=9k", true},    // 9k not offered, 99 blank
+        {"set mem-0 3,99 tone=OFF", true}, // 3 holds it already, 99 blank
+        {"set mem-0 3 tone=OFF", false},   // nothing left as it was
+    };
+    for (const auto& c : cases) {
+        const EditScript::Result result =
+            InChange([&](clsRig_Master& m) { return script.Run(m, c.line); });
+        EXPECT_EQ(result.outcome, Outcome::Done) << c.line;
+        EXPECT_EQ(result.changedNothing, c.changedNothing) << c.line;
+        EXPECT_EQ(Image(), before) << c.line;
+    }
+}
+
+// A value runs from its "=" to the next field, its spaces as typed: the radio shows them.
+TEST_F(EditScriptTest, ValuesKeepTheSpacesBetweenTheirWords) {
+    const EditScript::Result result = InChange([&](clsRig_Master& m) {
+        return script.Run(m, "edit mem-0 3 freq=145.5 name=A  B   polarity=BOTH R");
+    });
+    ASSERT_EQ(result.outcome, Outcome::Done) << result.message;
+    EXPECT_EQ(master.MrChUnit(3).Name(), "A  B");
+    EXPECT_EQ(master.MrChUnit(3).DtcsMode_Pure(), 3);
+    ASSERT_EQ(InChange([&](clsRig_Master& m) {
+                  return script.Run(m, "edit mem-0 4 freq=145.6 name=X \t Y Z  ");
+              }).outcome,
+              Outcome::Done);
+    EXPECT_EQ(master.MrChUnit(4).Name(), "X   Y"); // the tab is one place, as a space
 }
 
 TEST_F(EditScriptTest, EmptyFrequencyEmptiesAChannel) {

@@ -96,6 +96,7 @@ mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 /usr/bin/tessarn-cli --version | grep -q '^tessarn-cli ' || problem "tessarn-cli --version"
 /usr/bin/tessarn --version | grep -q '^tessarn ' || problem "tessarn --version"
+/usr/bin/dravian-sim --version | grep -q '^dravian-sim ' || problem "dravian-sim --version"
 /usr/bin/tessarn --help | grep -q '^Usage: tessarn ' || problem "tessarn --help"
 MANWIDTH=80 man --warnings tessarn-cli 2>&1 >/dev/null | grep . && problem "man tessarn-cli"
 for doc in README.Debian copyright changelog.Debian.gz; do
@@ -103,7 +104,7 @@ for doc in README.Debian copyright changelog.Debian.gz; do
 done
 
 # One clone command through the installed helper against the installed simulator.
-/usr/bin/dravian-sim --image /usr/share/tessarn/demo/demo.kln --version 1 --parent-pid $$ \
+/usr/bin/dravian-sim --image /usr/share/tessarn/demo/demo.kln --radio-version 1 --parent-pid $$ \
   --idle-timeout 120 --pty-file "$work/pty" >"$work/sim.log" 2>&1 &
 sim_pid=$!
 for _ in $(seq 1 600); do # up to 60 s on a loaded machine

@@ -149,6 +149,13 @@ for page in tessarn tessarn-cli dravian-sim; do
     cat "$work/man.log"
   fi
   grep -q "Tessarn $version" "$work/man.txt" || problem "$page.1 does not carry version $version"
+  # Each example's caption ("Club channels: …") is a paragraph of its own: no text line follows
+  # an example's (indented further) without a blank line between.
+  if ! awk '/^EXAMPLES/ { inside = 1; next } /^[^ ]/ { inside = 0 }
+            inside && /^       [^ ]/ && previous ~ /^        / { bad = 1; print }
+            { previous = $0 } END { exit bad }' "$work/man.txt"; then
+    problem "$page.1: an example's caption runs into the text before it"
+  fi
 done
 
 # The installed programs, with a home and configuration folder of their own.
@@ -167,6 +174,7 @@ expect_output() { # expect_output WHAT PATTERN COMMAND...
 }
 expect_output "tessarn-cli --version" "^tessarn-cli $version\$" "$usr/bin/tessarn-cli" --version
 expect_output "tessarn --version" "^tessarn $version\$" "$usr/bin/tessarn" --version
+expect_output "dravian-sim --version" "^dravian-sim $version\$" "$usr/bin/dravian-sim" --version
 expect_output "tessarn --help" "^Usage: tessarn " "$usr/bin/tessarn" --help
 expect_output "tessarn-cli new" "" "$usr/bin/tessarn-cli" new -o "$work/new.kln" --radio-version 1
 expect_output "tessarn-cli dump" "" "$usr/bin/tessarn-cli" dump "$usr/share/tessarn/demo/demo.kln" \
@@ -174,7 +182,7 @@ expect_output "tessarn-cli dump" "" "$usr/bin/tessarn-cli" dump "$usr/share/tess
 
 # A clone command runs the helper in libexec; the setup stores the profile in the user's
 # configuration folder, never beside the installed programs.
-"$usr/bin/dravian-sim" --image "$usr/share/tessarn/demo/demo.kln" --version 1 \
+"$usr/bin/dravian-sim" --image "$usr/share/tessarn/demo/demo.kln" --radio-version 1 \
   --parent-pid $$ --idle-timeout 120 --pty-file "$work/pty" >"$work/sim.log" 2>&1 &
 sim_pid=$!
 for _ in $(seq 1 600); do # up to 60 s on a loaded machine

@@ -53,10 +53,12 @@ inline std::string ReadWholeFile(const std::string& path) {
     return text.str();
 }
 
+// outputFd, when given, is the child's standard output instead of the capture file (then
+// result.out stays empty): /dev/full opened, or a pipe the test holds.
 inline ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
                                 const std::string& captureFolder,
                                 std::chrono::milliseconds limit = std::chrono::seconds(20),
-                                const std::string& inputPath = "/dev/null") {
+                                const std::string& inputPath = "/dev/null", int outputFd = -1) {
     ProcessResult result;
     const std::string outPath = captureFolder + "/stdout.txt";
     const std::string errPath = captureFolder + "/stderr.txt";
@@ -66,8 +68,12 @@ inline ProcessResult RunProcess(const std::string& program, const std::vector<st
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inputPath.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (outputFd >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, outputFd, STDOUT_FILENO);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
@@ -93,7 +99,7 @@ inline ProcessResult RunProcess(const std::string& program, const std::vector<st
     if (!result.timedOut && WIFEXITED(status)) {
         result.exitStatus = WEXITSTATUS(status);
     }
-    result.out = ReadWholeFile(outPath);
+    result.out = outputFd < 0 ? ReadWholeFile(outPath) : std::string();
     result.err = ReadWholeFile(errPath);
     return result;
 }

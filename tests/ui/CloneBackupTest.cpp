@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::vector<std::string> kDemoRadio = {"--image", TESSARN_DEMO_IMAGE, "--version", "1"};
+const std::vector<std::string> kDemoRadio = {"--image", TESSARN_DEMO_IMAGE, "--radio-version", "1"};
 
 std::vector<std::string> NamesIn(const std::string& folder) {
     std::vector<std::string> names;
@@ -66,7 +66,7 @@ TEST_F(CloneBackupTest, AReadIsKeptAsTheRadioSentItAndTheOldestBeyondAHundredGoe
 TEST_F(CloneBackupTest, AWriteIsKeptAsItWasSent) {
     ASSERT_EQ(rig.document.Load(TESSARN_DEMO_IMAGE), 0);
     const std::string received = rig.TempPath("received.kln");
-    ASSERT_TRUE(rig.StartRadio({"--version", "1", "--save-received", received}));
+    ASSERT_TRUE(rig.StartRadio({"--radio-version", "1", "--save-received", received}));
     rig.dialogs.messageAnswers = {true};
     rig.ArmWatchdog();
 
@@ -108,14 +108,14 @@ TEST_F(CloneBackupTest, WriteAndVerifyReadsBackAndTellsWhatTheRadioHolds) {
         std::string text;      // how the outcome begins
         std::size_t backups;   // the write's, and what was read back when it differs
     } cases[] = {
-        {{"--version", "1"}, "information", CloneOutcomeText::Verified({}), 1},
-        {{"--version", "1", "--corrupt-stored", "2B90"},
+        {{"--radio-version", "1"}, "information", CloneOutcomeText::Verified({}), 1},
+        {{"--radio-version", "1", "--corrupt-stored", "2B90"},
          "warning",
          "Verify failed: the radio holds something other than what was written "
          "(written -> read back):\r\nbytes 2B90 differ; no visible field changes",
          2},
         // The write goes through; the read that checks it misses a packet.
-        {{"--version", "1", "--skip-packet", "7"},
+        {{"--radio-version", "1", "--skip-packet", "7"},
          "warning",
          "Written, but not verified: the radio could not be read back.",
          1},

@@ -22,7 +22,7 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-const Args kDemoRadio = {"--image", TESSARN_DEMO_IMAGE, "--version", "1"};
+const Args kDemoRadio = {"--image", TESSARN_DEMO_IMAGE, "--radio-version", "1"};
 
 Args DemoRadioWith(const Args& more) {
     Args args = kDemoRadio;
@@ -126,7 +126,7 @@ TEST_F(CloneCommandsTest, WriteSendsThePreparedImageAndLeavesTheDocumentAsItWas)
     clsZazEeprom before;
     before.CopyFrom(rig.image());
     const std::string received = rig.TempPath("received.kln");
-    ASSERT_TRUE(rig.StartRadio({"--version", "1", "--save-received", received}));
+    ASSERT_TRUE(rig.StartRadio({"--radio-version", "1", "--save-received", received}));
     rig.dialogs.messageAnswers = {true};
     rig.ArmWatchdog();
 
@@ -162,7 +162,7 @@ TEST_F(CloneCommandsTest, WriteListsChannelsTheRadioCannotUseAndCancelSendsNothi
     const std::string received = rig.TempPath("received.kln");
     for (const bool writeAnyway : {false, true}) {
         rig.dialogs.shown.clear();
-        ASSERT_TRUE(rig.StartRadio({"--version", "1", "--save-received", received}));
+        ASSERT_TRUE(rig.StartRadio({"--radio-version", "1", "--save-received", received}));
         rig.dialogs.messageAnswers = {writeAnyway, true};
         rig.ArmWatchdog();
 
@@ -269,7 +269,7 @@ TEST_F(CloneCommandsTest, GoAdjustModeRunsOnlyWhenEnabledAndAlwaysRestoresTheIma
     clsZazEeprom before;
     before.CopyFrom(rig.image());
     const std::string received = rig.TempPath("received.kln");
-    ASSERT_TRUE(rig.StartRadio({"--version", "1", "--save-received", received}));
+    ASSERT_TRUE(rig.StartRadio({"--radio-version", "1", "--save-received", received}));
     rig.ArmWatchdog();
 
     rig.commands->GoAdjustMode(); // not started with the service option: nothing happens
@@ -290,7 +290,7 @@ TEST_F(CloneCommandsTest, GoAdjustModeRunsOnlyWhenEnabledAndAlwaysRestoresTheIma
 
 TEST_F(CloneCommandsTest, WriteOfAnUneditedDocumentLeavesItUnedited) {
     ASSERT_FALSE(rig.master.Radio().EditOn());
-    ASSERT_TRUE(rig.StartRadio({"--version", "1"}));
+    ASSERT_TRUE(rig.StartRadio({"--radio-version", "1"}));
     rig.dialogs.messageAnswers = {true};
     rig.ArmWatchdog();
 
@@ -303,7 +303,7 @@ TEST_F(CloneCommandsTest, WriteOfAnUneditedDocumentLeavesItUnedited) {
 
 TEST_F(CloneCommandsTest, WriteCancelledSendsNothing) {
     const std::string received = rig.TempPath("received.kln");
-    ASSERT_TRUE(rig.StartRadio({"--version", "1", "--save-received", received}));
+    ASSERT_TRUE(rig.StartRadio({"--radio-version", "1", "--save-received", received}));
     rig.dialogs.messageAnswers = {false};
 
     rig.commands->Write();

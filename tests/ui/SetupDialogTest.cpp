@@ -87,7 +87,7 @@ TEST_F(SetupDialogTest, ComesFirstWithItsTextAndPortsAndCancelOpensTheWindowUnch
 }
 
 TEST_F(SetupDialogTest, OkLearnsTheRadioVersionKeepsItInTheProfileAndOpensTheWindow) {
-    StartWithRadio({"--version", "3"});
+    StartWithRadio({"--radio-version", "3"});
     ASSERT_NE(program->setupDialog(), nullptr);
     frmMain& w = window();
     // A change made before: the factory image of the radio's version replaces it for good.
@@ -115,7 +115,7 @@ TEST_F(SetupDialogTest, OkLearnsTheRadioVersionKeepsItInTheProfileAndOpensTheWin
 }
 
 TEST_F(SetupDialogTest, OkWithoutAnAnsweringRadioReportsOnceAndStaysForAnotherTry) {
-    StartWithRadio({"--version", "3", "--no-answer"});
+    StartWithRadio({"--radio-version", "3", "--no-answer"});
     ASSERT_NE(program->setupDialog(), nullptr);
     window().setComPortNo(3);
     portList()->setCurrentIndex(0); // COM 1, where the silent radio is
@@ -135,7 +135,7 @@ TEST_F(SetupDialogTest, OkWithoutAnAnsweringRadioReportsOnceAndStaysForAnotherTr
 }
 
 TEST_F(SetupDialogTest, TheRadioOnPortTwoMovesTheWindowToComTwo) {
-    ASSERT_TRUE(radio.Start({"--version", "1"}));
+    ASSERT_TRUE(radio.Start({"--radio-version", "1"}));
     run();
     ASSERT_NE(program->setupDialog(), nullptr);
     program->com().link().portMap().setDevicePath(1, file("no-radio-here"));
@@ -165,7 +165,8 @@ TEST_F(SetupDialogTest, SlashSComesUpEvenWhenTheVersionIsKnown) {
 TEST_F(SetupDialogTest, CloneMenuReadsAndToolbarWritesTheRadio) {
     writeKnownVersionProfile();
     const std::string received = file("received.kln");
-    StartWithRadio({"--image", TESSARN_DEMO_IMAGE, "--version", "1", "--save-received", received});
+    StartWithRadio(
+        {"--image", TESSARN_DEMO_IMAGE, "--radio-version", "1", "--save-received", received});
     ASSERT_EQ(program->setupDialog(), nullptr);
     frmMain& w = window();
 
@@ -204,7 +205,7 @@ namespace {
 // device only when the read through it succeeds.
 TEST(SetupDialogPortList, APresentPortIsKeptOnlyWhenTheReadThroughItSucceeds) {
     CloneRig rig(15);
-    ASSERT_TRUE(rig.radio.Start({"--version", "2"}));
+    ASSERT_TRUE(rig.radio.Start({"--radio-version", "2"}));
     SerialPortMap& ports = rig.com->link().portMap();
     ports.setDevicePath(2, rig.TempPath("cable-before"));
     rig.window.comPortNo = 2;
@@ -247,7 +248,7 @@ namespace {
 // entry chosen before.
 TEST(SetupDialogPortList, OtherDeviceTakesAPathForTheWindowsPort) {
     CloneRig rig(15);
-    ASSERT_TRUE(rig.radio.Start({"--version", "2"}));
+    ASSERT_TRUE(rig.radio.Start({"--radio-version", "2"}));
     SerialPortMap& ports = rig.com->link().portMap();
     rig.window.comPortNo = 3;
     frmSetup setup(*rig.commands, rig.window, rig.master, *rig.com, nullptr,

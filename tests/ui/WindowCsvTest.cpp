@@ -36,7 +36,7 @@ TEST_F(CsvWindowTest, ImportAsksFirstAndIsOneUndoStep) {
     trigger(MainMenus::kImportCsv);
     ASSERT_EQ(dialogs.textsOf("importCsv").size(), 1u);
     EXPECT_EQ(dialogs.textsOf("importCsv").front(),
-              "2 rows to import, 1 warnings, 1 errors, 0 channels will be overwritten\n"
+              "3 rows read: 2 to import, 1 warnings, 1 errors, 0 channels will be overwritten\n"
               "error: line 3: tone mode \"TSQL-R\" is not offered by this radio; write \"\", Tone, "
               "TSQL or DTCS\n"
               "warning: line 2: Name \"Hill, North\" stored as \"HILL\"\n"
@@ -105,7 +105,7 @@ TEST_F(CsvWindowTest, ImportOfAFileWithoutChannelsIsRefused) {
     ASSERT_EQ(dialogs.textsOf("error").size(), 1u);
     EXPECT_EQ(dialogs.textsOf("error").front(),
               "Nothing to import from notes.csv.\r\n"
-              "0 rows to import, 0 warnings, 1 errors, 0 channels will be overwritten\r\n"
+              "0 rows read: 0 to import, 0 warnings, 1 errors, 0 channels will be overwritten\r\n"
               "error: line 1: the header has no column Location, Frequency; the first line must "
               "name the columns, with Location, Frequency and Name among them\r\n");
     EXPECT_FALSE(program->master().Radio().EditOn());
@@ -143,11 +143,12 @@ TEST_F(CsvWindowTest, ExportWritesTheListOnShow) {
 TEST(CsvCommandsSummary, ListsTheFirstIssuesAndCountsTheRest) {
     ChannelCsvImportPlan plan;
     for (int line = 2; line < 22; ++line) {
-        plan.errors.push_back({line, "bad"});
+        plan.AddError(line, "bad");
     }
+    plan.rowsRead = 20;
     const std::string box = CsvCommands::BoxSummary(plan);
     EXPECT_EQ(box.substr(0, box.find("\\n")),
-              "0 rows to import, 0 warnings, 20 errors, 0 channels will be overwritten");
+              "20 rows read: 0 to import, 0 warnings, 20 errors, 0 channels will be overwritten");
     EXPECT_NE(box.find("error: line 16: bad\\n\u2026 and 5 more\\n"), std::string::npos) << box;
     EXPECT_EQ(box.find("line 17"), std::string::npos);
 }
@@ -178,7 +179,7 @@ TEST(ImportCsvDialog, ShowsThePlanOfTheChoicesAndOffersImportOnlyWhenItCanStore)
     EXPECT_EQ(form.placement(), ChannelCsvImportForm::Placement::Append);
     EXPECT_TRUE(import->isEnabled());
     EXPECT_EQ(summary->toPlainText().toStdString(), form.summaryText());
-    EXPECT_TRUE(summary->toPlainText().startsWith(QStringLiteral("1 rows to import")));
+    EXPECT_TRUE(summary->toPlainText().startsWith(QStringLiteral("1 rows read: 1 to import")));
 }
 
 } // namespace

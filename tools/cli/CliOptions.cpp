@@ -4,6 +4,7 @@
 #include "CliSession.h"
 #include "app/AppStartup.h"
 #include "app/clsZazProfileIO.h"
+#include "base/ShownText.h"
 
 #include <array>
 #include <charconv>
@@ -59,6 +60,24 @@ std::string CliOptions::CommonOptionsHelp() {
     return text;
 }
 
+std::string CliOptions::BandPlanSource() const {
+    std::vector<std::string> given;
+    for (const BandPlanOption& option : kBandPlanOptions) {
+        if (bandPlan_.*option.member) {
+            given.emplace_back(option.name);
+        }
+    }
+    if (given.size() < kBandPlanOptions.size()) {
+        given.push_back("the profile " +
+                        ShownText::Path(profile_.value_or(CliSession::DefaultProfilePath())));
+    }
+    std::string text;
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        text += (i == 0 ? "" : i + 1 == given.size() ? " and " : ", ") + given[i];
+    }
+    return text;
+}
+
 bool CliOptions::Fail(const std::string& message) {
     error_ = message;
     return false;
@@ -72,7 +91,7 @@ bool CliOptions::TakeValue(const std::string& name, const std::optional<std::str
         return true;
     }
     if (index + 1 >= args.size()) {
-        return Fail("option " + name + " needs a value");
+        return Fail("option " + ShownText::Escaped(name) + " needs a value");
     }
     value = args[++index];
     return true;
@@ -93,7 +112,7 @@ CliOptions::Step CliOptions::ParseBandPlanOption(const std::string& name,
         const std::optional<std::int16_t> number = SmallNumber(value, option.maximum);
         if (!number) {
             Fail("option " + name + " takes a number from 0 to " + std::to_string(option.maximum) +
-                 ", not \"" + value + "\"");
+                 ", not " + ShownText::Quoted(value));
             return Step::Failed;
         }
         bandPlan_.*option.member = number;
@@ -119,7 +138,8 @@ CliOptions::Step CliOptions::ParseCsvOption(const std::string& name,
         }
         at_ = SmallNumber(value, kLastMemoryChannel);
         if (!at_) {
-            Fail("option --at takes a memory channel from 0 to 499, not \"" + value + "\"");
+            Fail("option --at takes a memory channel from 0 to 499, not " +
+                 ShownText::Quoted(value));
             return Step::Failed;
         }
         return Step::Consumed;
@@ -137,7 +157,7 @@ CliOptions::Step CliOptions::ParseCsvOption(const std::string& name,
         return Step::Unknown;
     }
     if (inlineValue) {
-        Fail("option " + name + " takes no value");
+        Fail("option " + ShownText::Escaped(name) + " takes no value");
         return Step::Failed;
     }
     *flag = true;
@@ -163,7 +183,7 @@ CliOptions::Step CliOptions::ParseOption(const std::string& name,
             return Step::Failed;
         }
         if (value.empty() || (!isOutput && value == "-")) {
-            Fail("option " + name + " needs a file name");
+            Fail("option " + ShownText::Escaped(name) + " needs a file name");
             return Step::Failed;
         }
         (isOutput ? output_ : profile_) = value;
@@ -194,7 +214,7 @@ CliOptions::Step CliOptions::ParseOption(const std::string& name,
         return Step::Unknown;
     }
     if (inlineValue) {
-        Fail("option " + name + " takes no value");
+        Fail("option " + ShownText::Escaped(name) + " takes no value");
         return Step::Failed;
     }
     *flag = true;
@@ -202,6 +222,7 @@ CliOptions::Step CliOptions::ParseOption(const std::string& name,
 }
 
 bool CliOptions::Parse(const std::vector<std::string>& args, const CliOptionSet& accepted) {
+    positional_.reserve(args.size()); // at once: a long list is not copied while it grows
     bool optionsEnded = false;
     for (std::size_t index = 0; index < args.size(); ++index) {
         const std::string& arg = args[index];
@@ -226,7 +247,7 @@ bool CliOptions::Parse(const std::vector<std::string>& args, const CliOptionSet&
         case Step::Failed:
             return false;
         case Step::Unknown:
-            return Fail("unknown option " + name);
+            return Fail("unknown option " + ShownText::Escaped(name));
         }
     }
     return true;
@@ -254,6 +275,6 @@ std::optional<int> CliOptions::RefuseUnusableProfile(std::ostream& err, int stat
     if (problem.empty()) {
         return std::nullopt;
     }
-    err << CliExit::kProgramName << ": " << path << ": " << problem << "\n";
+    err << CliExit::kProgramName << ": " << ShownText::Path(path) << ": " << problem << "\n";
     return status;
 }

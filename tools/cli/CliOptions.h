@@ -63,6 +63,10 @@ public:
     bool SkipBad() const { return skipBad_; }
     bool OffAsSimplex() const { return offAsSimplex_; }
 
+    // Where the band plan comes from, for messages that depend on it: the band-plan options
+    // given, and the profile for the others ("--radio-version and the profile /p/Tesrna.ini").
+    std::string BandPlanSource() const;
+
     // Help lines of the options every verb takes.
     static std::string CommonOptionsHelp();
 

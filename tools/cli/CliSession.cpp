@@ -6,6 +6,7 @@
 #include "app/AppStartup.h"
 #include "app/InstallLayout.h"
 #include "app/ProfileLocation.h"
+#include "base/ShownText.h"
 #include "clonefile/CloneFileReader.h"
 #include "clonefile/CloneFileResult.h"
 #include "compare/ImageComparison.h"
@@ -23,7 +24,7 @@ CliSession::CliSession(const CliOptions& options) {
 void CliSession::ReportFileError(std::ostream& err, std::int16_t code, const std::string& path,
                                  const std::string& reason) {
     const std::string message = FileErrorMessage(code);
-    err << CliExit::kProgramName << ": " << path << ": "
+    err << CliExit::kProgramName << ": " << ShownText::Path(path) << ": "
         << (message.empty() ? "error " + std::to_string(code) : message)
         << (reason.empty() ? "" : " " + reason) << "\n";
 }
@@ -66,8 +67,7 @@ bool CliSession::LoadInput(const std::string& path, std::ostream& err) {
 
 bool CliSession::SaveOutput(const std::string& path, std::ostream& out, std::ostream& err) {
     if (CliStdio::IsStdio(path)) {
-        out << document_.CloneFileText();
-        return true;
+        return CliStdio::WriteOutput(path, document_.CloneFileText(), out, err);
     }
     const std::int16_t code = document_.Save(path);
     if (code != 0) {

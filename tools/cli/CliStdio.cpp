@@ -10,6 +10,7 @@
 namespace {
 
 bool stdinTaken = false;
+bool outputFailureSaid = false;
 // Larger than any clone data file or channel list; stops a runaway pipe from filling memory.
 constexpr std::size_t kMaxInput = 16 * 1024 * 1024;
 
@@ -48,7 +49,7 @@ bool CliStdio::WriteOutput(const std::string& path, std::string_view content, st
                            std::ostream& err) {
     if (IsStdio(path)) {
         out << content;
-        return true;
+        return FlushOutput(out, err);
     }
     std::string reason;
     const std::int16_t code = SaveWholeFile(path, content, &reason);
@@ -57,4 +58,22 @@ bool CliStdio::WriteOutput(const std::string& path, std::string_view content, st
         return false;
     }
     return true;
+}
+
+bool CliStdio::FlushOutput(std::ostream& out, std::ostream& err) {
+    out.flush();
+    if (out) {
+        return true;
+    }
+    if (!outputFailureSaid) {
+        outputFailureSaid = true;
+        err << CliExit::kProgramName
+            << ": standard output cannot be written (a full disk or a closed pipe); what "
+               "reached it is incomplete\n";
+    }
+    return false;
+}
+
+int CliStdio::FinalStatus(int status, std::ostream& out, std::ostream& err) {
+    return FlushOutput(out, err) ? status : CliExit::kOutputError;
 }

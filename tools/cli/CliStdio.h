@@ -18,9 +18,17 @@ bool IsStdio(const std::string& path);
 // read already or cannot be read.
 bool ReadStandardInput(std::string& text, std::ostream& err);
 
-// Writes content to out for "-", otherwise to the file through the program's safe writer. False,
-// with the reason on err, when the file cannot be written.
+// Writes content to out for "-" and flushes it, otherwise to the file through the program's
+// safe writer. False, with the reason on err, when the file or out cannot be written, so that
+// nothing is said to be written before it is.
 bool WriteOutput(const std::string& path, std::string_view content, std::ostream& out,
                  std::ostream& err);
+
+// Flushes out (standard output). False when what was written to it could not all be written
+// (a full disk, a closed pipe); that is said on err once per run.
+bool FlushOutput(std::ostream& out, std::ostream& err);
+// The exit status of a run that ended with status: CliExit::kOutputError when standard output
+// could not be written, whatever the command found (a "differ" of diff included).
+int FinalStatus(int status, std::ostream& out, std::ostream& err);
 
 } // namespace CliStdio

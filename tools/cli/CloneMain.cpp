@@ -4,6 +4,7 @@
 // tessarn-cli starts it in its own place for these verbs.
 #include "CliExit.h"
 #include "CliInterrupt.h"
+#include "CliStdio.h"
 #include "CliVerb.h"
 #include "CloneVerbHelp.h"
 #include "InfoCommand.h"
@@ -16,6 +17,7 @@
 #include <QGuiApplication>
 
 #include <array>
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -36,13 +38,16 @@ int RunPdfPrint(int argc, char** argv) {
     }
     int qtArgc = 1;
     QGuiApplication application(qtArgc, argv);
-    return PdfPrintCommand::Run(std::vector<std::string>(argv + 2, argv + argc), std::cout,
-                                std::cerr);
+    return CliStdio::FinalStatus(
+        PdfPrintCommand::Run(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr),
+        std::cout, std::cerr);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    // As in tessarn-cli: a closed pipe is an output error with its own exit status.
+    std::signal(SIGPIPE, SIG_IGN);
     if (argc > 1 && std::string(argv[1]) == "print") {
         return RunPdfPrint(argc, argv);
     }
@@ -56,8 +61,10 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     for (const CliVerb& verb : kCloneVerbs) {
         if (!args.empty() && args.front() == verb.name) {
-            return verb.run(std::vector<std::string>(args.begin() + 1, args.end()), std::cout,
-                            std::cerr);
+            return CliStdio::FinalStatus(
+                verb.run(std::vector<std::string>(args.begin() + 1, args.end()), std::cout,
+                         std::cerr),
+                std::cout, std::cerr);
         }
     }
     std::cerr << CliExit::kProgramName << ": the clone program runs setup, info, read or write\n";

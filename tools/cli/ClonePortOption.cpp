@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ClonePortOption.h"
 
+#include "base/ShownText.h"
+
 #include <charconv>
 
 bool ClonePortOption::Extract(std::vector<std::string>& args) {
@@ -39,7 +41,8 @@ bool ClonePortOption::Take(const std::string& value) {
     number_.reset();
     devicePath_.clear();
     if (value.empty() || value.front() == '-') {
-        error_ = "option --port takes a port number or a device path, not \"" + value + "\"";
+        error_ =
+            "option --port takes a port number or a device path, not " + ShownText::Quoted(value);
         return false;
     }
     // Digits only are a port number, however many: never a device path, and never cut short.
@@ -49,7 +52,7 @@ bool ClonePortOption::Take(const std::string& value) {
     if (end == last) {
         if (failure != std::errc() || !SerialPortChoice::IsPortNumber(number)) {
             error_ = "option --port takes " + SerialPortChoice::RangeText() +
-                     " or a device path, not \"" + value + "\"";
+                     " or a device path, not " + ShownText::Quoted(value);
             return false;
         }
         number_ = static_cast<std::int16_t>(number);

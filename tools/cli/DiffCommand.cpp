@@ -16,8 +16,9 @@ std::string DiffCommand::Usage() {
            "(list, number, field: old -> new), each setting and DTMF memory, then the bytes\n"
            "that differ outside any field shown (\"bytes 0100-0103 differ; no visible field\n"
            "changes\"); every byte of the files counts. Exit status 0: the same, 1: they\n"
-           "differ, 2: bad arguments or a file that cannot be loaded. OLD or NEW may be \"-\"\n"
-           "for standard input.\n\n"
+           "differ, 2: bad arguments or a file that cannot be loaded, 7: the output could not\n"
+           "be written (a full disk, a closed pipe). OLD or NEW may be \"-\" for standard\n"
+           "input.\n\n"
            "  --json              print {\"same\": ..., \"differences\": [...]} instead, each\n"
            "                      difference with its kind, place, old and new text\n" +
            CliOptions::CommonOptionsHelp();

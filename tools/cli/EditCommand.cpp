@@ -4,9 +4,12 @@
 #include "CliExit.h"
 #include "CliOptions.h"
 #include "CliSession.h"
+#include "base/ShownText.h"
 #include "edit/EditScript.h"
+#include "image/clsZazEeprom.h"
 #include "model/ListNames.h"
 
+#include <optional>
 #include <ostream>
 
 std::string EditCommand::Usage() {
@@ -29,7 +32,9 @@ std::string EditCommand::Usage() {
            ListNames::Summary() +
            "\n"
            "  ROW    the grid row of that node, counted from 0\n"
-           "  ROWS   a ROW, a range \"3-7\" or a list of both \"1,3,5-7\"\n"
+           "  ROWS   a ROW, a range \"3-7\" or a list of both \"1,3,5-7\", in one word: a\n"
+           "         second ROWS word is refused (sort 0-9,20-29 sorts those rows together;\n"
+           "         sort each range in an OP of its own to keep them apart)\n"
            "  FIELD  freq, dup, offset, name, ts, tone, rpt, ctcss, dtcs, polarity, bank,\n"
            "         bankch, selectch, mode, skip (set takes dup, offset, ts, tone, rpt, ctcss,\n"
            "         dtcs, polarity, bank, mode, skip); VALUE is what the dialog's box holds or\n"
@@ -37,7 +42,8 @@ std::string EditCommand::Usage() {
            "\"BOTH N\",\n"
            "         \"A\", \"OFF\", \"12\", \"WFM\", \"Memory\"). \"freq=\" empties a "
            "channel that\n"
-           "         may be cleared. Fields not named keep what the dialog shows when it opens.\n\n"
+           "         may be cleared. Fields not named keep what the dialog shows when it opens.\n"
+           "         A value runs to the next FIELD=, its spaces as typed (\"name=A  B\").\n\n"
            "freq and offset take megahertz with \".\" or \",\" as the decimal separator, at most\n"
            "999.990 (offset 159.995); bankch and selectch take the leading digits as the\n"
            "dialog does (\"1234\" is 234) and say on stderr what a text that is not plain\n"
@@ -49,8 +55,10 @@ std::string EditCommand::Usage() {
            "repair), as it was and names it on stderr. A command the Edit menu has disabled\n"
            "on those rows (a move past the end of the list included), a field the dialog lacks\n"
            "for that list, a value no entry of the list shows, a frequency or offset that is\n"
-           "not such a number, a refused edit, a refused insert and a set that changes no\n"
-           "channel end with exit status 4 and the reason on stderr; then nothing is written.\n"
+           "not such a number, a refused edit and a refused insert end with exit status 4 and\n"
+           "the reason on stderr; then nothing is written. So does a set that changes no\n"
+           "channel and leaves rows as they were, unless another OP of the call changed\n"
+           "something (the call's result decides).\n"
            "IN is never changed.\n\n"
            "  -o, --output FILE   the file to write (replaced only once completely written;\n"
            "                      \"-\": standard output). IN may be \"-\" for standard input.\n" +
@@ -74,23 +82,37 @@ int EditCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
     if (!session.LoadInput(input, err)) {
         return CliExit::kFileError;
     }
+    const clsZazEeprom loaded = session.Master().Radio().eepImage;
+    // The first set that changed nothing: it refuses the call only when the call as a whole
+    // changed nothing.
+    std::optional<std::string> unchangedSet;
     EditScript script;
     for (auto op = options.Positional().begin() + 1; op != options.Positional().end(); ++op) {
         EditScript::Result result;
-        static_cast<void>(session.Document().Change(*op, [&](clsRig_Master& master) {
+        // The undo label is never shown here; the operation's word keeps the history small.
+        static_cast<void>(session.Document().Change("edit", [&](clsRig_Master& master) {
             result = script.Run(master, *op);
             return result.outcome == EditScript::Outcome::Done;
         }));
+        const std::string shown = ShownText::Quoted(*op);
         if (result.outcome == EditScript::Outcome::BadLine) {
-            return CliExit::UsageError(err, "\"" + *op + "\": " + result.message, Usage());
+            return CliExit::UsageError(err, shown + ": " + result.message, Usage());
         }
         for (const std::string& note : result.notes) {
-            err << CliExit::kProgramName << ": \"" << *op << "\": " << note << "\n";
+            err << CliExit::kProgramName << ": " << shown << ": " << note << "\n";
         }
         if (result.outcome == EditScript::Outcome::Refused) {
-            err << CliExit::kProgramName << ": \"" << *op << "\": " << result.message << "\n";
+            err << CliExit::kProgramName << ": " << shown << ": " << result.message << "\n";
             return CliExit::kRefused;
         }
+        if (result.changedNothing && !unchangedSet) {
+            unchangedSet = shown;
+        }
+    }
+    if (unchangedSet && session.Master().Radio().eepImage.IsSameAs(loaded)) {
+        err << CliExit::kProgramName << ": " << *unchangedSet << ": "
+            << EditScript::kNoChannelChanged << "\n";
+        return CliExit::kRefused;
     }
     if (!session.SaveOutput(*options.Output(), out, err)) {
         return CliExit::kFileError;

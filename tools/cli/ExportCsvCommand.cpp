@@ -5,6 +5,7 @@
 #include "CliOptions.h"
 #include "CliSession.h"
 #include "CliStdio.h"
+#include "base/ShownText.h"
 #include "csv/ChannelCsvExport.h"
 #include "model/ListNames.h"
 
@@ -18,7 +19,9 @@ std::string ExportCsvCommand::Usage() {
            "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Comment,URCALL,RPT1CALL,RPT2CALL,\n"
            "DVCODE. There is no Power column: the radio has no power per channel, and other\n"
            "programs then use their own default. A channel on the \"Auto\" tuning step gets its\n"
-           "band's default step. IN may be \"-\" for standard input.\n\n"
+           "band's default step. Frequencies are written as dump shows them (132.841667 on the\n"
+           "8.33 kHz raster). \"N channels written\" is said once the file or standard output\n"
+           "has taken them. IN may be \"-\" for standard input.\n\n"
            "  -o, --output FILE   the CSV file to write (replaced only once completely written;\n"
            "                      \"-\": standard output)\n"
            "  --list LIST         the list to write: memory (the default: memory channels\n"
@@ -48,7 +51,8 @@ int ExportCsvCommand::Run(const std::vector<std::string>& args, std::ostream& ou
     const std::string listName = options.List().value_or(ChannelCsvExport::kAllMemory);
     const std::optional<std::int16_t> slot = ChannelCsvExport::TreeSlotOfList(listName);
     if (!slot) {
-        return CliExit::UsageError(err, "no list is called \"" + listName + "\"", Usage());
+        return CliExit::UsageError(err, "no list is called " + ShownText::Quoted(listName),
+                                   Usage());
     }
     const std::string& input = options.Positional().front();
     CliSession session(options);

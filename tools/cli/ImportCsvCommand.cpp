@@ -6,6 +6,7 @@
 #include "CliSession.h"
 #include "CliStdio.h"
 #include "CsvPlanJson.h"
+#include "base/ShownText.h"
 #include "csv/ChannelCsvFile.h"
 #include "csv/ChannelCsvImport.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 ChannelCsvImportOptions ImportOptions(const CliOptions& options) {
     ChannelCsvImportOptions importOptions;
+    importOptions.wording.bandPlanSource = options.BandPlanSource();
     importOptions.skipBad = options.SkipBad();
     importOptions.offAsSimplex = options.OffAsSimplex();
     if (options.At()) {
@@ -49,8 +51,15 @@ std::string ImportCsvCommand::Usage() {
            "  --skip-bad          import the good rows and list the others\n"
            "  --off-as-simplex    store Duplex \"off\" as simplex also in the bands the radio\n"
            "                      transmits in (50-54, 144-148, 222-225, 420-450 MHz)\n"
-           "  --json              print the plan (rows, imported, overwritten, errors and\n"
-           "                      warnings with their lines) as JSON on standard output\n" +
+           "  --json              print the plan as JSON on standard output once the file is\n"
+           "                      written: rows (read), importing (rows the plan takes),\n"
+           "                      imported (stored in the file written; 0 when none was),\n"
+           "                      overwritten, error_count, warning_count, and errors and\n"
+           "                      warnings (the first 10000 of each) with their lines\n"
+           "\n"
+           "A frequency outside the band plan cannot be stored; its error names the radio\n"
+           "version and the options used and where they came from (the options given, the\n"
+           "profile for the rest). Unquoted cells lose the spaces and tabs around them.\n\n" +
            CliOptions::CommonOptionsHelp();
 }
 
@@ -62,7 +71,7 @@ bool ReadCsv(const std::string& path, std::string& csv, std::ostream& err) {
         return CliStdio::ReadStandardInput(csv, err);
     }
     if (const std::string problem = ChannelCsvFile::Read(path, csv); !problem.empty()) {
-        err << CliExit::kProgramName << ": " << path << ": " << problem << "\n";
+        err << CliExit::kProgramName << ": " << ShownText::Path(path) << ": " << problem << "\n";
         return false;
     }
     return true;
@@ -99,12 +108,14 @@ int ImportCsvCommand::Run(const std::vector<std::string>& args, std::ostream& ou
     }
     const ChannelCsvImportPlan plan =
         ChannelCsvImport::Plan(session.Master(), csv, ImportOptions(options));
-    if (options.Json()) {
-        out << CsvPlanJson::Write(plan, plan.CanApply());
-    } else {
+    csv = std::string(); // the plan holds what it needs; the text's memory goes back
+    if (!options.Json()) {
         err << plan.Summary();
     }
-    if (!plan.errors.empty() && !plan.CanApply()) {
+    if (plan.errorCount > 0 && !plan.CanApply()) {
+        if (options.Json()) {
+            out << CsvPlanJson::Write(plan, 0);
+        }
         err << CliExit::kProgramName << ": nothing imported, nothing written"
             << (plan.refused || plan.rows.empty() ? "" : "; use --skip-bad to import the good rows")
             << "\n";
@@ -116,8 +127,10 @@ int ImportCsvCommand::Run(const std::vector<std::string>& args, std::ostream& ou
             return true;
         });
     }
-    if (!session.SaveOutput(*options.Output(), out, err)) {
-        return CliExit::kFileError;
+    // The JSON says what was imported, so it follows the save.
+    const bool saved = session.SaveOutput(*options.Output(), out, err);
+    if (options.Json()) {
+        out << CsvPlanJson::Write(plan, saved && plan.CanApply() ? plan.rows.size() : 0);
     }
-    return CliExit::kOk;
+    return saved ? CliExit::kOk : CliExit::kFileError;
 }

@@ -52,9 +52,9 @@ int SettingsCommand::Run(const std::vector<std::string>& args, std::ostream& out
     if (options.Positional().empty()) {
         return CliExit::UsageError(err, "settings needs the file to read", Usage());
     }
-    const std::vector<std::string> assignments(options.Positional().begin() + 1,
-                                               options.Positional().end());
-    if (options.ListSettings() && (options.Output() || !assignments.empty())) {
+    const std::vector<std::string>& words = options.Positional();
+    const bool assigns = words.size() > 1; // LABEL=VALUE words follow the file
+    if (options.ListSettings() && (options.Output() || assigns)) {
         return CliExit::UsageError(err, "--list takes neither -o nor LABEL=VALUE", Usage());
     }
     if (!options.ListSettings() && !options.Output()) {
@@ -75,8 +75,8 @@ int SettingsCommand::Run(const std::vector<std::string>& args, std::ostream& out
         PrintList(script, out);
         return CliExit::kOk;
     }
-    for (const std::string& assignment : assignments) {
-        if (!script.Assign(assignment)) {
+    for (auto assignment = words.begin() + 1; assignment != words.end(); ++assignment) {
+        if (!script.Assign(*assignment)) {
             err << CliExit::kProgramName << ": " << script.error() << "\n";
             return CliExit::kRefused;
         }

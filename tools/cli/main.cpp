@@ -2,6 +2,7 @@
 // tessarn-cli: makes, inspects and converts clone data files without the window.
 // main only finds the verb and hands the remaining arguments to it.
 #include "CliExit.h"
+#include "CliStdio.h"
 #include "CliVerb.h"
 #include "CloneVerbHelp.h"
 #include "CloneVerbLauncher.h"
@@ -14,8 +15,10 @@
 #include "NormalizeCommand.h"
 #include "PrintCommand.h"
 #include "SettingsCommand.h"
+#include "base/ShownText.h"
 
 #include <array>
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -76,7 +79,9 @@ const CliVerb* FindVerb(const std::string& name) {
     return nullptr;
 }
 
-int Dispatch(const std::vector<std::string>& args) {
+// Takes the arguments over: the verb gets them without a copy, as an argument list may be
+// megabytes long.
+int Dispatch(std::vector<std::string> args) {
     if (args.empty()) {
         return CliExit::UsageError(std::cerr, "no command given", ToolUsage());
     }
@@ -92,19 +97,18 @@ int Dispatch(const std::vector<std::string>& args) {
     }
     const CliVerb* verb = FindVerb(first);
     if (verb == nullptr) {
-        return CliExit::UsageError(std::cerr, "unknown command \"" + first + "\"", ToolUsage());
+        return CliExit::UsageError(std::cerr, "unknown command " + ShownText::Quoted(first),
+                                   ToolUsage());
     }
-    return verb->run(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
+    args.erase(args.begin());
+    return verb->run(args, std::cout, std::cerr);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    // A closed pipe is an output error like a full disk, reported with its own exit status.
+    std::signal(SIGPIPE, SIG_IGN);
     const int status = Dispatch(std::vector<std::string>(argv + 1, argv + argc));
-    std::cout.flush();
-    if (!std::cout) {
-        std::cerr << CliExit::kProgramName << ": cannot write the output\n";
-        return status == CliExit::kOk ? CliExit::kFileError : status;
-    }
-    return status;
+    return CliStdio::FinalStatus(status, std::cout, std::cerr);
 }

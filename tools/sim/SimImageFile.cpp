@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/SimImageFile.h"
 
+#include "base/ShownText.h"
 #include "channel/clsRig_Matrix.h"
 #include "clonefile/CloneFileReader.h"
 #include "clonefile/CloneFileResult.h"
@@ -52,7 +53,7 @@ std::int16_t Load(const std::string& path, clsZazEeprom& image, std::string& err
     clsZazEeprom loaded;
     const std::int16_t result = LoadCloneFile(path, loaded, radio, initial);
     if (result != CloneFileResult::kOk) {
-        error = FileErrorMessage(result) + " " + path;
+        error = FileErrorMessage(result) + " " + ShownText::Path(path);
         return result;
     }
     image = loaded;
@@ -64,7 +65,7 @@ std::int16_t Save(const std::string& path, const clsZazEeprom& image, std::strin
     radio.eepImage = image;
     const std::int16_t result = SaveCloneFile(path, radio);
     if (result != CloneFileResult::kOk) {
-        error = FileErrorMessage(result) + " " + path;
+        error = FileErrorMessage(result) + " " + ShownText::Path(path);
     }
     return result;
 }

@@ -2,6 +2,7 @@
 #include "sim/SimOptions.h"
 
 #include "base/MemoryMap.h"
+#include "base/ShownText.h"
 
 #include <charconv>
 #include <functional>
@@ -21,6 +22,10 @@ struct OptionSpec {
 
 // The options from here on make the radio misbehave.
 constexpr std::string_view kFirstFault = "--no-echo";
+constexpr std::string_view kRadioVersion = "--radio-version";
+// Alone, the program's version; with a value, the old spelling of --radio-version, which
+// scripts still use.
+constexpr std::string_view kVersion = "--version";
 
 constexpr std::int32_t kMaxVersion = 15;
 constexpr std::int32_t kMinPaceBaud = 300;
@@ -139,7 +144,7 @@ const std::vector<OptionSpec>& Options() {
     static const std::vector<OptionSpec> options = {
         {"--image", "FILE.kln", "serve the image of this clone data file",
          Text(&SimOptions::imagePath)},
-        {"--version", "N",
+        {kRadioVersion, "N",
          "radio version 0-15 (15 = none); without --image its factory image (default 1)",
          [](std::string_view v, SimOptions& o) {
              std::int32_t version = 0;
@@ -189,6 +194,8 @@ const std::vector<OptionSpec>& Options() {
          "exit after this long without traffic, e.g. 30 or 0.5 (0 = never)",
          [](std::string_view v, SimOptions& o) { return ParseSeconds(v, o.idleTimeoutMs); }},
         {"--verbose", "", "log every request on stderr", Flag(&SimOptions::verbose)},
+        {kVersion, "", "print the program's version and exit (--version N: see --radio-version)",
+         Flag(&SimOptions::showVersion)},
         {"--help", "", "show this list and exit", Flag(&SimOptions::help)},
         {"--no-echo", "", "the cable returns nothing", FaultFlag(&SimFaults::noEcho)},
         {"--no-answer", "", "the radio never answers (the cable still echoes)",
@@ -234,6 +241,15 @@ const OptionSpec* FindOption(std::string_view name) {
     return nullptr;
 }
 
+// "--version N" or "--version=N" (N not an option): the radio version, as it used to be.
+bool IsOldVersionSpelling(const std::vector<std::string>& args, std::size_t i) {
+    const std::string_view arg = args[i];
+    if (arg.starts_with(std::string(kVersion) + "=")) {
+        return true;
+    }
+    return arg == kVersion && i + 1 < args.size() && !args[i + 1].starts_with("-");
+}
+
 } // namespace
 
 std::int16_t SimOptions::Parse(const std::vector<std::string>& args, SimOptions& options,
@@ -241,10 +257,16 @@ std::int16_t SimOptions::Parse(const std::vector<std::string>& args, SimOptions&
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         const std::size_t equals = arg.find('=');
-        const std::string_view name = arg.substr(0, equals);
+        const std::string_view typed = arg.substr(0, equals); // what messages name
+        std::string_view name = typed;
+        if (IsOldVersionSpelling(args, i)) {
+            name = kRadioVersion;
+            options.notes.push_back("--version N is the old spelling of --radio-version N; "
+                                    "--version alone prints the program's version");
+        }
         const OptionSpec* option = FindOption(name);
         if (option == nullptr) {
-            error = "unknown option: " + std::string(arg);
+            error = "unknown option: " + ShownText::Escaped(arg);
             return kUsageError;
         }
         std::string_view value;
@@ -262,8 +284,8 @@ std::int16_t SimOptions::Parse(const std::vector<std::string>& args, SimOptions&
             return kUsageError;
         }
         if (!option->set(value, options)) {
-            error = "bad value for " + std::string(name) + ": \"" + std::string(value) +
-                    "\" (expected " + std::string(option->valueName) + ")";
+            error = "bad value for " + std::string(typed) + ": " + ShownText::Quoted(value) +
+                    " (expected " + std::string(option->valueName) + ")";
             return kUsageError;
         }
     }

@@ -28,6 +28,8 @@ struct SimOptions {
     std::int32_t idleTimeoutMs = 0; // exit after this long without traffic; 0 = never
     bool verbose = false;           // a line on stderr for each request
     bool help = false;
+    bool showVersion = false;       // --version alone: print the program's version
+    std::vector<std::string> notes; // said on stderr before the radio starts
 
     // Reads the arguments after the program name ("--name value" or "--name=value").
     // kUsageError with error naming the offending argument.

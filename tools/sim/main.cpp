@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // dravian-sim: a simulated Dravian on a pseudo-terminal, for tests and for trying the program
 // without a radio. See --help.
+#include "base/ShownText.h"
 #include "fileio/SafeFileWriter.h"
 #include "platform/ShortTimeSlice.h"
 #include "sim/PseudoTerminal.h"
@@ -80,7 +81,7 @@ void ConnectHandlers(const SimOptions& options, SimRadio& radio) {
 // The file first, so that whoever has read the line on stdout finds the file complete.
 bool AnnouncePath(const SimOptions& options, const std::string& path) {
     if (!options.ptyFile.empty() && !SafeFileWriter().Write(options.ptyFile, path + "\n").ok()) {
-        Complain("cannot write " + options.ptyFile);
+        Complain("cannot write " + ShownText::Path(options.ptyFile));
         return false;
     }
     std::cout << path << std::endl;
@@ -91,13 +92,12 @@ bool AnnouncePath(const SimOptions& options, const std::string& path) {
 // benchmarks that time a program against the line.
 void WriteTiming(const std::string& path, const SimEventLoop& loop) {
     char line[160];
-    std::snprintf(line, sizeof line, "runs=%lld late_ms=%.3f answered=%lld answer_ms=%.3f\n",
-                  static_cast<long long>(loop.pacedRuns()),
-                  static_cast<double>(loop.lateNanos()) / 1e6,
-                  static_cast<long long>(loop.answeredRuns()),
-                  static_cast<double>(loop.answerNanos()) / 1e6);
+    std::snprintf(
+        line, sizeof line, "runs=%lld late_ms=%.3f answered=%lld answer_ms=%.3f\n",
+        static_cast<long long>(loop.pacedRuns()), static_cast<double>(loop.lateNanos()) / 1e6,
+        static_cast<long long>(loop.answeredRuns()), static_cast<double>(loop.answerNanos()) / 1e6);
     if (!SafeFileWriter().Write(path, line).ok()) {
-        Complain("cannot write " + path);
+        Complain("cannot write " + ShownText::Path(path));
     }
 }
 
@@ -107,13 +107,21 @@ int main(int argc, char** argv) {
     const pid_t startedBy = getppid();
     SimOptions options;
     std::string error;
-    if (SimOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), options, error) !=
-        SimOptions::kOk) {
+    const std::int16_t parsed =
+        SimOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), options, error);
+    for (const std::string& note : options.notes) {
+        Complain(note);
+    }
+    if (parsed != SimOptions::kOk) {
         Complain(error + " (see --help)");
         return kExitUsage;
     }
     if (options.help) {
         std::cout << SimOptions::HelpText();
+        return kExitOk;
+    }
+    if (options.showVersion) {
+        std::cout << "dravian-sim " << TESSARN_VERSION << "\n";
         return kExitOk;
     }
 
