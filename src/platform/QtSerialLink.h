@@ -66,6 +66,8 @@ public:
 
     // Why the last open failed; kind None after a successful open or ClearErrors.
     const SerialOpenProblem& openProblem() const { return openProblem_; }
+    // What the last open's request for low latency gave (USB serial adapters only).
+    const LowLatencyRequest& lowLatency() const { return device_.lowLatency(); }
     // The device path of the open port, or of the last one tried.
     std::string devicePath() const;
     std::int32_t baudRate() const;
