@@ -2,6 +2,7 @@
 #pragma once
 #include "sim/SimFaults.h"
 #include "sim/SimIdentity.h"
+#include "sim/UsbAdapterDelivery.h"
 
 #include <cstdint>
 #include <optional>
@@ -28,6 +29,14 @@ struct SimOptions {
     std::int32_t idleTimeoutMs = 0; // exit after this long without traffic; 0 = never
     bool verbose = false;           // a line on stderr for each request
     bool help = false;
+
+    // Hand the program what it receives as a USB serial adapter does, with its latency timer
+    // and buffer (UsbAdapterDelivery).
+    bool usbAdapter = false;
+    std::int32_t adapterLatencyMs =
+        static_cast<std::int32_t>(UsbAdapterDelivery::kDefaultLatency / 1'000'000);
+    std::int32_t adapterBufferBytes =
+        static_cast<std::int32_t>(UsbAdapterDelivery::kDefaultBufferSize);
 
     // Reads the arguments after the program name ("--name value" or "--name=value").
     // kUsageError with error naming the offending argument.
