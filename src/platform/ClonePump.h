@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "platform/RealtimeRaise.h"
 #include "platform/ShortTimeSlice.h"
 
 #include <QObject>
 #include <QTimer>
 
+#include <memory>
+#include <string>
+
 class ClonePort;
 class ICloneErrorReport;
+class IRealtimeKit;
+class ISchedulingSystem;
 class QtSerialLink;
 class clsZazKln3Sequence;
 
@@ -19,8 +25,10 @@ class clsZazKln3Sequence;
 // After each tick the port learns how many bytes the driver awaits, so that a frame coming in
 // byte by byte does not wake the loop once a byte.
 //
-// While it runs, its thread asks for short time slices (ShortTimeSlice), so that the next
-// packet of a write leaves as soon as the echo of the last one is complete on a busy machine.
+// While the port is open (a clone runs), the thread of the loop asks for short time slices
+// (ShortTimeSlice) and, where the system allows, real-time scheduling (RealtimeRaise), so that
+// on a busy machine the next packet of a write leaves as soon as the echo of the last one is
+// complete. Both are put back when the port closes, whatever closed it, and when the loop stops.
 //
 // Everything runs on the thread of the event loop; nothing here blocks. The window and the
 // command-line clone verbs both drive their clone operations with it.
@@ -30,9 +38,14 @@ class ClonePump : public QObject {
 public:
     static constexpr int kIntervalMs = 50;
 
-    // The link is the one the port was built on; it tells when bytes arrive.
+    // The link is the one the port was built on; it tells when bytes arrive and when the port
+    // opens and closes. The thread is raised through the system's own calls and RealtimeKit.
     ClonePump(QtSerialLink& link, ClonePort& port, clsZazKln3Sequence& sequence,
               QObject* parent = nullptr);
+    // The thread is raised through the calls given (realtimeKit may be nullptr); not owned.
+    ClonePump(QtSerialLink& link, ClonePort& port, clsZazKln3Sequence& sequence,
+              ISchedulingSystem& scheduling, IRealtimeKit* realtimeKit, QObject* parent = nullptr);
+    ~ClonePump() override;
 
     // Not owned; nullptr reports nothing.
     void setErrorReport(ICloneErrorReport* report) { report_ = report; }
@@ -45,12 +58,18 @@ public:
     // report) is skipped: the outer tick is still working off the same bytes.
     void Tick();
 
+    // How the thread was raised the last time the port opened.
+    const RealtimeRaise& realtime() const { return realtime_; }
+
 signals:
     // After every tick, once the sequence has taken its step.
     void ticked();
 
 private:
+    void Connect();
     void OnLineError();
+    void RaiseThread();
+    void PutThreadBack();
 
     QtSerialLink& link_;
     ClonePort& port_;
@@ -59,4 +78,7 @@ private:
     QTimer timer_;
     bool inTick_ = false;
     ShortTimeSlice slice_;
+    std::unique_ptr<ISchedulingSystem> ownScheduling_;
+    std::unique_ptr<IRealtimeKit> ownRealtimeKit_;
+    RealtimeRaise realtime_;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/PosixSerialDevice.h"
 
+#include "platform/LinuxSerialDriverControl.h"
+
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -65,6 +67,8 @@ bool WouldBlock(int error) {
 
 } // namespace
 
+PosixSerialDevice::PosixSerialDevice() : lowLatency_(LinuxSerialDriverControl::Instance()) {}
+
 SerialOpenProblem PosixSerialDevice::Open(const std::string& path, std::int32_t baud) {
     Close();
     fd_ = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -83,6 +87,8 @@ SerialOpenProblem PosixSerialDevice::Open(const std::string& path, std::int32_t 
         return problem;
     }
     RaiseControlLines();
+    // Whatever the adapter answers, the port works as it is.
+    static_cast<void>(lowLatency_.Ask(fd_));
     baud_ = baud;
     return {};
 }
@@ -120,6 +126,7 @@ void PosixSerialDevice::RaiseControlLines() {
 
 void PosixSerialDevice::Close() {
     if (fd_ >= 0) {
+        lowLatency_.PutBack(fd_);
         ::close(fd_);
         fd_ = -1;
     }

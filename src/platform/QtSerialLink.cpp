@@ -18,7 +18,7 @@ QtSerialLink::QtSerialLink(QObject* parent) : QObject(parent) {
 
 QtSerialLink::~QtSerialLink() {
     // Closing here is silent: nobody listens to a link that is going away.
-    Close();
+    CloseDevice();
 }
 
 std::int16_t QtSerialLink::OpenPort(std::int16_t portNumber, std::int32_t baud) {
@@ -50,10 +50,19 @@ std::int16_t QtSerialLink::OpenDevice(const std::string& devicePath, std::int32_
     writeNotifier_->setEnabled(false);
     lineCounters_ = SerialLineCounters::Read(device_.fd());
     lineCountersRead_ = std::chrono::steady_clock::now();
+    emit portOpened();
     return 0;
 }
 
 void QtSerialLink::Close() {
+    const bool wasOpen = IsOpen();
+    CloseDevice();
+    if (wasOpen) {
+        emit portClosed();
+    }
+}
+
+void QtSerialLink::CloseDevice() {
     // The notifiers stop before the descriptor they watch is closed.
     LetGo(readNotifier_);
     LetGo(writeNotifier_);

@@ -28,7 +28,8 @@
 // for want of buffer room set errOverflow and close the port. Both stay set until ClearErrors.
 // Losses and damaged bytes are learnt from the driver's line counters where it keeps them
 // (real serial ports and most USB adapters; a pseudo-terminal loses nothing). A device that
-// fails or goes away is closed, with lineError.
+// fails or goes away is closed, with lineError. Each open and each close of the port is told
+// (portOpened, portClosed): the port is open exactly while a clone runs.
 class QtSerialLink : public QObject, public ISerialLink {
     Q_OBJECT
 
@@ -66,6 +67,8 @@ public:
 
     // Why the last open failed; kind None after a successful open or ClearErrors.
     const SerialOpenProblem& openProblem() const { return openProblem_; }
+    // What the last open's request for low latency gave (USB serial adapters only).
+    const LowLatencyRequest& lowLatency() const { return device_.lowLatency(); }
     // The device path of the open port, or of the last one tried.
     std::string devicePath() const;
     std::int32_t baudRate() const;
@@ -75,8 +78,12 @@ signals:
     void readyRead();
     // The line reported a receive or transmit fault; a frame under assembly cannot be trusted.
     void lineError();
+    void portOpened();
+    void portClosed();
 
 private:
+    // Closes without telling anyone.
+    void CloseDevice();
     void OnReadable();
     void OnWakeTimer();
     // Watches again as it should and tells the reader when the buffer grew past sizeBefore.

@@ -2,56 +2,36 @@
 #include "platform/ShortTimeSlice.h"
 
 #if defined(__linux__)
-#include <sched.h>
-#include <sys/syscall.h>
-#include <unistd.h>
+#include "platform/KernelSchedAttr.h"
 
-#include <cstring>
+#include <sched.h>
 
 namespace {
 
-// The kernel's scheduling attributes (sched_setattr(2)); the C library may not declare them.
-struct SchedAttr {
-    std::uint32_t size;
-    std::uint32_t policy;
-    std::uint64_t flags;
-    std::int32_t nice;
-    std::uint32_t priority;
-    std::uint64_t runtime; // for the fair scheduler: the slice asked for
-    std::uint64_t deadline;
-    std::uint64_t period;
-};
-
-bool GetAttr(SchedAttr& attr) {
-    std::memset(&attr, 0, sizeof attr);
-    attr.size = sizeof attr;
-    return syscall(SYS_sched_getattr, 0, &attr, sizeof attr, 0) == 0;
-}
-
 bool SetSlice(std::uint64_t sliceNs) {
-    SchedAttr attr;
-    if (!GetAttr(attr) || attr.policy != SCHED_OTHER) {
+    KernelSchedAttr attr;
+    if (!ReadSchedAttr(0, attr) || attr.policy != SCHED_OTHER) {
         return false;
     }
     attr.size = sizeof attr;
-    attr.flags = 0;
+    attr.flags &= kSchedFlagResetOnFork;
     attr.runtime = sliceNs;
-    return syscall(SYS_sched_setattr, 0, &attr, 0) == 0;
+    return WriteSchedAttr(0, attr);
 }
 
 } // namespace
 
 std::uint64_t ShortTimeSlice::CurrentNs() {
-    SchedAttr attr;
-    return GetAttr(attr) ? attr.runtime : 0;
+    KernelSchedAttr attr;
+    return ReadSchedAttr(0, attr) ? attr.runtime : 0;
 }
 
 bool ShortTimeSlice::Apply() {
     if (applied_) {
         return true;
     }
-    SchedAttr attr;
-    if (!GetAttr(attr)) {
+    KernelSchedAttr attr;
+    if (!ReadSchedAttr(0, attr)) {
         return false;
     }
     previousNs_ = attr.runtime;

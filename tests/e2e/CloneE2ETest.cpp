@@ -42,6 +42,24 @@ TEST_F(CloneE2ETest, InformationShowsModelAndComment) {
     EXPECT_EQ(run.err, ""); // no progress display when stderr is not a terminal
 }
 
+TEST_F(CloneE2ETest, VerboseSaysHowThePortAndTheCloneThreadWereSetUp) {
+    const std::string pty = StartSim({});
+    ASSERT_FALSE(pty.empty());
+    const ProcessResult run = Cli({"info", "--verbose", "--port", pty, "--radio-version", "1"});
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("Model : Dravian\n", 0), 0u) << run.out;
+    const std::string portLine =
+        "tessarn-cli: port " + pty + ": not a USB serial adapter: left as it is\n";
+    ASSERT_EQ(run.err.rfind(portLine, 0), 0u) << run.err;
+    // Real-time where the test runs with the privilege, else what it fell back to.
+    const std::string thread = run.err.substr(portLine.size());
+    const std::string prefix = "tessarn-cli: clone thread scheduling: ";
+    EXPECT_TRUE(thread.rfind(prefix + "real-time", 0) == 0 ||
+                thread.rfind(prefix + "normal, as before (real-time not permitted", 0) == 0)
+        << thread;
+    EXPECT_EQ(std::count(thread.begin(), thread.end(), '\n'), 1) << thread;
+}
+
 TEST_F(CloneE2ETest, SetupStoresTheRadiosBandPlanForLaterCommands) {
     const std::string pty = StartSim({"--radio-version", "3", "--option-b", "01"});
     ASSERT_FALSE(pty.empty());

@@ -156,4 +156,32 @@ TEST(SimOptionsTest, VersionAloneIsTheProgramsVersionWithAValueTheRadios) {
     EXPECT_NE(SimOptions::HelpText().find("--radio-version N"), std::string::npos);
 }
 
+TEST(SimOptionsTest, PlaysAUsbAdapterWithItsTimerAndBuffer) {
+    const SimOptions plain = Parsed({});
+    EXPECT_FALSE(plain.usbAdapter);
+    EXPECT_EQ(plain.adapterLatencyMs, 16);
+    EXPECT_EQ(plain.adapterBufferBytes, 62);
+    EXPECT_TRUE(Parsed({"--usb-adapter"}).usbAdapter);
+    // Either setting alone turns the adapter on.
+    const SimOptions timer = Parsed({"--adapter-latency", "1"});
+    EXPECT_TRUE(timer.usbAdapter);
+    EXPECT_EQ(timer.adapterLatencyMs, 1);
+    const SimOptions buffer = Parsed({"--adapter-buffer=4096"});
+    EXPECT_TRUE(buffer.usbAdapter);
+    EXPECT_EQ(buffer.adapterBufferBytes, 4096);
+
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--adapter-latency", "0"},
+             {"--adapter-latency", "256"},
+             {"--adapter-buffer", "0"},
+             {"--adapter-buffer", "4097"},
+             {"--usb-adapter=1"},
+         }) {
+        SimOptions options;
+        std::string error;
+        EXPECT_EQ(SimOptions::Parse(args, options, error), SimOptions::kUsageError) << args[0];
+        EXPECT_NE(error.find(args[0].substr(0, args[0].find('='))), std::string::npos) << error;
+    }
+}
+
 } // namespace

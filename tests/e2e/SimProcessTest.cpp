@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -78,6 +79,36 @@ TEST_F(SimProcessTest, EchoesAndAnswersTheInformationRequestOnItsPseudoTerminal)
 
     EXPECT_EQ(sim.Stop(5s), 0) << "SIGTERM ends the simulator cleanly";
     EXPECT_FALSE(fs::exists(ptyFile));
+}
+
+// Through a USB serial adapter (a small buffer, so that it fills as well as times out) the
+// program gets every byte the line gives, in order; the timing file counts the runs.
+TEST_F(SimProcessTest, AUsbAdapterHandsOnWhatTheLineGives) {
+    const auto exchange = [this](const std::vector<std::string>& args) {
+        SimProcess sim;
+        SimPtyPort port;
+        const std::string path = StartSim(sim, args);
+        if (!port.Open(path)) {
+            ADD_FAILURE() << "path: " << path;
+            return ByteString{};
+        }
+        const ByteString received = port.Exchange(InfoRequest(), UntilRadioFrame(0xE1), 10s);
+        EXPECT_EQ(sim.Stop(5s), 0);
+        return received;
+    };
+    const fs::path timing = folder.path() / "timing";
+    const ByteString plain = exchange({"--pace", "115200"});
+    ASSERT_FALSE(plain.empty());
+    EXPECT_EQ(exchange({"--pace", "115200", "--adapter-buffer", "5", "--adapter-latency", "2",
+                        "--timing-file", timing.string()}),
+              plain);
+    long long runs = 0;
+    int realtime = -1;
+    EXPECT_EQ(std::sscanf(FileText(timing).c_str(), "runs=%lld %*s %*s %*s realtime=%d", &runs,
+                          &realtime),
+              2)
+        << FileText(timing);
+    EXPECT_GE(runs, 1);
 }
 
 TEST_F(SimProcessTest, ServesItsImageFileAndSavesTheImageItIsSent) {

@@ -7,6 +7,7 @@
 #include "platform/QtSerialLink.h"
 #include "platform/SteadyTickSource.h"
 
+#include "FakeSchedulingSystem.h"
 #include "PseudoTerminalPair.h"
 #include "support/QtTestApp.h"
 
@@ -14,6 +15,7 @@
 
 #include <QSocketNotifier>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -29,6 +31,12 @@ public:
 
     bool echo = true;
     int requests = 0;
+
+    // The cable is pulled: the port's device hangs up.
+    void Unplug() {
+        notifier_.reset();
+        pty_.CloseMaster();
+    }
 
 private:
     void OnBytes() {
@@ -89,6 +97,7 @@ protected:
         radio.setRadionameS("0001");
         sequence.setErrorReport(&report);
         pump.setErrorReport(&report);
+        scheduling.privileged = true;
     }
 
     // What a clone command does: reset onto the port, then start the operation.
@@ -119,7 +128,8 @@ protected:
     AcceptingChecks checks;
     clsZazKln3Sequence sequence{port, radio, checks, clock};
     RecordingReport report;
-    ClonePump pump{link, port, sequence};
+    FakeSchedulingSystem scheduling;
+    ClonePump pump{link, port, sequence, scheduling, nullptr};
 };
 
 TEST_F(ClonePumpTest, ReceivedBytesDriveTheSequenceWithoutWaitingForTheTimer) {
@@ -147,6 +157,8 @@ TEST_F(ClonePumpTest, ASilentRadioIsReportedOnceAndThePortCloses) {
     EXPECT_EQ(report.failures[0].portName, pty.slavePath());
     EXPECT_FALSE(port.comOpen());
     EXPECT_EQ(farEnd.requests, 1);
+    EXPECT_FALSE(scheduling.RealTime()); // the failure closed the port: the thread is back
+    EXPECT_FALSE(scheduling.armed);
 }
 
 TEST_F(ClonePumpTest, APortThatCannotOpenIsReportedWithItsName) {
@@ -160,6 +172,38 @@ TEST_F(ClonePumpTest, APortThatCannotOpenIsReportedWithItsName) {
     EXPECT_TRUE(report.failures[0].errCannotOpen);
     EXPECT_EQ(report.failures[0].portName, "/nonexistent/ttyUSB0");
     EXPECT_FALSE(sequence.OpRunning());
+}
+
+// The thread is real-time exactly while the port is open, whatever ends the clone.
+TEST_F(ClonePumpTest, TheThreadIsRaisedWhileThePortIsOpenAndPutBackOnEveryEnd) {
+    const ISchedulingSystem::Attributes before = scheduling.attributes;
+    const struct {
+        const char* what;
+        std::function<void()> end;
+    } ends[] = {
+        {"the clone is reset, as every clone command does at its end",
+         [this] { sequence.easyReset(1); }},
+        {"the poll loop stops", [this] { pump.stop(); }},
+        {"the device goes away", [this] { farEnd.Unplug(); }},
+    };
+    pump.start();
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.what);
+        ASSERT_FALSE(scheduling.RealTime());
+        StartInfo();
+        EXPECT_TRUE(port.comOpen());
+        EXPECT_TRUE(scheduling.RealTime());
+        EXPECT_TRUE(scheduling.armed);
+        EXPECT_EQ(pump.realtime().choice(), RealtimeRaise::Choice::Realtime);
+        ASSERT_TRUE(ProcessEventsUntil([&] { return !sequence.OpRunning(); }));
+        EXPECT_EQ(sequence.error(), 0);
+        end.end();
+        ASSERT_TRUE(ProcessEventsUntil([&] { return !scheduling.RealTime(); }));
+        EXPECT_EQ(scheduling.attributes, before);
+        EXPECT_FALSE(scheduling.armed);
+        sequence.easyReset(1);
+        pump.start();
+    }
 }
 
 } // namespace

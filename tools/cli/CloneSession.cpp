@@ -32,6 +32,12 @@ CloneSession::CloneSession(TessarnDocument& document, const ClonePortOption& por
 }
 
 void CloneSession::CloneBegun(const std::string& caption) {
+    if (verbose_) {
+        err_ << CliExit::kProgramName << ": port " << stack_.link().devicePath() << ": "
+             << stack_.link().lowLatency().Describe() << "\n"
+             << CliExit::kProgramName
+             << ": clone thread scheduling: " << stack_.pump().realtime().Describe() << "\n";
+    }
     progress_.Begin(caption);
 }
 

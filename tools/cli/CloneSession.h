@@ -38,6 +38,8 @@ public:
     CloneSession& operator=(const CloneSession&) = delete;
 
     CloneService& service() { return service_; }
+    // Says on err, as each clone begins, how the port and the clone's thread were set up.
+    void setVerbose(bool verbose) { verbose_ = verbose; }
 
     // Tells an outcome other than success on err and returns the exit status: the clone error
     // message (kExitCloneFailed); after Ctrl+C or SIGTERM, what was stopped and what that left
@@ -61,4 +63,5 @@ private:
     std::ostream& err_;
     CloneStack stack_;
     CloneService service_;
+    bool verbose_ = false;
 };

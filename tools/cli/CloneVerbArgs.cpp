@@ -7,6 +7,7 @@
 #include "app/PortChoiceProfile.h"
 #include "app/clsZazProfileIO.h"
 
+#include <algorithm>
 #include <ostream>
 
 std::optional<int> CloneVerbArgs::Parse(std::vector<std::string> args, const CliOptionSet& accepted,
@@ -15,6 +16,10 @@ std::optional<int> CloneVerbArgs::Parse(std::vector<std::string> args, const Cli
     if (!port_.Extract(args)) {
         return CliExit::UsageError(err, port_.error(), usage);
     }
+    const auto optionsEnd = std::find(args.begin(), args.end(), std::string("--"));
+    const auto verboseEnd = std::remove(args.begin(), optionsEnd, std::string("--verbose"));
+    verbose_ = verboseEnd != optionsEnd;
+    args.erase(verboseEnd, optionsEnd);
     return options_.ParseForVerb(args, accepted, usage, out, err);
 }
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-// The arguments of a clone verb: --port, then the options every verb takes (and -o where the
-// verb accepts it), and the profile's stored port number when --port is not given.
+// The arguments of a clone verb: --port and --verbose, then the options every verb takes (and
+// -o where the verb accepts it), and the profile's stored port number when --port is not given.
 class CloneVerbArgs {
 public:
     // Parses args. Returns an exit status when the verb is done already (usage error, or
@@ -20,6 +20,8 @@ public:
 
     const CliOptions& Options() const { return options_; }
     const ClonePortOption& Port() const { return port_; }
+    // --verbose: say on stderr how the port and the clone's thread were set up.
+    bool Verbose() const { return verbose_; }
     // The profile file the verb uses (--profile, else the default location).
     std::string ProfilePath() const;
 
@@ -30,4 +32,5 @@ public:
 private:
     CliOptions options_;
     ClonePortOption port_;
+    bool verbose_ = false;
 };

@@ -16,7 +16,10 @@ std::string PortOptionHelp() {
            "                      device path such as /dev/ttyUSB0 (default: the port stored\n"
            "                      in the profile, else 1). Port n is the device the profile\n"
            "                      assigns to COM n, else the n-th USB serial adapter present\n"
-           "                      (/dev/ttyUSB*, then /dev/ttyACM*).\n";
+           "                      (/dev/ttyUSB*, then /dev/ttyACM*).\n"
+           "  --verbose           say on stderr how the port and the clone's thread were set\n"
+           "                      up: a USB serial adapter's low latency, real-time\n"
+           "                      scheduling or what it fell back to\n";
 }
 
 std::string BackupOptionHelp() {

@@ -27,6 +27,7 @@ int InfoCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
     CliSession session(verbArgs.Options());
     CloneProgress progress(err, ::isatty(STDERR_FILENO) == 1);
     CloneSession clone(session.Document(), verbArgs.Port(), progress, err, false);
+    clone.setVerbose(verbArgs.Verbose());
     const CloneService::Outcome outcome = clone.service().Information();
     if (!outcome.ok()) {
         return clone.ReportFailure(outcome, CloneSession::Verb::Info);

@@ -39,6 +39,7 @@ int ReadCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
     TessarnDocument& document = session.Document();
     CloneProgress progress(err, ::isatty(STDERR_FILENO) == 1);
     CloneSession clone(document, verbArgs.Port(), progress, err, verbArgs.Options().Backup());
+    clone.setVerbose(verbArgs.Verbose());
     const CloneService::Outcome outcome = clone.service().Read();
     if (!outcome.ok()) {
         return clone.ReportFailure(outcome, CloneSession::Verb::Read);

@@ -48,6 +48,7 @@ int SetupCommand::Run(const std::vector<std::string>& args, std::ostream& out, s
     CliSession session(verbArgs.Options());
     CloneProgress progress(err, ::isatty(STDERR_FILENO) == 1);
     CloneSession clone(session.Document(), verbArgs.Port(), progress, err, false);
+    clone.setVerbose(verbArgs.Verbose());
     const CloneService::Outcome outcome = clone.service().InitInfo();
     if (!outcome.ok()) {
         return clone.ReportFailure(outcome, CloneSession::Verb::Info);

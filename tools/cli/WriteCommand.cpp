@@ -61,6 +61,7 @@ int WriteCommand::Run(const std::vector<std::string>& args, std::ostream& out, s
     CloneProgress progress(err, ::isatty(STDERR_FILENO) == 1);
     CloneSession clone(session.Document(), verbArgs.Port(), progress, err,
                        verbArgs.Options().Backup());
+    clone.setVerbose(verbArgs.Verbose());
     const PreWriteReport check = clone.service().CheckWrite();
     if (!AcceptPreWriteCheck(check, verbArgs.Options(), err)) {
         return CliExit::kRefused;

@@ -71,6 +71,10 @@ std::optional<PacedOutput::Nanos> PacedOutput::UntilNext(Nanos now) const {
     return std::max<Nanos>(EndOfByte(burstBytesConsumed_ + 1) - now, 0);
 }
 
+PacedOutput::Nanos PacedOutput::DueAt(std::size_t index) const {
+    return EndOfByte(burstBytesConsumed_ + static_cast<std::int64_t>(index) + 1);
+}
+
 PacedOutput::Nanos PacedOutput::LateBy(Nanos now) const {
     if (baud_ == 0 || burstBytesConsumed_ == 0) {
         return 0;

@@ -28,6 +28,8 @@ public:
 
     bool empty() const { return queued() == 0; }
     std::size_t queued() const { return bytes_.size() - head_; }
+    // When the queued byte at index (0 = the oldest) is due: its transmission ends.
+    Nanos DueAt(std::size_t index) const;
     // Time from now until one more byte is due; nothing when the queue is empty.
     std::optional<Nanos> UntilNext(Nanos now) const;
     // How much later than its due time the last byte handed out goes out when handed out now

@@ -24,7 +24,12 @@ constexpr std::int64_t kNanosPerSecond = 1'000'000'000;
 SimEventLoop::SimEventLoop(PseudoTerminal& pty, SimRadio& radio, int signalFd,
                            const Settings& settings)
     : pty_(pty), radio_(radio), signalFd_(signalFd), settings_(settings),
-      output_(settings.realtime ? kWireBaud : settings.paceBaud) {}
+      output_(settings.realtime ? kWireBaud : settings.paceBaud) {
+    if (settings.adapterLatencyMs > 0) {
+        adapter_.emplace(Now(), static_cast<std::size_t>(settings.adapterBufferBytes),
+                         settings.adapterLatencyMs * kNanosPerMilli);
+    }
+}
 
 std::int16_t SimEventLoop::Run() {
     lastTraffic_ = Now();
@@ -85,6 +90,11 @@ std::optional<SimEventLoop::Nanos> SimEventLoop::PollTimeout(Nanos now) const {
         if (const auto next = output_.UntilNext(now)) {
             take(*next);
         }
+        if (adapter_) {
+            if (const auto next = adapter_->UntilNext(now)) {
+                take(*next);
+            }
+        }
     }
     if (settings_.parentPid > 0) {
         take(kParentCheckNanos);
@@ -123,6 +133,9 @@ std::int16_t SimEventLoop::TakeInput(Nanos now) {
             runEndedAt_.reset();
         }
         lastTraffic_ = now;
+        if (firstInAt_ == 0) {
+            firstInAt_ = now;
+        }
         FollowBaud(now);
         output_.Add(now, radio_.Receive(received));
     }
@@ -130,7 +143,7 @@ std::int16_t SimEventLoop::TakeInput(Nanos now) {
 }
 
 std::int16_t SimEventLoop::FlushDue(Nanos now) {
-    const auto due = output_.Due(now);
+    const auto due = DueToProgram(now);
     if (due.empty() || lineFull_) {
         return PseudoTerminal::kOk;
     }
@@ -139,16 +152,45 @@ std::int16_t SimEventLoop::FlushDue(Nanos now) {
         errorText_ = pty_.errorText();
         return PseudoTerminal::kFailed;
     }
-    output_.Consume(written);
-    if (output_.empty() && output_.baud() > 0) {
+    ConsumeDue(written);
+    if (RunEnded()) {
         ++pacedRuns_;
-        lateNanos_ += output_.LateBy(now);
+        lateNanos_ += adapter_ ? adapter_->LateBy(now) : output_.LateBy(now);
         runEndedAt_ = now;
     }
     lineFull_ = written < due.size();
     lastTraffic_ = now;
+    lastOutAt_ = now;
     FollowBaud(now);
     return PseudoTerminal::kOk;
+}
+
+std::span<const std::uint8_t> SimEventLoop::DueToProgram(Nanos now) {
+    if (!adapter_) {
+        return output_.Due(now);
+    }
+    // Off the line into the adapter, each byte at the time it came off the line.
+    const auto offTheLine = output_.Due(now);
+    for (std::size_t i = 0; i < offTheLine.size(); ++i) {
+        adapter_->Add(output_.DueAt(i), offTheLine[i]);
+    }
+    output_.Consume(offTheLine.size());
+    return adapter_->Due(now);
+}
+
+void SimEventLoop::ConsumeDue(std::size_t count) {
+    if (adapter_) {
+        adapter_->Consume(count);
+    } else {
+        output_.Consume(count);
+    }
+}
+
+bool SimEventLoop::RunEnded() const {
+    if (adapter_) {
+        return output_.empty() && adapter_->empty();
+    }
+    return output_.empty() && output_.baud() > 0;
 }
 
 void SimEventLoop::FollowBaud(Nanos now) {

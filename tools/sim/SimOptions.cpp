@@ -31,6 +31,8 @@ constexpr std::int32_t kMaxVersion = 15;
 constexpr std::int32_t kMinPaceBaud = 300;
 constexpr std::int32_t kMaxPaceBaud = 4'000'000;
 constexpr std::int32_t kMaxPacketNumber = 1'000'000;
+constexpr std::int32_t kMaxAdapterLatencyMs = 255; // the common chips' range: 1-255 ms
+constexpr std::int32_t kMaxAdapterBuffer = 4096;
 constexpr std::int32_t kMaxIdleSeconds = 24 * 60 * 60;
 constexpr std::int32_t kMillisPerSecond = 1000;
 
@@ -180,11 +182,29 @@ const std::vector<OptionSpec>& Options() {
          [](std::string_view v, SimOptions& o) {
              return ParseDecimal(v, kMinPaceBaud, kMaxPaceBaud, o.paceBaud);
          }},
+        {"--usb-adapter", "",
+         "hand the program what it receives as a USB serial adapter does: held until the "
+         "adapter's buffer is full or its latency timer runs out",
+         Flag(&SimOptions::usbAdapter)},
+        {"--adapter-latency", "MS",
+         "the adapter's latency timer, 1-255 ms (default 16); implies --usb-adapter",
+         [](std::string_view v, SimOptions& o) {
+             o.usbAdapter = true;
+             return ParseDecimal(v, 1, kMaxAdapterLatencyMs, o.adapterLatencyMs);
+         }},
+        {"--adapter-buffer", "BYTES",
+         "the adapter's buffer, 1-4096 bytes (default 62); implies --usb-adapter",
+         [](std::string_view v, SimOptions& o) {
+             o.usbAdapter = true;
+             return ParseDecimal(v, 1, kMaxAdapterBuffer, o.adapterBufferBytes);
+         }},
         {"--pty-file", "FILE", "also write the terminal's path to FILE (removed on exit)",
          Text(&SimOptions::ptyFile)},
         {"--timing-file", "FILE",
-         "at exit write to FILE how late the paced output's runs ended and how long the "
-         "program took to answer them: \"runs=N late_ms=X answered=N answer_ms=X\"",
+         "at exit write to FILE how late the paced output's runs ended, how long the "
+         "program took to answer them, whether the output ran real-time and when the first "
+         "byte came from the program and the last went to it (steady clock): \"runs=N "
+         "late_ms=X answered=N answer_ms=X realtime=0|1 first_in_ns=N last_out_ns=N\"",
          Text(&SimOptions::timingFile)},
         {"--parent-pid", "PID", "exit as soon as process PID has ended",
          [](std::string_view v, SimOptions& o) {

@@ -2,6 +2,7 @@
 #pragma once
 #include "sim/SimFaults.h"
 #include "sim/SimIdentity.h"
+#include "sim/UsbAdapterDelivery.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,6 +31,14 @@ struct SimOptions {
     bool help = false;
     bool showVersion = false;       // --version alone: print the program's version
     std::vector<std::string> notes; // said on stderr before the radio starts
+
+    // Hand the program what it receives as a USB serial adapter does, with its latency timer
+    // and buffer (UsbAdapterDelivery).
+    bool usbAdapter = false;
+    std::int32_t adapterLatencyMs =
+        static_cast<std::int32_t>(UsbAdapterDelivery::kDefaultLatency / 1'000'000);
+    std::int32_t adapterBufferBytes =
+        static_cast<std::int32_t>(UsbAdapterDelivery::kDefaultBufferSize);
 
     // Reads the arguments after the program name ("--name value" or "--name=value").
     // kUsageError with error naming the offending argument.

@@ -3,6 +3,8 @@
 // without a radio. See --help.
 #include "base/ShownText.h"
 #include "fileio/SafeFileWriter.h"
+#include "platform/LinuxSchedulingSystem.h"
+#include "platform/RealtimeRaise.h"
 #include "platform/ShortTimeSlice.h"
 #include "sim/PseudoTerminal.h"
 #include "sim/SimEventLoop.h"
@@ -88,14 +90,19 @@ bool AnnouncePath(const SimOptions& options, const std::string& path) {
     return true;
 }
 
-// How late the paced runs ended and how long the program took to answer them, in total, for
-// benchmarks that time a program against the line.
-void WriteTiming(const std::string& path, const SimEventLoop& loop) {
-    char line[160];
+// How late the paced runs ended and how long the program took to answer them, in total,
+// whether the loop ran real-time, and when the program's first byte came and the last byte to
+// it went (steady clock), for benchmarks that time a program against the line.
+void WriteTiming(const std::string& path, const SimEventLoop& loop, bool realtime) {
+    char line[256];
     std::snprintf(
-        line, sizeof line, "runs=%lld late_ms=%.3f answered=%lld answer_ms=%.3f\n",
+        line, sizeof line,
+        "runs=%lld late_ms=%.3f answered=%lld answer_ms=%.3f realtime=%d "
+        "first_in_ns=%lld last_out_ns=%lld\n",
         static_cast<long long>(loop.pacedRuns()), static_cast<double>(loop.lateNanos()) / 1e6,
-        static_cast<long long>(loop.answeredRuns()), static_cast<double>(loop.answerNanos()) / 1e6);
+        static_cast<long long>(loop.answeredRuns()), static_cast<double>(loop.answerNanos()) / 1e6,
+        realtime ? 1 : 0, static_cast<long long>(loop.firstInAt()),
+        static_cast<long long>(loop.lastOutAt()));
     if (!SafeFileWriter().Write(path, line).ok()) {
         Complain("cannot write " + ShownText::Path(path));
     }
@@ -146,21 +153,32 @@ int main(int argc, char** argv) {
         return kExitFailure;
     }
 
-    SimEventLoop loop(
-        pty, radio, signalFd,
-        {options.realtime, options.parentPid, options.idleTimeoutMs, options.paceBaud});
+    SimEventLoop loop(pty, radio, signalFd,
+                      {options.realtime, options.parentPid, options.idleTimeoutMs, options.paceBaud,
+                       options.usbAdapter ? options.adapterLatencyMs : 0,
+                       options.adapterBufferBytes});
     // A line's bytes are never late: while the output is paced, the loop asks for short time
-    // slices, so that other busy programs delay its wake-ups as little as the system allows.
+    // slices and, where the system allows, real-time scheduling, so that other busy programs
+    // delay its wake-ups as little as possible.
     ShortTimeSlice slice;
+    LinuxSchedulingSystem scheduling;
+    RealtimeRaise realtime(scheduling, nullptr);
     if (options.realtime || options.paceBaud > 0) {
         static_cast<void>(slice.Apply());
+        static_cast<void>(realtime.Raise());
+        if (options.verbose) {
+            Complain("paced output: " + realtime.Describe());
+        }
     }
     const std::int16_t result = loop.Run();
+    realtime.Restore();
+    const bool ranRealtime =
+        realtime.choice() != RealtimeRaise::Choice::AsBefore && !realtime.DroppedBack();
     if (!options.ptyFile.empty()) {
         std::remove(options.ptyFile.c_str());
     }
     if (!options.timingFile.empty()) {
-        WriteTiming(options.timingFile, loop);
+        WriteTiming(options.timingFile, loop, ranRealtime);
     }
     close(signalFd);
     if (result != SimEventLoop::kStopped) {
