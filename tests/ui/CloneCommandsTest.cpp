@@ -6,7 +6,7 @@
 #include "clone/CloneStopText.h"
 #include "clone/clsZazKln3Drv.h"
 #include "platform/SerialPortMap.h"
-#include "ui/frmCloneProgress.h"
+#include "ui/dialogs/frmCloneProgress.h"
 
 #include <gtest/gtest.h>
 
