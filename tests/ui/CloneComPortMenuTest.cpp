@@ -3,10 +3,10 @@
 #include "CloneTestRig.h"
 
 #include "platform/SerialPortMap.h"
-#include "ui/ComPortMenu.h"
-#include "ui/ICommandWindow.h"
-#include "ui/MainMenus.h"
-#include "ui/frmOtherDevice.h"
+#include "ui/clone/ComPortMenu.h"
+#include "ui/commands/ICommandWindow.h"
+#include "ui/frame/MainMenus.h"
+#include "ui/dialogs/frmOtherDevice.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "app/AppStartup.h"
 #include "model/RigModelChecks.h"
-#include "ui/frmCloneProgress.h"
+#include "ui/dialogs/frmCloneProgress.h"
 
 #include <QDeadlineTimer>
 #include <QTimer>

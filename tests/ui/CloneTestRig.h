@@ -6,9 +6,9 @@
 #include "app/clsZazProfileIO.h"
 #include "document/TessarnDocument.h"
 #include "model/clsRig_Master.h"
-#include "ui/CloneCommands.h"
-#include "ui/ICloneWindow.h"
-#include "ui/frmCom.h"
+#include "ui/clone/CloneCommands.h"
+#include "ui/clone/ICloneWindow.h"
+#include "ui/clone/frmCom.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

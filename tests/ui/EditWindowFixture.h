@@ -2,7 +2,7 @@
 #pragma once
 #include "WindowTestSupport.h"
 
-#include "ui/frmEditCh.h"
+#include "ui/dialogs/frmEditCh.h"
 
 #include <QComboBox>
 #include <QLineEdit>

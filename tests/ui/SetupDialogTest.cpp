@@ -7,9 +7,9 @@
 
 #include "app/clsZazProfileIO.h"
 #include "platform/SerialPortMap.h"
-#include "ui/MainToolbar.h"
-#include "ui/frmCloneProgress.h"
-#include "ui/frmSetup.h"
+#include "ui/frame/MainToolbar.h"
+#include "ui/dialogs/frmCloneProgress.h"
+#include "ui/clone/frmSetup.h"
 
 #include <QComboBox>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EditWindowFixture.h"
 
-#include "ui/EditCommandsUi.h"
-#include "ui/MainToolbar.h"
-#include "ui/frmEditCh.h"
+#include "ui/commands/EditCommandsUi.h"
+#include "ui/frame/MainToolbar.h"
+#include "ui/dialogs/frmEditCh.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

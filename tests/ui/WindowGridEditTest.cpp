@@ -2,9 +2,9 @@
 #include "EditWindowFixture.h"
 
 #include "base/GridItem.h"
-#include "ui/ChannelGridModel.h"
-#include "ui/EditCommandsUi.h"
-#include "ui/frmSetField.h"
+#include "ui/grid/ChannelGridModel.h"
+#include "ui/commands/EditCommandsUi.h"
+#include "ui/dialogs/frmSetField.h"
 
 #include <QItemSelectionModel>
 #include <QTest>

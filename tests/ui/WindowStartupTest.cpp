@@ -2,10 +2,10 @@
 #include "WindowTestSupport.h"
 
 #include "platform/SerialPortMap.h"
-#include "ui/ComPortMenu.h"
-#include "ui/MainToolbar.h"
-#include "ui/frmHelp.h"
-#include "ui/frmSetup.h"
+#include "ui/clone/ComPortMenu.h"
+#include "ui/frame/MainToolbar.h"
+#include "ui/dialogs/frmHelp.h"
+#include "ui/clone/frmSetup.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

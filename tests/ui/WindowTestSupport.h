@@ -3,10 +3,10 @@
 #include "ScriptedUserDialogs.h"
 #include "document/TessarnDocument.h"
 #include "model/clsRig_Master.h"
-#include "ui/MainMenus.h"
-#include "ui/WindowStartup.h"
-#include "ui/frmCom.h"
-#include "ui/frmMain.h"
+#include "ui/frame/MainMenus.h"
+#include "ui/frame/WindowStartup.h"
+#include "ui/clone/frmCom.h"
+#include "ui/frame/frmMain.h"
 
 #include <QAbstractItemModel>
 #include <QAction>

@@ -11,17 +11,17 @@
 // "incell" (a name being typed into the grid's cell of row 2). Dialogs are drawn over the window.
 #include "base/MemoryMap.h"
 #include "clone/clsZazKln3Drv.h"
-#include "ui/CompareCommand.h"
-#include "ui/FileCommands.h"
-#include "ui/MainMenus.h"
-#include "ui/QtUserDialogs.h"
-#include "ui/WindowStartup.h"
-#include "ui/frmAbout.h"
-#include "ui/frmCloneProgress.h"
-#include "ui/frmCompare.h"
-#include "ui/frmEditCommon.h"
-#include "ui/frmHelp.h"
-#include "ui/frmMain.h"
+#include "ui/commands/CompareCommand.h"
+#include "ui/commands/FileCommands.h"
+#include "ui/frame/MainMenus.h"
+#include "ui/dialogs/QtUserDialogs.h"
+#include "ui/frame/WindowStartup.h"
+#include "ui/dialogs/frmAbout.h"
+#include "ui/dialogs/frmCloneProgress.h"
+#include "ui/dialogs/frmCompare.h"
+#include "ui/dialogs/frmEditCommon.h"
+#include "ui/dialogs/frmHelp.h"
+#include "ui/frame/frmMain.h"
 
 #include <QAction>
 #include <QApplication>
