@@ -6,7 +6,10 @@
 #include "ui/commands/EditCommandsUi.h"
 #include "ui/dialogs/frmSetField.h"
 
+#include <QDialogButtonBox>
 #include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -54,6 +57,22 @@ protected:
         return nullptr;
     }
     QLineEdit* textEditor() { return qobject_cast<QLineEdit*>(editor()); }
+    // Opens Set Field on the selection and lets `act` work it; the dialog is closed afterwards
+    // whatever `act` did, so a failing check cannot leave it waiting. False when none opened.
+    bool inSetField(const std::function<void(frmSetField&)>& act) {
+        bool shown = false;
+        QTimer::singleShot(0, &window(), [&] {
+            auto* dialog = window().findChild<frmSetField*>(QStringLiteral("frmSetField"));
+            if (dialog == nullptr)
+                return;
+            shown = true;
+            act(*dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        entry("mnuEdit", MainMenus::kSetField)->trigger();
+        return shown;
+    }
     // A key pressed where the focus is (the window active again after a dialog).
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         if (!window().isActiveWindow()) {
@@ -228,26 +247,20 @@ TEST_F(GridEditTest, UndoRedrawsAndShowsTheRowsOfItsStep) {
 TEST_F(GridEditTest, SetFieldMoveAndRemoveFromBankWorkOnTheSelection) {
     clickRow(7, Qt::ShiftModifier);
     ASSERT_EQ(selectedRows(), (std::vector<int>{5, 6, 7}));
-    bool shown = false;
-    QTimer::singleShot(0, &window(), [&] {
-        auto* dialog = window().findChild<frmSetField*>(QStringLiteral("frmSetField"));
-        ASSERT_NE(dialog, nullptr);
-        shown = true;
-        auto* field = dialog->findChild<QComboBox*>(QStringLiteral("cboSetField_Field"));
-        auto* value = dialog->findChild<QComboBox*>(QStringLiteral("cboSetField_Value"));
-        field->setCurrentText(QStringLiteral("Tone Mode"));
+    ASSERT_TRUE(inSetField([](frmSetField& dialog) {
+        auto* reach = dialog.findChild<QLabel*>(QStringLiteral("lblSetField_Reach"));
+        ASSERT_NE(reach, nullptr);
+        EXPECT_EQ(reach->text(), QStringLiteral("Set for 2 channels in use\n1 blank row skipped"));
+        auto* field = dialog.findChild<QComboBox*>(QStringLiteral("cboSetField_Field"));
+        auto* value = dialog.findChild<QComboBox*>(QStringLiteral("cboSetField_Value"));
+        field->setCurrentText(QStringLiteral("Tone (Tone/Tone Squelch/DTCS)"));
         value->setCurrentText(QStringLiteral("TSQL"));
-        dialog->accept();
-    });
-    entry("mnuEdit", MainMenus::kSetField)->trigger();
-    ASSERT_TRUE(shown);
+        dialog.accept();
+    }));
     EXPECT_EQ(master().MrChUnit(5).ToneMode_Pure(), 2);
     EXPECT_EQ(master().MrChUnit(7).ToneMode_Pure(), 2);
     EXPECT_EQ(window().document().UndoLabel(), "Set Field");
-    ASSERT_FALSE(dialogs.shown.empty());
-    EXPECT_EQ(dialogs.shown.back().what, "information");
-    EXPECT_EQ(dialogs.shown.back().text,
-              "The value was not taken by 1 row:\r\nMemory 006: blank; left as it is");
+    EXPECT_TRUE(dialogs.shown.empty()) << "every channel in use took it: nothing to report";
 
     clickRow(5);
     EXPECT_EQ(selectedRows(), std::vector<int>{5});
@@ -261,6 +274,35 @@ TEST_F(GridEditTest, SetFieldMoveAndRemoveFromBankWorkOnTheSelection) {
     entry("mnuEdit", MainMenus::kRemoveFromBank)->trigger();
     EXPECT_EQ(master().MrChUnit(6).Bank_Pure(), 18);
     EXPECT_TRUE(master().MrChUnit(6).AppearCh()) << "the channel itself stays";
+}
+
+// An offset no channel could take is refused while the dialog is open, once, with the text
+// selected to type again; the offset is typed into a text box, not a list.
+TEST_F(GridEditTest, SetFieldRefusesAnOffsetThatIsNoNumberOnceWhileItIsOpen) {
+    clickRow(7, Qt::ShiftModifier);
+    const ByteString before = image();
+    int refusals = -1;
+    bool stillOpen = false;
+    ASSERT_TRUE(inSetField([&](frmSetField& dialog) {
+        auto* field = dialog.findChild<QComboBox*>(QStringLiteral("cboSetField_Field"));
+        field->setCurrentText(QStringLiteral("Offset Freq."));
+        auto* offset = dialog.findChild<QLineEdit*>(QStringLiteral("txtSetField_Value"));
+        ASSERT_NE(offset, nullptr);
+        EXPECT_TRUE(offset->isVisibleTo(&dialog));
+        EXPECT_FALSE(dialog.findChild<QComboBox*>(QStringLiteral("cboSetField_Value"))
+                         ->isVisibleTo(&dialog));
+        offset->setText(QStringLiteral("abc"));
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        refusals = static_cast<int>(dialogs.shown.size());
+        stillOpen = dialog.isVisible();
+        EXPECT_EQ(offset->selectedText(), QStringLiteral("abc"));
+    }));
+    EXPECT_EQ(refusals, 1);
+    EXPECT_TRUE(stillOpen);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].what, "warning");
+    EXPECT_EQ(dialogs.shown[0].text, "Enter the offset in MHz, for example 0.600.");
+    EXPECT_EQ(image(), before);
 }
 
 } // namespace

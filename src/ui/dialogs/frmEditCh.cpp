@@ -24,26 +24,25 @@ using F = EditChForm;
 struct FieldWidget {
     F::Field field;
     const char* name;
-    const char* label;
 };
 
-// Control names and labels of the fields, in the order they are laid out.
+// Control names of the fields, in the order they are laid out; their labels are the form's.
 constexpr FieldWidget kFields[] = {
-    {F::kFreqOp, "txtEditCh_FreqOp", "Operating Frequency"},
-    {F::kDupDir, "cboEditCh_DupDir", "Duplex"},
-    {F::kFreqDup, "txtEditCh_FreqDup", "Offset Freq."},
-    {F::kName, "txtEditCh_Name", "Name"},
-    {F::kTuningStep, "cboEditCh_TuningStep", "Tuning Step"},
-    {F::kToneMode, "cboEditCh_ToneMode", "Tone/Tone Squelch/DTCS"},
-    {F::kRptToneNo, "cboEditCh_RptToneNo", "TONE"},
-    {F::kCtcssToneNo, "cboEditCh_CtcssToneNo", "TSQL"},
-    {F::kDtcsCodeNo, "cboEditCh_DtcsCodeNo", "DTCS Code"},
-    {F::kDtcsMode, "cboEditCh_DtcsMode", "DTCS Polarity"},
-    {F::kModeNo, "cboEditCh_ModeNo", "Mode"},
-    {F::kSkipM, "cboEditCh_SkipM", "Skip"},
-    {F::kBank, "cboEditCh_Bank", "Bank"},
-    {F::kBankCh, "txtEditCh_BankCh", "CH"},
-    {F::kSelectCh, "txtEditCh_SelectCh", "Memory CH"},
+    {F::kFreqOp, "txtEditCh_FreqOp"},
+    {F::kDupDir, "cboEditCh_DupDir"},
+    {F::kFreqDup, "txtEditCh_FreqDup"},
+    {F::kName, "txtEditCh_Name"},
+    {F::kTuningStep, "cboEditCh_TuningStep"},
+    {F::kToneMode, "cboEditCh_ToneMode"},
+    {F::kRptToneNo, "cboEditCh_RptToneNo"},
+    {F::kCtcssToneNo, "cboEditCh_CtcssToneNo"},
+    {F::kDtcsCodeNo, "cboEditCh_DtcsCodeNo"},
+    {F::kDtcsMode, "cboEditCh_DtcsMode"},
+    {F::kModeNo, "cboEditCh_ModeNo"},
+    {F::kSkipM, "cboEditCh_SkipM"},
+    {F::kBank, "cboEditCh_Bank"},
+    {F::kBankCh, "txtEditCh_BankCh"},
+    {F::kSelectCh, "txtEditCh_SelectCh"},
 };
 
 } // namespace
@@ -99,7 +98,7 @@ void frmEditCh::buildWidgets() {
         }
         widget->setObjectName(QString::fromLatin1(f.name));
         widgets_[f.field] = widget;
-        auto* label = new QLabel(QString::fromLatin1(f.label), this);
+        auto* label = new QLabel(QString::fromStdString(F::Label(f.field)), this);
         label->setBuddy(widget);
         if (f.field == F::kBank || f.field == F::kBankCh) {
             const int column = f.field == F::kBank ? 0 : 2;
