@@ -2,25 +2,28 @@
 // tessarn-screenshot: starts the main window with a clone file loaded and a tree node chosen,
 // and saves a picture of one scene (run it under Xvfb; scripts/make-screenshots.sh makes the
 // pictures in doc/):
-//   tessarn-screenshot OUT.png FILE.kln [RADIO_VERSION] [NODE] [SCENE [OTHER.kln]]
+//   tessarn-screenshot [--whole-screen] OUT.png FILE.kln [RADIO_VERSION] [NODE] [SCENE [OTHER.kln]]
 // SCENE is "window" (the default), "setting" (the Setting dialog), "about" (the About box),
 // "progress" (the clone progress dialog waiting for the radio to confirm a write), "compare"
 // (File > Compare With... against OTHER.kln), "prewrite" (Clone > Write asking about channels
 // the radio cannot use; answered Cancel, nothing is sent) or "help" (the help window, its find
 // box having found "Write and Verify"), "selection" (rows 3 to 6 and 9 selected in the grid) or
-// "incell" (a name being typed into the grid's cell of row 2). Dialogs are drawn over the window.
+// "incell" (a name being typed into the grid's cell of row 2), "edit" (Edit Memory on row 2) or
+// "print" (the Print dialog). Dialogs are drawn over the window; with --whole-screen the
+// picture is the whole screen as the program left it (with large text, to see that each dialog
+// lies inside it).
 #include "base/MemoryMap.h"
 #include "clone/clsZazKln3Drv.h"
 #include "ui/commands/CompareCommand.h"
 #include "ui/commands/FileCommands.h"
-#include "ui/frame/MainMenus.h"
 #include "ui/dialogs/QtUserDialogs.h"
-#include "ui/frame/WindowStartup.h"
 #include "ui/dialogs/frmAbout.h"
 #include "ui/dialogs/frmCloneProgress.h"
 #include "ui/dialogs/frmCompare.h"
 #include "ui/dialogs/frmEditCommon.h"
 #include "ui/dialogs/frmHelp.h"
+#include "ui/frame/MainMenus.h"
+#include "ui/frame/WindowStartup.h"
 #include "ui/frame/frmMain.h"
 
 #include <QAction>
@@ -31,9 +34,11 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <cstdio>
@@ -44,6 +49,10 @@ namespace {
 
 QPixmap dialogOverWindow(frmMain& window, QWidget& dialog);
 void centreOver(QWidget& dialog, const frmMain& window);
+QPixmap screenPicture(frmMain& window);
+
+// Pictures of the whole screen rather than of the window (--whole-screen).
+bool wholeScreen = false;
 
 // The real dialogs, except that the open dialog answers with a given file at once, and the
 // question before a write is pictured and answered Cancel.
@@ -58,7 +67,7 @@ public:
         box->setModal(false);
         box->show();
         centreOver(*box, *window_);
-        proceedPicture = dialogOverWindow(*window_, *box);
+        proceedPicture = wholeScreen ? screenPicture(*window_) : dialogOverWindow(*window_, *box);
         return false;
     }
     void setWindow(frmMain* window) {
@@ -115,6 +124,12 @@ QPixmap dialogOverWindow(frmMain& window, QWidget& dialog) {
     return picture;
 }
 
+// The whole screen as the program left it.
+QPixmap screenPicture(frmMain& window) {
+    settle(window);
+    return window.screen()->grabWindow(0);
+}
+
 void centreOver(QWidget& dialog, const frmMain& window) {
     const QRect over = window.geometry();
     dialog.move(over.center().x() - dialog.width() / 2, over.center().y() - dialog.height() / 2);
@@ -122,7 +137,7 @@ void centreOver(QWidget& dialog, const frmMain& window) {
 
 QPixmap windowScene(frmMain& window) {
     settle(window);
-    return window.grab();
+    return wholeScreen ? screenPicture(window) : window.grab();
 }
 
 QPixmap settingScene(frmMain& window) {
@@ -132,7 +147,7 @@ QPixmap settingScene(frmMain& window) {
         return {};
     }
     settle(window);
-    return setting->grab();
+    return wholeScreen ? screenPicture(window) : setting->grab();
 }
 
 QPixmap aboutScene(frmMain& window) {
@@ -210,6 +225,21 @@ QPixmap inCellScene(frmMain& window) {
     return windowScene(window);
 }
 
+// A menu entry that opens a modal dialog: the dialog as the command placed it, then Cancel.
+QPixmap modalScene(frmMain& window, const QString& menu, int index) {
+    QPixmap picture;
+    QTimer::singleShot(0, &window, [&window, &picture] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            return;
+        }
+        picture = wholeScreen ? screenPicture(window) : dialogOverWindow(window, *dialog);
+        dialog->reject();
+    });
+    MainMenus::entry(window, menu, index)->trigger();
+    return picture;
+}
+
 // Clone > Write as the user chooses it: the check finds the channels, the question lists them.
 QPixmap prewriteScene(frmMain& window, AnsweringDialogs& dialogs) {
     MainMenus::entry(window, QStringLiteral("mnuClone"), 1)->trigger();
@@ -220,10 +250,15 @@ QPixmap prewriteScene(frmMain& window, AnsweringDialogs& dialogs) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    if (argc > 1 && std::string(argv[1]) == "--whole-screen") {
+        wholeScreen = true;
+        --argc;
+        ++argv;
+    }
     if (argc < 3) {
-        std::fputs("usage: tessarn-screenshot OUT.png FILE.kln [RADIO_VERSION] [NODE] "
-                   "[window|setting|about|progress|prewrite|compare [OTHER.kln]|help|selection|"
-                   "incell]\n",
+        std::fputs("usage: tessarn-screenshot [--whole-screen] OUT.png FILE.kln [RADIO_VERSION] "
+                   "[NODE] [window|setting|about|progress|prewrite|compare [OTHER.kln]|help|"
+                   "selection|incell|edit|print]\n",
                    stderr);
         return 2;
     }
@@ -257,7 +292,7 @@ int main(int argc, char* argv[]) {
     if (!found.isEmpty()) {
         tree->setCurrentItem(found.front());
     }
-    window.resize(1180, 600);
+    window.resize(QSize(1180, 600).boundedTo(window.screen()->availableSize()));
     window.activateWindow();
     if (auto* grid = window.findChild<QWidget*>(QStringLiteral("mfgCh"))) {
         grid->setFocus();
@@ -283,6 +318,11 @@ int main(int argc, char* argv[]) {
         picture = selectionScene(window);
     } else if (scene == QLatin1String("incell")) {
         picture = inCellScene(window);
+    } else if (scene == QLatin1String("edit")) {
+        window.SelectRows({2});
+        picture = modalScene(window, QStringLiteral("mnuEdit"), 0);
+    } else if (scene == QLatin1String("print")) {
+        picture = modalScene(window, QStringLiteral("mnuFile"), 5);
     }
     const bool saved = !picture.isNull() && picture.save(out);
     if (!saved) {

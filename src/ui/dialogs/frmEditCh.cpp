@@ -2,8 +2,11 @@
 #include "ui/dialogs/frmEditCh.h"
 
 #include "ui/dialogs/IUserDialogs.h"
+#include "ui/dialogs/KeepOnScreen.h"
+#include "ui/dialogs/ScrollingPane.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -121,6 +123,9 @@ void frmEditCh::buildWidgets() {
     selectLayout->addWidget(lblEditCh_SelectChNote_, 1, 0, 1, 2);
     fields->addWidget(fraEditCh_Bank_, row++, 0, 1, 2);
     fields->addWidget(fraEditCh_SelectCh_, row++, 0, 1, 2);
+    // The fields scroll where the screen is too small for them; the buttons, made after them
+    // so that Tab reaches them last, stay in view.
+    auto* pane = new ScrollingPane(fields, this);
 
     cmdEditCh_Ok_ = new QPushButton(QStringLiteral("OK"), this);
     cmdEditCh_Ok_->setObjectName(QStringLiteral("cmdEditCh_Ok"));
@@ -137,9 +142,8 @@ void frmEditCh::buildWidgets() {
     buttons->addWidget(cmdEditCh_Ok_);
     buttons->addWidget(cmdEditCh_Cancel_);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
+    layout->addWidget(pane, 1);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void frmEditCh::setForm(EditChForm& form) {
@@ -159,6 +163,10 @@ void frmEditCh::showEvent(QShowEvent* event) {
     auto* frequency = static_cast<QLineEdit*>(widgetOf(F::kFreqOp));
     frequency->setFocus();
     frequency->selectAll();
+    // The size of this channel's fields (the Bank or the Select CH frame), as far as the
+    // screen allows, once the layouts have taken in what ResetOp showed and hid.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    resize(sizeHint());
     FormAdjust();
 }
 
@@ -255,23 +263,5 @@ void frmEditCh::reject() {
 }
 
 void frmEditCh::FormAdjust() {
-    const QScreen* screen = this->screen();
-    if (screen == nullptr) {
-        return;
-    }
-    const QRect area = screen->geometry();
-    QRect frame = frameGeometry();
-    if (frame.right() > area.right()) {
-        frame.moveRight(area.right());
-    }
-    if (frame.left() < area.left()) {
-        frame.moveLeft(area.left());
-    }
-    if (frame.bottom() > area.bottom()) {
-        frame.moveBottom(area.bottom());
-    }
-    if (frame.top() < area.top()) {
-        frame.moveTop(area.top());
-    }
-    move(frame.topLeft());
+    KeepOnScreen(*this);
 }

@@ -23,6 +23,7 @@
 #include "ui/grid/GridCellEditing.h"
 #include "ui/grid/GridFocusColours.h"
 #include "ui/dialogs/IUserDialogs.h"
+#include "ui/dialogs/KeepOnScreen.h"
 #include "ui/frame/MainCloneWindow.h"
 #include "ui/frame/MainMenus.h"
 #include "ui/frame/MainToolbar.h"
@@ -92,6 +93,7 @@ frmMain::frmMain(TessarnDocument& document, frmCom& com, IUserDialogs& dialogs, 
     setWindowTitle(QStringLiteral("Tessarn"));
     setWindowIcon(AppIcon::WindowIcon());
     AccessibleFocusFilter::Install();
+    KeepWindowsOnScreen();
     twipsPerPixelX_ = std::max(1, (1440 + logicalDpiX() / 2) / std::max(1, logicalDpiX()));
     twipsPerPixelY_ = std::max(1, (1440 + logicalDpiY() / 2) / std::max(1, logicalDpiY()));
     itemWidth_.fill(-1);
