@@ -2,7 +2,8 @@
 // tessarn-screenshot: starts the main window with a clone file loaded and a tree node chosen,
 // and saves a picture of one scene (run it under Xvfb; scripts/make-screenshots.sh makes the
 // pictures in doc/):
-//   tessarn-screenshot [--whole-screen] OUT.png FILE.kln [RADIO_VERSION] [NODE] [SCENE [OTHER.kln]]
+//   tessarn-screenshot [--whole-screen] [--palette dark|high-contrast] OUT.png FILE.kln
+//                      [RADIO_VERSION] [NODE] [SCENE [OTHER.kln]]
 // SCENE is "window" (the default), "setting" (the Setting dialog), "about" (the About box),
 // "progress" (the clone progress dialog waiting for the radio to confirm a write), "compare"
 // (File > Compare With... against OTHER.kln), "prewrite" (Clone > Write asking about channels
@@ -11,7 +12,8 @@
 // "incell" (a name being typed into the grid's cell of row 2), "edit" (Edit Memory on row 2) or
 // "print" (the Print dialog). Dialogs are drawn over the window; with --whole-screen the
 // picture is the whole screen as the program left it (with large text, to see that each dialog
-// lies inside it).
+// lies inside it). --palette shows the program in a dark or a high-contrast palette, as a
+// desktop with such a theme gives it.
 #include "base/MemoryMap.h"
 #include "clone/clsZazKln3Drv.h"
 #include "ui/commands/CompareCommand.h"
@@ -33,6 +35,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QScreen>
 #include <QTableView>
@@ -53,6 +56,51 @@ QPixmap screenPicture(frmMain& window);
 
 // Pictures of the whole screen rather than of the window (--whole-screen).
 bool wholeScreen = false;
+
+// The palettes of --palette: a dark theme's, and a high-contrast one (white and yellow on
+// black).
+std::optional<QPalette> NamedPalette(const std::string& name) {
+    struct Colours {
+        const char* window;
+        const char* base;
+        const char* alternate;
+        const char* text;
+        const char* button;
+        const char* highlight;
+        const char* highlightedText;
+        const char* link;
+    };
+    Colours colours{};
+    if (name == "dark") {
+        colours = {"#353535", "#232323", "#2c2c2c", "#e6e6e6",
+                   "#3c3c3c", "#2a82da", "#ffffff", "#8ab4f8"};
+    } else if (name == "high-contrast") {
+        colours = {"#000000", "#000000", "#101010", "#ffffff",
+                   "#000000", "#ffff00", "#000000", "#00ffff"};
+    } else {
+        return std::nullopt;
+    }
+    QPalette palette(QColor(QString::fromLatin1(colours.button)),
+                     QColor(QString::fromLatin1(colours.window)));
+    const QColor text(QString::fromLatin1(colours.text));
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText}) {
+        palette.setColor(role, text);
+    }
+    palette.setColor(QPalette::Base, QColor(QString::fromLatin1(colours.base)));
+    palette.setColor(QPalette::AlternateBase, QColor(QString::fromLatin1(colours.alternate)));
+    palette.setColor(QPalette::Highlight, QColor(QString::fromLatin1(colours.highlight)));
+    palette.setColor(QPalette::HighlightedText,
+                     QColor(QString::fromLatin1(colours.highlightedText)));
+    palette.setColor(QPalette::Link, QColor(QString::fromLatin1(colours.link)));
+    palette.setColor(QPalette::ToolTipBase, QColor(QString::fromLatin1(colours.base)));
+    const QColor grey = text.darker(170);
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Disabled, role, grey);
+    }
+    return palette;
+}
 
 // The real dialogs, except that the open dialog answers with a given file at once, and the
 // question before a write is pictured and answered Cancel.
@@ -255,10 +303,20 @@ int main(int argc, char* argv[]) {
         --argc;
         ++argv;
     }
+    if (argc > 2 && std::string(argv[1]) == "--palette") {
+        const std::optional<QPalette> palette = NamedPalette(argv[2]);
+        if (!palette) {
+            std::fprintf(stderr, "tessarn-screenshot: no palette \"%s\"\n", argv[2]);
+            return 2;
+        }
+        QApplication::setPalette(*palette);
+        argc -= 2;
+        argv += 2;
+    }
     if (argc < 3) {
-        std::fputs("usage: tessarn-screenshot [--whole-screen] OUT.png FILE.kln [RADIO_VERSION] "
-                   "[NODE] [window|setting|about|progress|prewrite|compare [OTHER.kln]|help|"
-                   "selection|incell|edit|print]\n",
+        std::fputs("usage: tessarn-screenshot [--whole-screen] [--palette dark|high-contrast] "
+                   "OUT.png FILE.kln [RADIO_VERSION] [NODE] [window|setting|about|progress|"
+                   "prewrite|compare [OTHER.kln]|help|selection|incell|edit|print]\n",
                    stderr);
         return 2;
     }
