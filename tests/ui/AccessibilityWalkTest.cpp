@@ -7,6 +7,7 @@
 #include "csv/ChannelCsvImportForm.h"
 #include "model/SpokenText.h"
 #include "ui/access/Announcer.h"
+#include "ui/clone/frmSetup.h"
 #include "ui/commands/EditCommandsUi.h"
 #include "ui/commands/PrintCommands.h"
 #include "ui/dialogs/frmAbout.h"
@@ -17,7 +18,6 @@
 #include "ui/dialogs/frmImportCsv.h"
 #include "ui/dialogs/frmOtherDevice.h"
 #include "ui/dialogs/frmPrint.h"
-#include "ui/clone/frmSetup.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -138,7 +138,7 @@ TEST_F(AccessibilityTest, EveryReachableControlOfEveryWindowHasAName) {
     walkModal([this] { entry("mnuFile", 5)->trigger(); });
     grid()->setCurrentIndex(grid()->model()->index(3, 0)); // a channel in use
     window().timMainTick();
-    walkModal([this] { entry("mnuEdit", MainMenus::kSetField)->trigger(); });
+    walkModal([this] { entry("mnuEdit", EditCommandsUi::kSetField)->trigger(); });
 
     // A cell edited in place: its editor says which column it edits.
     for (const int column : {1, 2}) { // a text box for the frequency, a list for the duplex

@@ -7,9 +7,9 @@
 
 #include "app/clsZazProfileIO.h"
 #include "platform/SerialPortMap.h"
-#include "ui/frame/MainToolbar.h"
-#include "ui/dialogs/frmCloneProgress.h"
 #include "ui/clone/frmSetup.h"
+#include "ui/dialogs/frmCloneProgress.h"
+#include "ui/frame/MainToolbar.h"
 
 #include <QComboBox>
 #include <QFileInfo>

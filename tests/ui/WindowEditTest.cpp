@@ -2,8 +2,8 @@
 #include "EditWindowFixture.h"
 
 #include "ui/commands/EditCommandsUi.h"
-#include "ui/frame/MainToolbar.h"
 #include "ui/dialogs/frmEditCh.h"
+#include "ui/frame/MainToolbar.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -2,9 +2,9 @@
 #include "EditWindowFixture.h"
 
 #include "base/GridItem.h"
-#include "ui/grid/ChannelGridModel.h"
 #include "ui/commands/EditCommandsUi.h"
 #include "ui/dialogs/frmSetField.h"
+#include "ui/grid/ChannelGridModel.h"
 
 #include <QItemSelectionModel>
 #include <QTest>
@@ -239,7 +239,7 @@ TEST_F(GridEditTest, SetFieldMoveAndRemoveFromBankWorkOnTheSelection) {
         value->setCurrentText(QStringLiteral("TSQL"));
         dialog->accept();
     });
-    entry("mnuEdit", MainMenus::kSetField)->trigger();
+    entry("mnuEdit", EditCommandsUi::kSetField)->trigger();
     ASSERT_TRUE(shown);
     EXPECT_EQ(master().MrChUnit(5).ToneMode_Pure(), 2);
     EXPECT_EQ(master().MrChUnit(7).ToneMode_Pure(), 2);
@@ -258,7 +258,7 @@ TEST_F(GridEditTest, SetFieldMoveAndRemoveFromBankWorkOnTheSelection) {
 
     select(QStringLiteral("Bank A"));
     clickRow(0);
-    entry("mnuEdit", MainMenus::kRemoveFromBank)->trigger();
+    entry("mnuEdit", EditCommandsUi::kRemoveFromBank)->trigger();
     EXPECT_EQ(master().MrChUnit(6).Bank_Pure(), 18);
     EXPECT_TRUE(master().MrChUnit(6).AppearCh()) << "the channel itself stays";
 }

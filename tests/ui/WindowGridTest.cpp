@@ -2,9 +2,9 @@
 #include "WindowTestSupport.h"
 
 #include "base/ChListType.h"
-#include "ui/icons/AppIcon.h"
-#include "ui/grid/ChannelTreeBuilder.h"
 #include "ui/dialogs/frmAbout.h"
+#include "ui/grid/ChannelTreeBuilder.h"
+#include "ui/icons/AppIcon.h"
 
 #include <QDialog>
 #include <QHeaderView>

@@ -3,9 +3,9 @@
 
 #include "platform/SerialPortMap.h"
 #include "ui/clone/ComPortMenu.h"
-#include "ui/frame/MainToolbar.h"
-#include "ui/dialogs/frmHelp.h"
 #include "ui/clone/frmSetup.h"
+#include "ui/dialogs/frmHelp.h"
+#include "ui/frame/MainToolbar.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -3,9 +3,9 @@
 #include "ScriptedUserDialogs.h"
 #include "document/TessarnDocument.h"
 #include "model/clsRig_Master.h"
+#include "ui/clone/frmCom.h"
 #include "ui/frame/MainMenus.h"
 #include "ui/frame/WindowStartup.h"
-#include "ui/clone/frmCom.h"
 #include "ui/frame/frmMain.h"
 
 #include <QAbstractItemModel>

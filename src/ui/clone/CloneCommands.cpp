@@ -7,9 +7,9 @@
 #include "document/TessarnDocument.h"
 #include "model/SpokenText.h"
 #include "ui/clone/ICloneWindow.h"
+#include "ui/clone/frmCom.h"
 #include "ui/dialogs/IUserDialogs.h"
 #include "ui/dialogs/frmCloneProgress.h"
-#include "ui/clone/frmCom.h"
 
 #include <string>
 

@@ -6,10 +6,10 @@
 #include "app/ProfileLocation.h"
 #include "document/TessarnDocument.h"
 #include "model/clsRig_Master.h"
-#include "ui/dialogs/IUserDialogs.h"
 #include "ui/clone/frmCom.h"
-#include "ui/frame/frmMain.h"
 #include "ui/clone/frmSetup.h"
+#include "ui/dialogs/IUserDialogs.h"
+#include "ui/frame/frmMain.h"
 
 #include <QDir>
 #include <QStandardPaths>
