@@ -137,7 +137,6 @@ TEST_F(AccessibilityTest, EveryReachableControlOfEveryWindowHasAName) {
     walkModal([this] { entry("mnuEdit", 0)->trigger(); });
     walkModal([this] { entry("mnuFile", 5)->trigger(); });
     grid()->setCurrentIndex(grid()->model()->index(3, 0)); // a channel in use
-    window().timMainTick();
     walkModal([this] { entry("mnuEdit", EditCommandsUi::kSetField)->trigger(); });
 
     // A cell edited in place: its editor says which column it edits.
@@ -254,7 +253,6 @@ TEST_F(AccessibilityTest, TreeSaysEachListsCountsAndTheStatusLineTellsUndoAndRed
     EXPECT_TRUE(found);
 
     grid()->setCurrentIndex(grid()->model()->index(3, 0));
-    window().timMainTick();
     entry("mnuEdit", 6)->trigger(); // Delete
     const std::string after = treeNode(QStringLiteral("  0- 99"));
     const auto inUse = [](const std::string& text) {

@@ -36,8 +36,8 @@ public:
     void setComPortNo(std::int16_t port) override { comPortNo = port; }
     void DispChList() override {}
     void NoFileName() override {}
+    void FileNameChanged() override {}
     void ResetRig() override {}
-    void timMainTick() override {}
     void showStatus(const std::string&) override {}
     QMainWindow& window() override { return mainWindow; }
 

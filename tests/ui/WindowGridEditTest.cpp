@@ -81,7 +81,7 @@ TEST_F(GridEditTest, RowsAreSelectedWithKeysAndMouseAndCopiedAndPastedAsOneStep)
     clickRow(5);
     clickRow(7, Qt::ShiftModifier);
     EXPECT_EQ(selectedRows(), (std::vector<int>{5, 6, 7}));
-    window().timMainTick();
+    QApplication::processEvents(); // a pending heal of the selection
     EXPECT_EQ(selectedRows(), (std::vector<int>{5, 6, 7})) << "the housekeeping keeps them";
 
     key(Qt::Key_C, Qt::ControlModifier);

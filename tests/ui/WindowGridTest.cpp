@@ -252,7 +252,6 @@ TEST_F(GridTest, SelectionInsideACollapsedGroupMovesToThatGroup) {
 TEST_F(GridTest, NarrowColumnsComeBackAndStoredWidthsApplyPerItem) {
     select(QStringLiteral("  0- 99"));
     grid()->horizontalHeader()->resizeSection(4, 0);
-    window().timMainTick();
     EXPECT_GE(grid()->columnWidth(4), 4);
 
     grid()->setColumnWidth(1, 300); // item 2, the frequency

@@ -100,7 +100,6 @@ protected:
         QTreeWidgetItem* item = node(text);
         ASSERT_NE(item, nullptr) << text.toStdString();
         tree()->setCurrentItem(item);
-        window().timMainTick();
     }
     QString cell(int row, int column) {
         return grid()->model()->index(row, column).data().toString();

@@ -165,6 +165,7 @@ void CloneCommands::CloneBegun(const std::string& /*caption*/) {
     shown_ = true;
     progress_->CentreOver(over_);
     progress_->show();
+    emit runningChanged(true);
 }
 
 void CloneCommands::CloneProgressed(const CloneProgressStep& step) {
@@ -175,6 +176,7 @@ void CloneCommands::CloneEnded() {
     shown_ = false;
     dialogClosed_ = false;
     progress_->Terminate();
+    emit runningChanged(false);
 }
 
 bool CloneCommands::ConfirmStop(const std::string& question) {

@@ -11,9 +11,9 @@
 class clsRig_Master;
 
 // The invisible serial port form: the clone stack (the cloning cable's port with its frame
-// driver, the clone sequence engine, the 50 ms poll `timSolid`) and the settings profile object.
-// It lives from start-up to the end of the program; the main window reaches the clone objects
-// through it.
+// driver, the clone sequence engine, and the 50 ms poll that drives a clone while one runs) and
+// the settings profile object. It lives from start-up to the end of the program; the main
+// window reaches the clone objects through it.
 class frmCom : public QObject {
     Q_OBJECT
 public:
@@ -32,8 +32,6 @@ public:
     void setProfilePath(const std::string& fullPath);
     // Closes the port; port 1, 9600 baud, error flags cleared.
     void Reset() { port().Reset(); }
-    // Starts the 50 ms poll.
-    void enablePoll() { pump().start(); }
     // Closes the port and stops the poll, then has the profile saved by the saver given
     // (the main window's saveData). False when the profile could not be written.
     bool AllOver(const std::function<bool(clsZazProfileIO&)>& saveData);

@@ -134,7 +134,6 @@ void EditCommandsUi::Redo() {
 }
 
 void EditCommandsUi::mnuEdit_Click(int index) {
-    window_.timMainTick();
     const ChannelRows selection = Selection();
     if (!Enabled(commands_.EnablesFor(master_, selection), index)) {
         return;
@@ -303,7 +302,6 @@ void EditCommandsUi::Move(const ChannelRows& selection, ChannelOrder::Direction 
 }
 
 void EditCommandsUi::Sort(ChannelOrder::SortKey key) {
-    window_.timMainTick();
     const ChannelRows selection = Selection();
     if (window_.Busy() || ChannelOrder::SortRefused(master_, selection)) {
         return;

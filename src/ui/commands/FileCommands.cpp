@@ -151,11 +151,13 @@ void FileCommands::becomeDocument(const std::string& path, const std::string& ti
     fileTitle_ = title;
     SetCurDir(path, title);
     recent_.AddItem(path, title);
+    window_.FileNameChanged();
 }
 
 void FileCommands::NoFileName() {
     document_.ClearFileName();
     fileTitle_ = "Untitled";
+    window_.FileNameChanged();
 }
 
 void FileCommands::SetCurDir(const std::string& path, const std::string& title) {

@@ -131,7 +131,6 @@ bool WindowStartup::Run() {
         (void)com_->AllOver(
             [this](clsZazProfileIO& profile) { return window_->saveData(profile); });
     });
-    com_->enablePoll();
 
     if (options_.setupSwitch || master_->MatrixObj().MtxVerNo() == kNoVersion) {
         if (ShowSetupDialog()) {
@@ -178,6 +177,5 @@ void WindowStartup::OpenFileOfCommandLine() {
 }
 
 void WindowStartup::ShowMainWindow() {
-    window_->task();
     window_->show();
 }

@@ -22,6 +22,7 @@
 #include "ui/frame/MainCloneWindow.h"
 #include "ui/frame/MainMenus.h"
 #include "ui/frame/MainToolbar.h"
+#include "ui/frame/MenuStates.h"
 #include "ui/frame/WindowPlacement.h"
 #include "ui/grid/ChannelView.h"
 #include "ui/grid/GridCellEditing.h"
@@ -36,7 +37,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
-#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -47,7 +47,6 @@
 
 namespace {
 
-constexpr int kTimMainMs = 200;
 // Layout in twips: gap below the toolbar, splitter width, margin below and right of the grid.
 constexpr std::int32_t kToolbarGap = 24;
 constexpr std::int32_t kSplitterWidth = 84;
@@ -77,6 +76,7 @@ frmMain::frmMain(TessarnDocument& document, frmCom& com, IUserDialogs& dialogs, 
     help_ = new HelpCommands(*this, dialogs_);
 
     menus_ = std::make_unique<MainMenus>(*this);
+    states_ = std::make_unique<MenuStates>(*menus_);
     toolbar_ = MainToolbar::build(*this, *menus_, [this] { return busy_; });
     BuildWidgets();
     edit_ = new EditCommandsUi(*this, document_, dialogs_, menus_->edit, menus_->editSort);
@@ -85,18 +85,14 @@ frmMain::frmMain(TessarnDocument& document, frmCom& com, IUserDialogs& dialogs, 
     ConnectFileMenu();
     ConnectOtherMenus();
     ConnectCloneCommands();
+    connect(view_, &ChannelView::shownChanged, edit_, &EditCommandsUi::AdjustMnuEdit);
     master_.setListOnShow(this);
     document_.setListener(this);
-    connect(&com_.pump(), &ClonePump::ticked, this, &frmMain::task);
-
-    timMain_ = new QTimer(this);
-    timMain_->setObjectName(QStringLiteral("timMain"));
-    timMain_->setInterval(kTimMainMs);
-    connect(timMain_, &QTimer::timeout, this, &frmMain::timMainTick);
-    timMain_->start();
 
     AdjustRecentFile();
     ResetRig();
+    states_->setPort(ComPortNo());
+    states_->setToolbarShown(toolbarShown_);
     UpdateTitle();
 }
 
@@ -180,10 +176,8 @@ void frmMain::ConnectOtherMenus() {
         connect(menus_->presetTv.at(i), &QAction::triggered, this, [this, i] { PresetTv(i); });
     }
     for (int n = SerialPortChoice::kFirstPort; n <= SerialPortChoice::kWindowPorts; ++n) {
-        connect(menus_->com.at(n), &QAction::triggered, this, [this, n] {
-            setComPortNo(static_cast<std::int16_t>(n));
-            task();
-        });
+        connect(menus_->com.at(n), &QAction::triggered, this,
+                [this, n] { setComPortNo(static_cast<std::int16_t>(n)); });
     }
     connect(menus_->help.at(MainMenus::kContents), &QAction::triggered, help_,
             &HelpCommands::Contents);
@@ -206,6 +200,8 @@ void frmMain::ConnectCloneCommands() {
             &CloneCommands::Information);
     connect(clone.at(MainMenus::kGoAdjustMode), &QAction::triggered, clone_.get(),
             &CloneCommands::GoAdjustMode);
+    connect(clone_.get(), &CloneCommands::runningChanged, this,
+            [this](bool running) { states_->setCloneRunning(running); });
 }
 
 void frmMain::AdjustRecentFile() {
@@ -235,9 +231,7 @@ void frmMain::AdjustRecentFile() {
 void frmMain::RunFileCommand(const std::function<void()>& command) {
     busy_ = true;
     command();
-    AdjustRecentFile();
     busy_ = false;
-    UpdateTitle();
 }
 
 void frmMain::PresetTv(int plan) {
@@ -261,11 +255,17 @@ void frmMain::PresetTv(int plan) {
 void frmMain::ToggleToolbar() {
     toolbarShown_ = !toolbarShown_;
     toolbar_->setVisible(toolbarShown_);
-    AdjustTaskMarks();
+    states_->setToolbarShown(toolbarShown_);
 }
 
 void frmMain::NoFileName() {
     files_->NoFileName();
+}
+
+// The title and the recent files follow the document's name.
+void frmMain::FileNameChanged() {
+    AdjustRecentFile();
+    UpdateTitle();
 }
 
 void frmMain::showStatus(const std::string& text) {
@@ -310,6 +310,7 @@ std::int16_t frmMain::ComPortNo() const {
 void frmMain::setComPortNo(std::int16_t port) {
     com_.link().portMap().choice().setNumber(
         std::clamp(port, SerialPortChoice::kFirstPort, SerialPortChoice::kWindowPorts));
+    states_->setPort(ComPortNo());
 }
 
 std::int32_t frmMain::ItemWidth(int item) const {
@@ -336,6 +337,7 @@ void frmMain::DocumentChanged(DocumentChange what) {
     if (what == DocumentChange::Undone) {
         view_->ShowPlace(document_.LastUndonePlace());
     }
+    edit_->AdjustMnuEdit(); // Undo and Redo, also when no list is on show
     UpdateTitle();
 }
 
@@ -349,28 +351,6 @@ void frmMain::UpdateTitle() {
         setWindowTitle(title);
     }
     setWindowModified(document_.Edited());
-}
-
-// ---- Timers
-
-void frmMain::timMainTick() {
-    view_->selection().grid_Heal();
-    UpdateTitle();
-    edit_->AdjustMnuEdit();
-}
-
-void frmMain::task() {
-    AdjustTaskMarks();
-}
-
-void frmMain::AdjustTaskMarks() {
-    for (int n = SerialPortChoice::kFirstPort; n <= SerialPortChoice::kWindowPorts; ++n) {
-        menus_->com.at(n)->setChecked(n == ComPortNo());
-    }
-    menus_->view.at(MainMenus::kToolbar)->setChecked(toolbarShown_);
-    QAction* adjust = menus_->clone.at(MainMenus::kGoAdjustMode);
-    adjust->setVisible(master_.AdjustOn());
-    adjust->setEnabled(master_.AdjustOn());
 }
 
 // ---- Window life
@@ -388,8 +368,10 @@ void frmMain::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+// The service option is decided at start-up, before the window shows.
 void frmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    states_->setAdjustOn(master_.AdjustOn());
     if (!treeWidthApplied_) {
         treeWidthApplied_ = true;
         ApplyTreeWidth();
@@ -411,6 +393,7 @@ void frmMain::loadData(clsZazProfileIO& profile, bool rebuildModel) {
     profile.loadData("ToolBar", toolbar, std::int16_t{1});
     toolbarShown_ = toolbar != 0;
     toolbar_->setVisible(toolbarShown_);
+    states_->setToolbarShown(toolbarShown_);
 
     profile.setSection("STATUS");
     RestorePlacement(profile);
@@ -432,9 +415,9 @@ void frmMain::loadData(clsZazProfileIO& profile, bool rebuildModel) {
     clone_->loadData(profile);
     recent_->setMaxIndex(MainMenus::kRecentCount);
     recent_->loadData(profile);
+    states_->setPort(ComPortNo());
     AdjustRecentFile();
     ResetRig();
-    AdjustTaskMarks();
 }
 
 void frmMain::RestorePlacement(clsZazProfileIO& profile) {

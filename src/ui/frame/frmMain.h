@@ -24,9 +24,9 @@ class EditCommandsUi;
 class ICloneWindow;
 class IUserDialogs;
 class MainMenus;
+class MenuStates;
 class PrintCommands;
 class QSplitter;
-class QTimer;
 class QToolBar;
 class SettingsCommands;
 class TessarnDocument;
@@ -40,8 +40,10 @@ struct ChangePlace;
 // The main window: the channel tree and grid (ChannelView) in a splitter, the menu bar
 // (MainMenus) and the toolbar (MainToolbar) wired to the command classes, and the status line.
 // It changes the document only through the document service and redraws when the service
-// reports a change. Its profile keys are read and written here. The 200 ms timer `timMain`
-// does the window housekeeping; `task` runs after every tick of the 50 ms clone poll.
+// reports a change. What the menus offer follows the program's state as it changes: the Edit
+// menu the channels on show, the selection and the document (EditCommandsUi), the other
+// entries the port, the toolbar and the clone (MenuStates); nothing polls while the window is
+// idle. Its profile keys are read and written here.
 class frmMain : public QMainWindow, public ICommandWindow, private IDocumentListener {
     Q_OBJECT
 public:
@@ -92,15 +94,11 @@ public:
     void ResetRig() override;
     void DispChList() override;
     void NoFileName() override;
+    void FileNameChanged() override;
     void showStatus(const std::string& text) override;
     QMainWindow& window() override { return *this; }
     // The File 7–10 entries from the recent file list.
     void AdjustRecentFile();
-
-    // The menu marks of the port chosen; run after every clone poll.
-    void task();
-    // The 200 ms housekeeping.
-    void timMainTick() override;
 
     // ---- Profile
     // Reads the window's keys, the band plan and the recent files, then ResetRig. The band
@@ -140,7 +138,6 @@ private:
     void RunFileCommand(const std::function<void()>& command);
     void PresetTv(int plan);
     void ToggleToolbar();
-    void AdjustTaskMarks();
     void UpdateTitle();
     void ApplyTreeWidth();
     void RestorePlacement(clsZazProfileIO& profile);
@@ -153,6 +150,7 @@ private:
     Twips twips_;
     std::unique_ptr<clsZazRecentFile> recent_;
     std::unique_ptr<MainMenus> menus_;
+    std::unique_ptr<MenuStates> states_;
     std::unique_ptr<FileCommands> files_;
     std::unique_ptr<CsvCommands> csv_;
     std::unique_ptr<CompareCommand> compare_;
@@ -168,7 +166,6 @@ private:
     QToolBar* toolbar_ = nullptr;
     QSplitter* splitter_ = nullptr;
     Announcer* announcer_ = nullptr;
-    QTimer* timMain_ = nullptr;
     std::function<void()> shutdown_;
 
     std::int32_t treeWidth_ = kDefaultTreeWidth;
