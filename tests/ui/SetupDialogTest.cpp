@@ -194,6 +194,25 @@ TEST_F(SetupDialogTest, CloneMenuReadsAndToolbarWritesTheRadio) {
     EXPECT_TRUE(onRadio.IsSameAs(PreparedForWrite(document, DemoImage::kVersion)));
 }
 
+// A read replaces the document: neither the title nor a later Save names the file that was
+// open before it.
+TEST_F(SetupDialogTest, AReadLeavesTheDocumentUntitled) {
+    writeKnownVersionProfile();
+    const std::string mine = makeCloneFile("mine.kln");
+    StartWithRadio({"--image", TESSARN_DEMO_IMAGE, "--version", "1"}, {mine});
+    ASSERT_EQ(window().windowTitle(), QStringLiteral("mine.kln[*] - Tessarn"));
+
+    entry("mnuClone", 0)->trigger();
+
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("Untitled[*] - Tessarn"));
+    dialogs.fileAnswers.push_back(std::nullopt); // Save asks where; Cancel
+    entry("mnuFile", 2)->trigger();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].what, "saveAs");
+    EXPECT_EQ(dialogs.shown[0].suggested, "Untitled");
+}
+
 // While a clone runs, the Clone menu's entries and their toolbar buttons are disabled and the
 // 50 ms poll runs; before and after, the entries are enabled and nothing polls.
 TEST_F(SetupDialogTest, CloneEntriesAreDisabledWhileAReadRunsAndOnlyThenThePollRuns) {
