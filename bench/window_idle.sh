@@ -20,22 +20,17 @@ done
 [ -r "$document" ] || { echo "no file to open: $document" >&2; exit 1; }
 document="$(realpath "$document")"
 
-work="$(mktemp -d "${TMPDIR:-/tmp}/tessarn-idle-XXXXXX")"
-# Xvfb picks a free display number itself and writes it to the file.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
+source "$(dirname "$0")/virtual_display.sh"
 pid=
 cleanup() {
-  [ -z "$pid" ] || { kill -TERM "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
-  kill "$xvfb" 2>/dev/null
-  wait "$xvfb" 2>/dev/null
-  rm -rf "$work"
+  if [ -n "$pid" ]; then
+    kill -TERM "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  fi
+  stop_virtual_display
 }
 trap cleanup EXIT
-for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/display")"
-mkdir -m 700 "$work/run"
-printf '[M_Property]\nM_Property_V=1\n' >"$work/Tesrna.ini"
+start_virtual_display
 
 # One line per thread: "TID NAME RUN_NS VOLUNTARY_SWITCHES".
 threads() {
@@ -63,7 +58,7 @@ for _ in $(seq 1 600); do
   [ -d "/proc/$pid" ] || break
   sleep 0.1
 done
-$mapped || { echo "no window \"$title\" within 60 s:" >&2; cat "$work/log" >&2; exit 1; }
+$mapped || { echo "no window \"$title\" (within 60 s):" >&2; cat "$work/log" >&2; exit 1; }
 
 sleep "$settle"
 threads "$pid" >"$work/before"
