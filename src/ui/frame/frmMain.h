@@ -56,19 +56,12 @@ public:
     TessarnDocument& document() { return document_; }
     clsRig_Master& master() { return master_; }
     frmCom& com() { return com_; }
-    IUserDialogs& dialogs() { return dialogs_; }
-    const MainMenus& menus() const { return *menus_; }
-    ChannelView& view() { return *view_; }
     FileCommands& fileCommands() { return *files_; }
-    CsvCommands& csvCommands() { return *csv_; }
     CompareCommand& compareCommand() { return *compare_; }
-    // The Clone menu's commands and the COM Port menu's device list.
+    // The Clone menu's commands (also the initial setup's information read).
     CloneCommands& cloneCommands() { return *clone_; }
     PrintCommands& printCommands() { return *print_; }
     ICloneWindow& cloneWindow() { return *cloneWindow_; }
-    // The Edit menu's commands and the channel clipboard.
-    EditCommandsUi& editCommands() { return *edit_; }
-    HelpCommands& helpCommands() { return *help_; }
 
     // ---- Channel on show (IListOnShow and the editing commands)
     std::int16_t CurChList() const override;
@@ -117,8 +110,6 @@ public:
         help_->setHelpOpener(std::move(opener));
     }
     frmHelp* HelpWindow() const { return help_->HelpWindow(); }
-
-    Announcer& announcer() { return *announcer_; }
 
     std::int32_t TreeWidth() const { return treeWidth_; }
     std::int32_t ItemWidth(int item) const;
