@@ -13,14 +13,14 @@
 #include "clone/clsZazKln3Drv.h"
 #include "ui/commands/CompareCommand.h"
 #include "ui/commands/FileCommands.h"
-#include "ui/frame/MainMenus.h"
 #include "ui/dialogs/QtUserDialogs.h"
-#include "ui/frame/WindowStartup.h"
 #include "ui/dialogs/frmAbout.h"
 #include "ui/dialogs/frmCloneProgress.h"
 #include "ui/dialogs/frmCompare.h"
 #include "ui/dialogs/frmEditCommon.h"
 #include "ui/dialogs/frmHelp.h"
+#include "ui/frame/MainMenus.h"
+#include "ui/frame/WindowStartup.h"
 #include "ui/frame/frmMain.h"
 
 #include <QAction>
