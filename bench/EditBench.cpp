@@ -12,7 +12,7 @@
 #include "edit/ChannelSetField.h"
 #include "edit/EditCommands.h"
 #include "model/clsRig_Master.h"
-#include "ui/ChannelGridModel.h"
+#include "ui/grid/ChannelGridModel.h"
 
 #include <QApplication>
 #include <QPixmap>

@@ -7,7 +7,7 @@
 #include "clone/clsZazKln3Drv.h"
 #include "compare/PreWriteCheck.h"
 #include "platform/SerialPortMap.h"
-#include "ui/frmCloneProgress.h"
+#include "ui/dialogs/frmCloneProgress.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "CloneTestRig.h"
 
 #include "clone/clsZazKln3Drv.h"
-#include "ui/frmCloneProgress.h"
+#include "ui/dialogs/frmCloneProgress.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "app/AppStartup.h"
 #include "model/RigModelChecks.h"
-#include "ui/frmCloneProgress.h"
+#include "ui/dialogs/frmCloneProgress.h"
 
 #include <QDeadlineTimer>
 #include <QTimer>
@@ -57,7 +57,6 @@ CloneRig::CloneRig(std::int16_t version) {
     commands = std::make_unique<CloneCommands>(document, *com, dialogs, window);
     commands->setBackupFolder(TempPath("backups"));
     document.setListener(&changes);
-    com->enablePoll();
 }
 
 CloneRig::~CloneRig() {

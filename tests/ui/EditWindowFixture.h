@@ -2,7 +2,7 @@
 #pragma once
 #include "WindowTestSupport.h"
 
-#include "ui/frmEditCh.h"
+#include "ui/dialogs/frmEditCh.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -40,7 +40,6 @@ protected:
     void selectRow(const QString& node, int row) {
         select(node);
         grid()->setCurrentIndex(grid()->model()->index(row, 0));
-        window().timMainTick();
     }
 
     // Every cell of the grid row, joined by "|".

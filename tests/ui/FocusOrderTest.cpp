@@ -2,14 +2,14 @@
 #include "EditWindowFixture.h"
 
 #include "edit/EditCommands.h"
-#include "ui/frmAbout.h"
-#include "ui/frmCompare.h"
-#include "ui/frmEditCommon.h"
-#include "ui/frmEditDTMF.h"
-#include "ui/frmHelp.h"
-#include "ui/frmOtherDevice.h"
-#include "ui/frmPrint.h"
-#include "ui/frmSetField.h"
+#include "ui/dialogs/frmAbout.h"
+#include "ui/dialogs/frmCompare.h"
+#include "ui/dialogs/frmEditCommon.h"
+#include "ui/dialogs/frmEditDTMF.h"
+#include "ui/dialogs/frmHelp.h"
+#include "ui/dialogs/frmOtherDevice.h"
+#include "ui/dialogs/frmPrint.h"
+#include "ui/dialogs/frmSetField.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowTestSupport.h"
 
-#include "ui/frmHelp.h"
+#include "ui/dialogs/frmHelp.h"
 
 #include <QDir>
 #include <QKeyEvent>

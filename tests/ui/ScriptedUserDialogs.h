@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "csv/ChannelCsvImportForm.h"
-#include "ui/IUserDialogs.h"
+#include "ui/dialogs/IUserDialogs.h"
 
 #include <deque>
 #include <string>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowTestSupport.h"
 
-#include "ui/CompareCommand.h"
-#include "ui/MainMenus.h"
-#include "ui/frmCompare.h"
-#include "ui/frmMain.h"
+#include "ui/commands/CompareCommand.h"
+#include "ui/dialogs/frmCompare.h"
+#include "ui/frame/MainMenus.h"
+#include "ui/frame/frmMain.h"
 
 #include <QListWidget>
 

@@ -3,9 +3,9 @@
 
 #include "csv/ChannelCsvImport.h"
 #include "csv/ChannelCsvImportForm.h"
-#include "ui/CsvCommands.h"
-#include "ui/MainMenus.h"
-#include "ui/frmImportCsv.h"
+#include "ui/commands/CsvCommands.h"
+#include "ui/dialogs/frmImportCsv.h"
+#include "ui/frame/MainMenus.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

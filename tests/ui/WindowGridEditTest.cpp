@@ -2,9 +2,9 @@
 #include "EditWindowFixture.h"
 
 #include "base/GridItem.h"
-#include "ui/ChannelGridModel.h"
-#include "ui/EditCommandsUi.h"
-#include "ui/frmSetField.h"
+#include "ui/commands/EditCommandsUi.h"
+#include "ui/dialogs/frmSetField.h"
+#include "ui/grid/ChannelGridModel.h"
 
 #include <QItemSelectionModel>
 #include <QTest>
@@ -81,7 +81,7 @@ TEST_F(GridEditTest, RowsAreSelectedWithKeysAndMouseAndCopiedAndPastedAsOneStep)
     clickRow(5);
     clickRow(7, Qt::ShiftModifier);
     EXPECT_EQ(selectedRows(), (std::vector<int>{5, 6, 7}));
-    window().timMainTick();
+    QApplication::processEvents(); // a pending heal of the selection
     EXPECT_EQ(selectedRows(), (std::vector<int>{5, 6, 7})) << "the housekeeping keeps them";
 
     key(Qt::Key_C, Qt::ControlModifier);
@@ -239,7 +239,7 @@ TEST_F(GridEditTest, SetFieldMoveAndRemoveFromBankWorkOnTheSelection) {
         value->setCurrentText(QStringLiteral("TSQL"));
         dialog->accept();
     });
-    entry("mnuEdit", MainMenus::kSetField)->trigger();
+    entry("mnuEdit", EditCommandsUi::kSetField)->trigger();
     ASSERT_TRUE(shown);
     EXPECT_EQ(master().MrChUnit(5).ToneMode_Pure(), 2);
     EXPECT_EQ(master().MrChUnit(7).ToneMode_Pure(), 2);
@@ -258,7 +258,7 @@ TEST_F(GridEditTest, SetFieldMoveAndRemoveFromBankWorkOnTheSelection) {
 
     select(QStringLiteral("Bank A"));
     clickRow(0);
-    entry("mnuEdit", MainMenus::kRemoveFromBank)->trigger();
+    entry("mnuEdit", EditCommandsUi::kRemoveFromBank)->trigger();
     EXPECT_EQ(master().MrChUnit(6).Bank_Pure(), 18);
     EXPECT_TRUE(master().MrChUnit(6).AppearCh()) << "the channel itself stays";
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowTestSupport.h"
-#include "ui/FileDialogSize.h"
-#include "ui/GridFocusColours.h"
-#include "ui/MainToolbar.h"
-#include "ui/DrawnIcons.h"
+#include "ui/dialogs/FileDialogSize.h"
+#include "ui/frame/MainToolbar.h"
+#include "ui/grid/GridFocusColours.h"
+#include "ui/icons/DrawnIcons.h"
 
 #include <QColor>
 #include <QFile>

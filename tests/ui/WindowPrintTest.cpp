@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowTestSupport.h"
 
-#include "ui/PrintCommands.h"
-#include "ui/frmPrint.h"
+#include "ui/commands/PrintCommands.h"
+#include "ui/dialogs/frmPrint.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -11,17 +11,17 @@
 // "incell" (a name being typed into the grid's cell of row 2). Dialogs are drawn over the window.
 #include "base/MemoryMap.h"
 #include "clone/clsZazKln3Drv.h"
-#include "ui/CompareCommand.h"
-#include "ui/FileCommands.h"
-#include "ui/MainMenus.h"
-#include "ui/QtUserDialogs.h"
-#include "ui/WindowStartup.h"
-#include "ui/frmAbout.h"
-#include "ui/frmCloneProgress.h"
-#include "ui/frmCompare.h"
-#include "ui/frmEditCommon.h"
-#include "ui/frmHelp.h"
-#include "ui/frmMain.h"
+#include "ui/commands/CompareCommand.h"
+#include "ui/commands/FileCommands.h"
+#include "ui/dialogs/QtUserDialogs.h"
+#include "ui/dialogs/frmAbout.h"
+#include "ui/dialogs/frmCloneProgress.h"
+#include "ui/dialogs/frmCompare.h"
+#include "ui/dialogs/frmEditCommon.h"
+#include "ui/dialogs/frmHelp.h"
+#include "ui/frame/MainMenus.h"
+#include "ui/frame/WindowStartup.h"
+#include "ui/frame/frmMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,10 +81,9 @@ private:
     frmMain* window_ = nullptr;
 };
 
-// Lets the window system map and paint what is shown, with the window's poll tick running.
-void settle(frmMain& window) {
+// Lets the window system map and paint what is shown.
+void settle() {
     for (int i = 0; i < 20; ++i) {
-        window.timMainTick();
         QApplication::processEvents();
         QThread::msleep(25);
     }
@@ -95,7 +94,7 @@ void settle(frmMain& window) {
 // draw frames).
 QPixmap dialogOverWindow(frmMain& window, QWidget& dialog) {
     constexpr int kTitleHeight = 24;
-    settle(window);
+    settle();
     QPixmap picture = window.grab();
     QPainter painter(&picture);
     const QRect body(dialog.geometry().topLeft() - window.geometry().topLeft(), dialog.size());
@@ -121,7 +120,7 @@ void centreOver(QWidget& dialog, const frmMain& window) {
 }
 
 QPixmap windowScene(frmMain& window) {
-    settle(window);
+    settle();
     return window.grab();
 }
 
@@ -131,7 +130,7 @@ QPixmap settingScene(frmMain& window) {
     if (setting == nullptr) {
         return {};
     }
-    settle(window);
+    settle();
     return setting->grab();
 }
 
@@ -177,7 +176,7 @@ QPixmap helpScene(frmMain& window) {
     }
     help->findBox()->setText(QStringLiteral("Write and Verify"));
     help->Find(help->findBox()->text());
-    settle(window);
+    settle();
     return help->grab();
 }
 
@@ -262,7 +261,7 @@ int main(int argc, char* argv[]) {
     if (auto* grid = window.findChild<QWidget*>(QStringLiteral("mfgCh"))) {
         grid->setFocus();
     }
-    settle(window);
+    settle();
 
     QPixmap picture;
     if (scene == QLatin1String("window")) {

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/grid/ChannelGridModel.h"
+
+#include "base/ChListType.h"
+#include "base/GridItem.h"
+#include "edit/GridCellEdit.h"
+#include "model/ChannelCellText.h"
+#include "model/SpokenText.h"
+#include "model/clsRig_Master.h"
+
+ChannelGridModel::ChannelGridModel(const clsRig_Master& master, QObject* parent)
+    : QAbstractTableModel(parent), master_(master) {}
+
+void ChannelGridModel::setTreeIndex(std::int16_t treeIndex) {
+    beginResetModel();
+    treeIndex_ = treeIndex;
+    endResetModel();
+}
+
+std::int16_t ChannelGridModel::listType() const {
+    return clsRig_Master::TreeKeyChListType(treeIndex_);
+}
+
+std::int16_t ChannelGridModel::itemAt(int column) const {
+    if (column < 0 || column >= columnCount()) {
+        return GridItem::kFiller;
+    }
+    return clsRig_Master::ItemNoOfChListType(listType(), static_cast<std::int16_t>(column));
+}
+
+void ChannelGridModel::refresh() {
+    if (rowCount() > 0 && columnCount() > 0) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                         {Qt::DisplayRole, Qt::ToolTipRole, Qt::AccessibleTextRole,
+                          Qt::AccessibleDescriptionRole});
+    }
+}
+
+int ChannelGridModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid() || listType() >= ChListType::kNone) {
+        return 0;
+    }
+    return clsRig_Master::NumChOfChListType(listType());
+}
+
+int ChannelGridModel::columnCount(const QModelIndex& parent) const {
+    if (parent.isValid() || listType() >= ChListType::kNone) {
+        return 0;
+    }
+    return clsRig_Master::NumItemNoOfChListType(listType());
+}
+
+QVariant ChannelGridModel::alignment(int column) {
+    return QVariant::fromValue(column == 0 ? Qt::AlignCenter
+                                           : Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+}
+
+QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) {
+        return {};
+    }
+    if (role == Qt::TextAlignmentRole) {
+        return alignment(index.column());
+    }
+    const auto row = static_cast<std::int16_t>(index.row());
+    if (role == Qt::ToolTipRole) {
+        const std::string tip =
+            ChannelCellText::ToolTip(master_, treeIndex_, row, itemAt(index.column()));
+        return tip.empty() ? QVariant() : QVariant(QString::fromStdString(tip));
+    }
+    if (role == Qt::AccessibleTextRole || role == Qt::AccessibleDescriptionRole) {
+        return spoken(index, role);
+    }
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    return QString::fromStdString(
+        ChannelCellText::Text(master_, treeIndex_, row, itemAt(index.column())));
+}
+
+Qt::ItemFlags ChannelGridModel::flags(const QModelIndex& index) const {
+    const Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    return index.isValid() && GridCellEdit::FieldOf(itemAt(index.column()))
+               ? flags | Qt::ItemIsEditable
+               : flags;
+}
+
+QVariant ChannelGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal) {
+        return {};
+    }
+    if (role == Qt::TextAlignmentRole) {
+        return alignment(section);
+    }
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) {
+        return {};
+    }
+    const QString caption = QString::fromStdString(clsRig_Master::ChItemName(itemAt(section)));
+    return role == Qt::AccessibleTextRole ? caption.trimmed() : caption;
+}
+
+// What a screen reader says of a cell: its text as words, and as its description the column
+// caption with it; the first column, where the current row keeps the focus, describes the
+// whole row, so moving from row to row reads each channel in one line.
+QVariant ChannelGridModel::spoken(const QModelIndex& index, int role) const {
+    const auto row = static_cast<std::int16_t>(index.row());
+    const std::string display =
+        ChannelCellText::Text(master_, treeIndex_, row, itemAt(index.column()));
+    if (role == Qt::AccessibleTextRole) {
+        return QString::fromStdString(SpokenText::Cell(display));
+    }
+    if (index.column() == 0) {
+        return QString::fromStdString(SpokenText::Row(master_, treeIndex_, row));
+    }
+    return QString::fromStdString(
+        SpokenText::CellWithHeader(clsRig_Master::ChItemName(itemAt(index.column())), display));
+}

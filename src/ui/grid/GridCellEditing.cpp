@@ -1,0 +1,252 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/grid/GridCellEditing.h"
+
+#include "document/TessarnDocument.h"
+#include "edit/GridCellEdit.h"
+#include "model/clsRig_Master.h"
+#include "ui/dialogs/IUserDialogs.h"
+#include "ui/grid/ChannelGridModel.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTableView>
+#include <QTimer>
+
+GridCellEditing::GridCellEditing(QTableView& grid, ChannelGridModel& model,
+                                 TessarnDocument& document, IUserDialogs& dialogs)
+    : QStyledItemDelegate(&grid), grid_(grid), viewport_(grid.viewport()), model_(model),
+      document_(document), dialogs_(dialogs) {
+    setObjectName(QStringLiteral("GridCellEditing"));
+    grid_.setItemDelegate(this);
+    grid_.setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    grid_.installEventFilter(this);
+    viewport_->installEventFilter(this);
+    clickEdit_ = new QTimer(this);
+    clickEdit_->setSingleShot(true);
+    connect(clickEdit_, &QTimer::timeout, this, [this] {
+        if (clicked_.isValid() && grid_.currentIndex().row() == clicked_.row()) {
+            grid_.selectionModel()->setCurrentIndex(clicked_, QItemSelectionModel::NoUpdate);
+            grid_.edit(clicked_);
+        }
+    });
+}
+
+void GridCellEditing::OnViewportMouse(QEvent::Type type, const QMouseEvent& mouse) {
+    const QModelIndex at = grid_.indexAt(mouse.position().toPoint());
+    switch (type) {
+    case QEvent::MouseButtonPress: {
+        clickEdit_->stop();
+        const QModelIndexList rows = grid_.selectionModel()->selectedRows();
+        clickArmed_ = mouse.button() == Qt::LeftButton && mouse.modifiers() == Qt::NoModifier &&
+                      at.isValid() && at.row() == grid_.currentIndex().row() && rows.size() == 1 &&
+                      rows.front().row() == at.row();
+        clicked_ = at;
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        if (clickArmed_ && at == clicked_) {
+            clickEdit_->start(QApplication::doubleClickInterval());
+        }
+        clickArmed_ = false;
+        break;
+    case QEvent::MouseButtonDblClick:
+        clickEdit_->stop();
+        clickArmed_ = false;
+        break;
+    default:
+        break;
+    }
+}
+
+GridCellEdit GridCellEditing::EditOf(const QModelIndex& index) const {
+    return GridCellEdit(document_.Master(),
+                        ChannelAt{model_.treeIndex(), static_cast<std::int16_t>(index.row())},
+                        model_.itemAt(index.column()));
+}
+
+bool GridCellEditing::Editable(const QModelIndex& index) const {
+    return index.isValid() && GridCellEdit::FieldOf(model_.itemAt(index.column())) &&
+           EditOf(index).Editable();
+}
+
+QModelIndex GridCellEditing::NextEditable(int row, int column, int step) const {
+    const int columns = model_.columnCount();
+    const int rows = model_.rowCount();
+    while (row >= 0 && row < rows) {
+        column += step;
+        if (column < 0 || column >= columns) {
+            row += step;
+            column = step > 0 ? -1 : columns;
+            continue;
+        }
+        const QModelIndex candidate = model_.index(row, column);
+        if (Editable(candidate)) {
+            return candidate;
+        }
+    }
+    return {};
+}
+
+void GridCellEditing::MoveToEditableCell() {
+    const QModelIndex current = grid_.currentIndex();
+    if (!current.isValid() || Editable(current)) {
+        return;
+    }
+    const QModelIndex first = NextEditable(current.row(), -1, 1);
+    if (first.isValid() && first.row() == current.row()) {
+        grid_.selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    }
+}
+
+QWidget* GridCellEditing::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                       const QModelIndex& index) const {
+    static_cast<void>(option);
+    const GridCellEdit edit = EditOf(index);
+    if (!edit.Editable()) {
+        return nullptr;
+    }
+    QWidget* editor = nullptr;
+    if (edit.IsText()) {
+        auto* box = new QLineEdit(parent);
+        box->setAlignment(index.column() == 0 ? Qt::AlignCenter
+                                              : Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+        editor = box;
+    } else {
+        auto* list = new QComboBox(parent);
+        for (const std::string& choice : edit.Choices()) {
+            list->addItem(QString::fromStdString(choice));
+        }
+        editor = list;
+    }
+    editor->setObjectName(QStringLiteral("gridCellEditor"));
+    // Named by its column for screen readers (a cell editor has no label of its own).
+    editor->setAccessibleName(
+        model_.headerData(index.column(), Qt::Horizontal, Qt::AccessibleTextRole).toString());
+    editor_ = editor;
+    return editor;
+}
+
+void GridCellEditing::DropEditor() {
+    if (editor_ != nullptr && !storing_) {
+        emit closeEditor(editor_, QAbstractItemDelegate::RevertModelCache);
+    }
+}
+
+void GridCellEditing::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    const QString text = QString::fromStdString(EditOf(index).Text());
+    if (auto* box = qobject_cast<QLineEdit*>(editor)) {
+        box->setText(text);
+        box->selectAll();
+    } else if (auto* list = qobject_cast<QComboBox*>(editor)) {
+        list->setCurrentIndex(list->findText(text));
+    }
+}
+
+// The focus left the editor (a click elsewhere): what was typed is stored or, refused, dropped
+// after its message.
+void GridCellEditing::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                   const QModelIndex& index) const {
+    static_cast<void>(model);
+    static_cast<void>(Store(editor, index));
+}
+
+bool GridCellEditing::Store(QWidget* editor, const QModelIndex& index) const {
+    QString text;
+    if (auto* box = qobject_cast<QLineEdit*>(editor)) {
+        text = box->text();
+    } else if (auto* list = qobject_cast<QComboBox*>(editor)) {
+        text = list->currentText();
+    }
+    GridCellEdit edit = EditOf(index);
+    const GridCellEdit::Outcome outcome = edit.Set(text.toStdString());
+    if (outcome == GridCellEdit::Outcome::Unchanged) {
+        return true;
+    }
+    if (outcome == GridCellEdit::Outcome::Refused) {
+        reporting_ = true;
+        dialogs_.showMessage(IUserDialogs::MsgKind::Warning, edit.Message());
+        reporting_ = false;
+        return false;
+    }
+    const QString caption = model_.headerData(index.column(), Qt::Horizontal).toString();
+    const ChangePlace place{model_.treeIndex(), {static_cast<std::int16_t>(index.row())}};
+    storing_ = true;
+    static_cast<void>(document_.Change("Edit " + caption.trimmed().toStdString(), place,
+                                       [&edit](clsRig_Master& m) { return edit.Store(m); }));
+    storing_ = false;
+    return true;
+}
+
+void GridCellEditing::Finish(QWidget* editor, int step) {
+    const QModelIndex index = grid_.currentIndex();
+    if (!Store(editor, index)) {
+        editor->setFocus();
+        if (auto* box = qobject_cast<QLineEdit*>(editor)) {
+            box->selectAll();
+        }
+        return;
+    }
+    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (step == 0) {
+        return;
+    }
+    const QModelIndex next = NextEditable(index.row(), index.column(), step);
+    if (!next.isValid()) {
+        return;
+    }
+    const auto how = next.row() == index.row()
+                         ? QItemSelectionModel::NoUpdate
+                         : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    grid_.selectionModel()->setCurrentIndex(next, how);
+    grid_.edit(next);
+}
+
+bool GridCellEditing::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &grid_) {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool typing = !key->text().isEmpty() && key->text().at(0).isPrint() &&
+                                !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+            if (key->key() == Qt::Key_F2 || typing) {
+                MoveToEditableCell(); // the grid then opens the editor itself
+            }
+        }
+        return false;
+    }
+    if (watched == viewport_) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+            type == QEvent::MouseButtonDblClick) {
+            OnViewportMouse(type, *static_cast<QMouseEvent*>(event));
+        }
+        return false;
+    }
+    auto* editor = qobject_cast<QWidget*>(watched);
+    if (editor == nullptr || editor != editor_.data()) {
+        return QStyledItemDelegate::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::FocusOut && reporting_) {
+        return false; // the message box took the focus; the editor stays
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            Finish(editor, 0);
+            return true;
+        case Qt::Key_Tab:
+            Finish(editor, 1);
+            return true;
+        case Qt::Key_Backtab:
+            Finish(editor, -1);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
+}
