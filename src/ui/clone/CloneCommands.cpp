@@ -3,7 +3,6 @@
 
 #include "app/PortChoiceProfile.h"
 #include "app/clsZazProfileIO.h"
-#include "clone/CloneStopText.h"
 #include "clonefile/CloneBackups.h"
 #include "document/TessarnDocument.h"
 #include "model/SpokenText.h"
@@ -95,7 +94,7 @@ void CloneCommands::RunWrite(bool verify) {
     // been sent, and the user is asked again, with what that radio's band plan finds.
     while (outcome.result == CloneService::Result::Held) {
         if (!dialogs_.askProceed(outcome.text, kWriteAnyway, kCancel)) {
-            Announce(CloneStopText::NothingSentText());
+            Announce(service_.WriteLeftText()); // nothing was sent
             return;
         }
         shown = outcome.findings;
