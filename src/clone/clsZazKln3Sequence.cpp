@@ -2,15 +2,7 @@
 #include "clone/clsZazKln3Sequence.h"
 
 #include "base/Common.h"
-
-namespace {
-
-// Positions in the information answer (from the address pair on).
-constexpr std::size_t kAnsModelIndex = 3;
-constexpr std::size_t kAnsSubIndex = 5;
-constexpr std::size_t kAnsCodeLength = 2;
-
-} // namespace
+#include "clone/InfoAnswer.h"
 
 clsZazKln3Sequence::clsZazKln3Sequence(ClonePort& port, clsZazRadio& radio, ICloneChecks& checks,
                                        const ITickSource& clock)
@@ -89,11 +81,11 @@ const ByteString& clsZazKln3Sequence::ansInfo() const {
 }
 
 std::string clsZazKln3Sequence::ansNameM() const {
-    return Common::BytesToHex(ansInfo(), kAnsModelIndex, kAnsCodeLength);
+    return Common::BytesToHex(ansInfo(), InfoAnswer::kModelIndex, InfoAnswer::kCodeLength);
 }
 
 std::string clsZazKln3Sequence::ansNameS() const {
-    return Common::BytesToHex(ansInfo(), kAnsSubIndex, kAnsCodeLength);
+    return Common::BytesToHex(ansInfo(), InfoAnswer::kSubIndex, InfoAnswer::kCodeLength);
 }
 
 CloneFailure clsZazKln3Sequence::Failure() const {

@@ -4,6 +4,7 @@
 #include "clone/CloneErrorText.h"
 #include "clone/CloneOutcomeText.h"
 #include "clone/CloneStopText.h"
+#include "clone/InfoAnswer.h"
 #include "clonefile/CloneBackups.h"
 #include "compare/ImageComparison.h"
 #include "document/TessarnDocument.h"
@@ -18,9 +19,6 @@
 
 namespace {
 
-// The comment of the model-information answer: bytes 8–23 counted from 1.
-constexpr std::size_t kCommentFirst = 7;
-constexpr std::size_t kCommentLength = 16;
 constexpr unsigned char kFirstShown = 0x20;
 constexpr unsigned char kLastShown = 0x7E;
 
@@ -52,7 +50,8 @@ void CloneService::setPort(std::int16_t number, const std::string& devicePath) {
 
 std::string CloneService::InformationText(const ByteString& ansInfo) {
     std::string comment;
-    for (std::size_t i = kCommentFirst; i < kCommentFirst + kCommentLength; ++i) {
+    const std::size_t end = InfoAnswer::kCommentIndex + InfoAnswer::kCommentLength;
+    for (std::size_t i = InfoAnswer::kCommentIndex; i < end; ++i) {
         const unsigned char c = i < ansInfo.size() ? static_cast<unsigned char>(ansInfo[i]) : ' ';
         comment += (c >= kFirstShown && c <= kLastShown) ? static_cast<char>(c) : ' ';
     }
