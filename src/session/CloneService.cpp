@@ -75,13 +75,20 @@ CloneService::Outcome CloneService::InitInfo() {
 }
 
 CloneService::Outcome CloneService::Read() {
+    if (running_) {
+        return {Result::Refused, ""};
+    }
     document_.BeginRead();
     Outcome outcome = Run(kReading, Writes::No, &clsZazKln3Sequence::easyCloneRead);
-    if (outcome.ok()) { // the image as the radio sent it, before the document re-encodes it
-        SaveBackup(document_.Master().Radio().eepImage, CloneBackups::kRead);
-        outcome.note = CloneOutcomeText::ReadSucceeded();
+    if (!outcome.ok()) {
+        document_.AbandonRead();
+        return outcome;
     }
-    document_.ApplyRead(outcome.ok());
+    // The image as the radio sent it, before the document decodes and re-encodes it.
+    const clsZazEeprom& image = stack_.sequence().ReadImage();
+    SaveBackup(image, CloneBackups::kRead);
+    document_.ApplyRead(image);
+    outcome.note = CloneOutcomeText::ReadSucceeded();
     return outcome;
 }
 
@@ -171,7 +178,7 @@ CloneService::Outcome CloneService::Verify(const clsZazEeprom& sent,
         }
         return {Result::NotVerified, CloneOutcomeText::NotVerifiedReadFailed(read.text)};
     }
-    const clsZazEeprom& readBack = document_.Master().Radio().eepImage;
+    const clsZazEeprom& readBack = stack_.sequence().ReadImage();
     const std::vector<ImageDifference> differences =
         ImageComparison::CompareImages(document_.Master(), sent, readBack);
     if (differences.empty()) {

@@ -25,13 +25,13 @@ class clsZazEeprom;
 // command. Each command resets the sequence onto the chosen port, starts it, runs the event
 // loop until it has ended, closes the port and returns the outcome with the text the user is
 // told. Around it the document service keeps the document in order:
-// - a read becomes the document (through ApplyRead) only when it succeeded, and the image as
-//   the radio sent it is kept among the backups first;
+// - a read fills the sequence's own image; that image becomes the document (ApplyRead) only
+//   when the read succeeded, kept among the backups first as the radio sent it; otherwise the
+//   document puts back what the read's check of the radio touched (AbandonRead);
 // - a write, and the service command, always get the document back (EndWrite), so the
 //   preparation for the radio never reaches the document;
-// - a write that is verified reads the radio back before the document is put back: the read
-//   lands in the working image that the write's own EndWrite restores, so the records and the
-//   document are never touched by it, whatever its outcome;
+// - a write that is verified reads the radio back into the sequence's image and compares it
+//   with the image sent; the document is never touched by it, whatever its outcome;
 // - a write sends nothing that the user has not accepted: once the radio has answered, the
 //   pre-write check runs again on the image prepared for it, by its own band plan (which the
 //   band plan of the document takes over, as a read does), and whatever it finds beyond what
@@ -100,7 +100,8 @@ public:
     // message counts the channels not written in the image sent. With verify the radio is read
     // back and every byte sent compared.
     Outcome Write(const PreWriteReport& shown, Accepted accepted, bool verify);
-    // Sends the radio into its service adjust mode; refused unless the master's AdjustOn.
+    // Sends the radio into its service adjust mode; refused unless the master's AdjustOn. The
+    // sequence's service mode is unlocked for this command only.
     bool ServiceAllowed() const;
     Outcome Service();
 
