@@ -13,7 +13,7 @@ root=${1:-src}
 
 # Bottom to top. Folders of one layer are ordered too, so that no two folders can include
 # each other: image < channel < clonefile, and settings < clone < model.
-layers=(base fileio image channel clonefile settings clone model csv compare print document edit platform session printrender app ui)
+layers=(base fileio image channel clonefile settings clone model csv compare print document edit session platform printrender app ui)
 
 # The folders each folder may include besides itself: what the code needs, nothing sideways.
 # A new edge is a decision about the design; add it here with the change that needs it.
@@ -32,7 +32,7 @@ declare -A allowed=(
     [document]="base clonefile image model"
     [edit]="base channel model"
     [platform]="base clone"
-    [session]="base clone clonefile compare document image model platform"
+    [session]="base clone clonefile compare document image model"
     [printrender]="base print"
     [app]="base channel clone fileio image model"
     [ui]="base app channel clone clonefile compare csv document edit fileio model platform print printrender session settings"

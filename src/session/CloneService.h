@@ -5,8 +5,6 @@
 #include "clone/clsZazKln3Sequence.h"
 #include "compare/PreWriteCheck.h"
 
-#include <QObject>
-
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -15,16 +13,17 @@
 #include <utility>
 
 class CloneStack;
+class IClonePump;
 class ICloneObserver;
-class QEventLoop;
 class TessarnDocument;
 class clsZazEeprom;
 
 // The clone commands of the window and the command line, run over one clone stack: the model
 // information, the initial setup's information, read, write, write and verify, and the service
-// command. Each command resets the sequence onto the chosen port, starts it, runs the event
-// loop until it has ended, closes the port and returns the outcome with the text the user is
-// told. Around it the document service keeps the document in order:
+// command. Each command resets the sequence onto the chosen port, starts it, has the pump tick
+// it until it has ended (the service is told after every tick), closes the port and returns the
+// outcome with the text the user is told. Around it the document service keeps the document
+// in order:
 // - a read fills the sequence's own image; that image becomes the document (ApplyRead) only
 //   when the read succeeded, kept among the backups first as the radio sent it; otherwise the
 //   document puts back what the read's check of the radio touched (AbandonRead);
@@ -69,7 +68,8 @@ public:
 
     static constexpr const char* kModelName = "Dravian";
 
-    CloneService(TessarnDocument& document, CloneStack& stack);
+    // The pump runs the operations' ticks; it must tick the stack's poll.
+    CloneService(TessarnDocument& document, CloneStack& stack, IClonePump& pump);
     ~CloneService() override;
     CloneService(const CloneService&) = delete;
     CloneService& operator=(const CloneService&) = delete;
@@ -140,14 +140,14 @@ private:
 
     TessarnDocument& document_;
     CloneStack& stack_;
+    IClonePump& pump_;
     ICloneObserver* observer_ = nullptr;
     std::string backupFolder_;
     std::string differenceIndent_;
     std::int16_t portNumber_ = 1;
     std::string devicePath_;
-    QMetaObject::Connection ticking_;
-    QEventLoop* loop_ = nullptr; // of the operation running
     bool running_ = false;
+    bool pumping_ = false; // the pump runs the operation's ticks
     Writes writes_ = Writes::No;
     bool stopped_ = false;
     bool failed_ = false;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ClonePump.h"
 
+#include "clone/ClonePoll.h"
 #include "clone/ClonePort.h"
 #include "clone/Kln3Frame.h"
 #include "clone/clsZazKln3Sequence.h"
+#include "platform/EventLoopClonePump.h"
 #include "platform/QtSerialLink.h"
 #include "platform/SteadyTickSource.h"
 
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <memory>
 
@@ -88,7 +91,7 @@ protected:
         radio.setRadioNameM("2507");
         radio.setRadionameS("0001");
         sequence.setErrorReport(&report);
-        pump.setErrorReport(&report);
+        poll.setErrorReport(&report);
     }
 
     // What a clone command does: reset onto the port, then start the operation.
@@ -119,7 +122,8 @@ protected:
     AcceptingChecks checks;
     clsZazKln3Sequence sequence{port, radio, checks, clock};
     RecordingReport report;
-    ClonePump pump{link, port, sequence};
+    ClonePoll poll{port, sequence};
+    ClonePump pump{link, poll};
 };
 
 TEST_F(ClonePumpTest, ReceivedBytesDriveTheSequenceWithoutWaitingForTheTimer) {
@@ -160,6 +164,45 @@ TEST_F(ClonePumpTest, APortThatCannotOpenIsReportedWithItsName) {
     EXPECT_TRUE(report.failures[0].errCannotOpen);
     EXPECT_EQ(report.failures[0].portName, "/nonexistent/ttyUSB0");
     EXPECT_FALSE(sequence.OpRunning());
+}
+
+// A clone operation waits in the pump's event loop: every tick is followed by the caller's step,
+// Quit ends the wait, and the poll runs for the operation only unless it ran already (the
+// window keeps it running).
+TEST_F(ClonePumpTest, TheOperationPumpWaitsForQuitAndLeavesThePollAsItFoundIt) {
+    for (const bool running : {false, true}) {
+        SCOPED_TRACE(running ? "poll running already" : "poll stopped");
+        if (running) {
+            pump.start();
+        }
+        EventLoopClonePump operationPump(pump);
+        StartInfo();
+        int steps = 0;
+        bool runningWhileWaiting = false;
+        bool timedOut = false;
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&] {
+            timedOut = true;
+            operationPump.Quit();
+        });
+        watchdog.start(5000);
+        operationPump.Run([&] {
+            ++steps;
+            runningWhileWaiting = pump.isActive();
+            if (!sequence.OpRunning()) {
+                operationPump.Quit();
+            }
+        });
+        ASSERT_FALSE(timedOut);
+        EXPECT_FALSE(sequence.OpRunning());
+        EXPECT_EQ(sequence.error(), 0);
+        EXPECT_GE(steps, 1);
+        EXPECT_TRUE(runningWhileWaiting);
+        EXPECT_EQ(pump.isActive(), running);
+        pump.stop();
+    }
+    EXPECT_EQ(farEnd.requests, 2);
 }
 
 } // namespace
