@@ -3,6 +3,9 @@
 # Checks the includes between and inside the folders of src/:
 # - a folder includes only its own headers and those of the folders its row of the table below
 #   allows, and every allowed folder lies below it in the order of the layers;
+# - a folder split into rooms (src/ui) holds its files only in its rooms (src/ui/grid/...);
+#   each room is a folder of its own here ("ui/grid"), with its row and its place in the order,
+#   and is included as "ui/grid/X.h";
 # - inside a folder, no two units (a unit is X.h with X.cpp) include each other, directly or
 #   through others, except the loops listed as known.
 # Usage: .ci/check-layers.sh [SOURCE_ROOT]   (default: the checkout's src/)
@@ -13,7 +16,12 @@ root=${1:-src}
 
 # Bottom to top. Folders of one layer are ordered too, so that no two folders can include
 # each other: image < channel < clonefile, and settings < clone < model.
-layers=(base fileio image channel clonefile settings clone model csv compare print document edit platform session printrender app ui)
+# The rooms of ui in the same way: access < icons < dialogs < grid < commands < clone < frame.
+layers=(base fileio image channel clonefile settings clone model csv compare print document edit session platform printrender app
+        ui/access ui/icons ui/dialogs ui/grid ui/commands ui/clone ui/frame)
+
+# Folders whose files live in rooms, one folder below them.
+split=(ui)
 
 # The folders each folder may include besides itself: what the code needs, nothing sideways.
 # A new edge is a decision about the design; add it here with the change that needs it.
@@ -32,16 +40,22 @@ declare -A allowed=(
     [document]="base clonefile image model"
     [edit]="base channel model"
     [platform]="base clone"
-    [session]="base clone clonefile compare document image model platform"
+    [session]="base clone clonefile compare document image model"
     [printrender]="base print"
     [app]="base channel clone fileio image model"
-    [ui]="base app channel clone clonefile compare csv document edit fileio model platform print printrender session settings"
+    [ui/access]=""
+    [ui/icons]=""
+    [ui/dialogs]="base csv edit platform print session settings ui/access ui/icons"
+    [ui/grid]="base document edit model ui/dialogs ui/icons"
+    [ui/commands]="base app channel clonefile compare csv document edit fileio model print printrender ui/dialogs"
+    [ui/clone]="app clonefile document model platform session ui/commands ui/dialogs"
+    [ui/frame]="app base clone clonefile document edit model ui/access ui/clone ui/commands ui/dialogs ui/grid ui/icons"
 )
 
 # Include loops between units of one folder that are known and still to be broken, each as
 # the one edge "folder/Unit folder/Unit" that is left out of the search. None is left: the
-# command classes reach the main window only through ui/ICommandWindow. An entry here is a
-# debt to pay; remove it with its loop.
+# command classes reach the main window only through ui/commands/ICommandWindow. An entry here
+# is a debt to pay; remove it with its loop.
 known_loops=()
 
 declare -A rank
@@ -68,9 +82,36 @@ for folder in "${layers[@]}"; do
     done
 done
 
+is_split() {
+    [[ " ${split[*]} " == *" $1 "* ]]
+}
+
+# Sets the variable named $2 to the folder (or room) of the path $1 below src/, as the table
+# names it: "model" for model/ChannelCodec.h, "ui/grid" for ui/grid/ChannelGridModel.h; "ui"
+# for a file of ui that lies in no room.
+folder_of() {
+    local first=${1%%/*} rest=${1#*/}
+    if is_split "$first" && [[ $rest == */* ]]; then
+        printf -v "$2" '%s' "$first/${rest%%/*}"
+    else
+        printf -v "$2" '%s' "$first"
+    fi
+}
+
 for dir in "$root"/*/; do
     folder=$(basename "$dir")
-    if [[ -z ${rank[$folder]+set} ]]; then
+    if is_split "$folder"; then
+        for room_dir in "$dir"*/; do
+            [[ -d $room_dir ]] || continue
+            room="$folder/$(basename "$room_dir")"
+            if [[ -z ${rank[$room]+set} ]]; then
+                report "$root/$room: room has no layer; add it to .ci/check-layers.sh"
+            fi
+        done
+        while IFS= read -r loose; do
+            report "$loose: $folder is split into rooms; move the file into one of them"
+        done < <(find "$dir" -maxdepth 1 -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
+    elif [[ -z ${rank[$folder]+set} ]]; then
         report "$root/$folder: folder has no layer; add it to .ci/check-layers.sh"
     fi
 done
@@ -79,7 +120,7 @@ may_include() { # from target
     [[ $1 == "$2" || " ${allowed[$1]} " == *" $2 "* ]]
 }
 
-pattern='^[[:space:]]*#[[:space:]]*include[[:space:]]*"(([^"/]+)/[^"]*)"'
+pattern='^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"/]+/[^"]*)"'
 unit_edges=()
 while IFS= read -r hit; do
     file=${hit%%:*}
@@ -88,9 +129,9 @@ while IFS= read -r hit; do
     text=${rest#*:}
     [[ $text =~ $pattern ]] || continue
     header=${BASH_REMATCH[1]}
-    target=${BASH_REMATCH[2]}
+    folder_of "$header" target
     path=${file#"$root"/}
-    from=${path%%/*}
+    folder_of "$path" from
     [[ -n ${rank[$from]+set} ]] || continue # reported above
     if [[ -z ${rank[$target]+set} ]]; then
         report "$file:$line: $from includes $header, which is in no layer"

@@ -14,17 +14,11 @@ for tool in Xvfb xwininfo xev stdbuf; do
   command -v "$tool" >/dev/null || { echo "needs $tool (packages xvfb, x11-utils)" >&2; exit 1; }
 done
 
-work="$(mktemp -d "${TMPDIR:-/tmp}/tessarn-bench-XXXXXX")"
-# Xvfb picks a free display number itself and writes it to the file.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
+source "$(dirname "$0")/virtual_display.sh"
 xev_pid=
-cleanup() { kill $xev_pid "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$work"; }
+cleanup() { kill $xev_pid 2>/dev/null || true; stop_virtual_display; }
 trap cleanup EXIT
-for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/display")"
-mkdir -m 700 "$work/run"
-printf '[M_Property]\nM_Property_V=1\n' >"$work/Tesrna.ini"
+start_virtual_display
 
 # CPU time of a process so far in ms: the run time of each of its threads in nanoseconds, the
 # first field of /proc/PID/task/TID/schedstat (finer than the clock ticks of /proc/PID/stat).

@@ -11,9 +11,9 @@ failures=0
 # name | expected status | text the report must contain | file=include line, ... (";" apart)
 cases=(
     "downward include|0||model/A.cpp=#include \"base/Common.h\""
-    "own folder|0||ui/A.cpp=#include \"ui/frmMain.h\""
+    "own room|0||ui/frame/A.cpp=#include \"ui/frame/frmMain.h\""
     "system header|0||base/A.h=#include <vector>"
-    "upward include|1|src/base/A.h:2: base includes ui/frmMain.h|base/A.h=#include \"ui/frmMain.h\""
+    "upward include|1|src/base/A.h:2: base includes ui/frame/frmMain.h|base/A.h=#include \"ui/frame/frmMain.h\""
     "one step up|1|image includes channel/clsRig_Ch.h|image/A.cpp=  #  include \"channel/clsRig_Ch.h\""
     "core includes app|1|model includes app/|model/A.cpp=#include \"app/clsZazProfileIO.h\""
     "unknown folder included|1|in no layer|model/A.cpp=#include \"unplaced/Report.h\""
@@ -22,10 +22,18 @@ cases=(
     "sideways: compare includes csv|1|compare includes csv/ChannelCsvExport.h (compare may include only: base model settings)|compare/A.cpp=#include \"csv/ChannelCsvExport.h\""
     "sideways: print includes csv|1|print includes csv/ChannelCsvExport.h (print may include only: base model settings)|print/A.cpp=#include \"csv/ChannelCsvExport.h\""
     "sideways: platform includes model|1|platform includes model/clsRig_Master.h|platform/A.h=#include \"model/clsRig_Master.h\""
-    "units of a folder in a chain|0||ui/A.h=#include \"ui/B.h\";ui/B.cpp=#include \"ui/C.h\";ui/A.cpp=#include \"ui/C.h\""
-    "two units include each other|1|include loop: ui/A ui/B|ui/A.h=#include \"ui/B.h\";ui/B.cpp=#include \"ui/A.h\""
+    "a room includes a room below|0||ui/frame/A.cpp=#include \"ui/grid/ChannelView.h\""
+    "a room includes a room above|1|ui/commands includes ui/frame/MainMenus.h (ui/frame is above ui/commands)|ui/commands/A.cpp=#include \"ui/frame/MainMenus.h\""
+    "sideways between rooms|1|ui/grid includes ui/access/Announcer.h (ui/grid may include only:|ui/grid/A.cpp=#include \"ui/access/Announcer.h\""
+    "a room includes a folder it may not|1|ui/dialogs includes document/TessarnDocument.h|ui/dialogs/A.cpp=#include \"document/TessarnDocument.h\""
+    "a lower folder includes a room|1|app includes ui/dialogs/IUserDialogs.h (ui/dialogs is above app)|app/A.cpp=#include \"ui/dialogs/IUserDialogs.h\""
+    "a header of ui outside its rooms|1|in no layer|ui/frame/A.cpp=#include \"ui/frmMain.h\""
+    "a file of ui outside its rooms|1|ui is split into rooms|ui/A.cpp=#include \"base/Common.h\""
+    "a room without a layer|1|room has no layer|ui/attic/A.cpp=#include \"base/Common.h\""
+    "units of a folder in a chain|0||edit/A.h=#include \"edit/B.h\";edit/B.cpp=#include \"edit/C.h\";edit/A.cpp=#include \"edit/C.h\""
+    "two units include each other|1|include loop: ui/grid/A ui/grid/B|ui/grid/A.h=#include \"ui/grid/B.h\";ui/grid/B.cpp=#include \"ui/grid/A.h\""
     "loop through three units|1|include loop:|edit/A.h=#include \"edit/B.h\";edit/B.h=#include \"edit/C.h\";edit/C.cpp=#include \"edit/A.h\""
-    "command class includes the window|1|include loop:|ui/EditCommandsUi.cpp=#include \"ui/frmMain.h\";ui/frmMain.cpp=#include \"ui/EditCommandsUi.h\""
+    "the window and a part of its room|1|include loop:|ui/frame/MenuStates.cpp=#include \"ui/frame/frmMain.h\";ui/frame/frmMain.cpp=#include \"ui/frame/MenuStates.h\""
 )
 
 for entry in "${cases[@]}"; do

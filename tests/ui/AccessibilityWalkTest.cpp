@@ -7,6 +7,7 @@
 #include "csv/ChannelCsvImportForm.h"
 #include "model/SpokenText.h"
 #include "ui/access/Announcer.h"
+#include "ui/clone/frmSetup.h"
 #include "ui/commands/EditCommandsUi.h"
 #include "ui/commands/PrintCommands.h"
 #include "ui/dialogs/frmAbout.h"
@@ -17,7 +18,6 @@
 #include "ui/dialogs/frmImportCsv.h"
 #include "ui/dialogs/frmOtherDevice.h"
 #include "ui/dialogs/frmPrint.h"
-#include "ui/clone/frmSetup.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -137,8 +137,7 @@ TEST_F(AccessibilityTest, EveryReachableControlOfEveryWindowHasAName) {
     walkModal([this] { entry("mnuEdit", 0)->trigger(); });
     walkModal([this] { entry("mnuFile", 5)->trigger(); });
     grid()->setCurrentIndex(grid()->model()->index(3, 0)); // a channel in use
-    window().timMainTick();
-    walkModal([this] { entry("mnuEdit", MainMenus::kSetField)->trigger(); });
+    walkModal([this] { entry("mnuEdit", EditCommandsUi::kSetField)->trigger(); });
 
     // A cell edited in place: its editor says which column it edits.
     for (const int column : {1, 2}) { // a text box for the frequency, a list for the duplex
@@ -254,7 +253,6 @@ TEST_F(AccessibilityTest, TreeSaysEachListsCountsAndTheStatusLineTellsUndoAndRed
     EXPECT_TRUE(found);
 
     grid()->setCurrentIndex(grid()->model()->index(3, 0));
-    window().timMainTick();
     entry("mnuEdit", 6)->trigger(); // Delete
     const std::string after = treeNode(QStringLiteral("  0- 99"));
     const auto inUse = [](const std::string& text) {

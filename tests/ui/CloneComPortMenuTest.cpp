@@ -5,8 +5,8 @@
 #include "platform/SerialPortMap.h"
 #include "ui/clone/ComPortMenu.h"
 #include "ui/commands/ICommandWindow.h"
-#include "ui/frame/MainMenus.h"
 #include "ui/dialogs/frmOtherDevice.h"
+#include "ui/frame/MainMenus.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +36,8 @@ public:
     void setComPortNo(std::int16_t port) override { comPortNo = port; }
     void DispChList() override {}
     void NoFileName() override {}
+    void FileNameChanged() override {}
     void ResetRig() override {}
-    void timMainTick() override {}
     void showStatus(const std::string&) override {}
     QMainWindow& window() override { return mainWindow; }
 
@@ -48,7 +48,6 @@ public:
 class CloneComPortMenuTest : public ::testing::Test {
 protected:
     CloneComPortMenuTest() {
-        MainMenus::build(window);
         ports.setDeviceFolder(folder.path().toStdString()); // no USB adapters here
         ports.setDevicePath(1, "/dev/pts/9");
     }
@@ -72,6 +71,7 @@ protected:
     QTemporaryDir folder;
     MenuWindow commandWindow;
     QMainWindow& window = commandWindow.mainWindow;
+    MainMenus menus{window};
     SerialPortMap ports;
     std::vector<SerialPortEntry> present = {{"/dev/ttyS0", ""},
                                             {"/dev/ttyUSB0", "FT232R USB UART (FTDI)"}};
@@ -79,7 +79,7 @@ protected:
 };
 
 TEST_F(CloneComPortMenuTest, ListsThePortsPresentAndTheCurrentDeviceWithTheNumbersTips) {
-    ComPortMenu menu(commandWindow, ports, Lister());
+    ComPortMenu menu(commandWindow, menus.com, ports, Lister());
     // The ports are listed when the menu opens, not while the window starts.
     EXPECT_EQ(listings, 0);
     EXPECT_TRUE(menu.DeviceEntries().empty());
@@ -102,7 +102,7 @@ TEST_F(CloneComPortMenuTest, ListsThePortsPresentAndTheCurrentDeviceWithTheNumbe
 
 TEST_F(CloneComPortMenuTest, ChoosingAListedPortMakesItTheDeviceOfTheCurrentNumber) {
     commandWindow.comPortNo = 3;
-    ComPortMenu menu(commandWindow, ports, Lister());
+    ComPortMenu menu(commandWindow, menus.com, ports, Lister());
     OpenMenu();
     ASSERT_EQ(menu.DeviceEntries().size(), 2u); // COM 3 has no device, so nothing is added
 
@@ -121,7 +121,7 @@ TEST_F(CloneComPortMenuTest, ChoosingAListedPortMakesItTheDeviceOfTheCurrentNumb
 
 TEST_F(CloneComPortMenuTest, OtherDeviceOffersThePresentPortsAndKeepsAChosenPath) {
     commandWindow.comPortNo = 1;
-    ComPortMenu menu(commandWindow, ports, Lister());
+    ComPortMenu menu(commandWindow, menus.com, ports, Lister());
     OpenMenu();
     QAction* other = window.findChild<QAction*>(QStringLiteral("mnuComOtherDevice"));
     ASSERT_NE(other, nullptr);

@@ -57,7 +57,6 @@ CloneRig::CloneRig(std::int16_t version) {
     commands = std::make_unique<CloneCommands>(document, *com, dialogs, window);
     commands->setBackupFolder(TempPath("backups"));
     document.setListener(&changes);
-    com->enablePoll();
 }
 
 CloneRig::~CloneRig() {

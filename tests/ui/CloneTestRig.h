@@ -41,8 +41,6 @@ public:
         busy = value;
         busySeen = busySeen || value;
     }
-    void DispChList() override { ++dispChListCount; }
-    void NoFileName() override { ++noFileNameCount; }
     void ResetRig() override { ++resetRigCount; }
     void showStatus(const std::string& text) override { statusTexts.push_back(text); }
     QWidget* widget() override { return &window; }
@@ -51,8 +49,6 @@ public:
     std::int16_t comPortNo = 1;
     bool busy = false;
     bool busySeen = false;
-    int dispChListCount = 0;
-    int noFileNameCount = 0;
     int resetRigCount = 0;
     std::vector<std::string> statusTexts;
 };

@@ -8,6 +8,7 @@
 
 #include "ui/clone/frmSetup.h"
 #include "ui/commands/CompareCommand.h"
+#include "ui/commands/EditCommandsUi.h"
 #include "ui/commands/PrintCommands.h"
 #include "ui/dialogs/QtUserDialogs.h"
 #include "ui/dialogs/frmCloneProgress.h"
@@ -150,14 +151,13 @@ protected:
         entry("mnuFile", 1)->trigger();
         select(QStringLiteral("  0- 99"));
         grid()->setCurrentIndex(grid()->model()->index(3, 0));
-        window().timMainTick();
     }
 };
 
 TEST_F(DialogFitTest, EveryDialogLiesInsideASmallScreenWithLargeText) {
     openFullFile();
     expectFits("Edit Memory", [this] { entry("mnuEdit", 0)->trigger(); });
-    expectFits("Set Field", [this] { entry("mnuEdit", MainMenus::kSetField)->trigger(); });
+    expectFits("Set Field", [this] { entry("mnuEdit", EditCommandsUi::kSetField)->trigger(); });
     expectFits("Print", [this] { entry("mnuFile", 5)->trigger(); });
     for (const int settings : {0, 1}) { // DTMF Autodial and Setting open without blocking
         entry("mnuView", settings)->trigger();

@@ -40,7 +40,6 @@ protected:
     void selectRow(const QString& node, int row) {
         select(node);
         grid()->setCurrentIndex(grid()->model()->index(row, 0));
-        window().timMainTick();
     }
 
     // Every cell of the grid row, joined by "|".

@@ -4,7 +4,7 @@
 #include "clone/CloneOutcomeText.h"
 #include "edit/EditCommands.h"
 #include "print/PrintSelectionForm.h"
-#include "ui/access/ColourContrast.h"
+#include "ui/icons/ColourContrast.h"
 #include "ui/dialogs/frmHelp.h"
 
 #include <QAccessible>

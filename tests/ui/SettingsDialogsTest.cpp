@@ -2,9 +2,9 @@
 #include "WindowTestSupport.h"
 
 #include "document/TessarnDocument.h"
-#include "ui/frame/MainToolbar.h"
 #include "ui/dialogs/frmEditCommon.h"
 #include "ui/dialogs/frmEditDTMF.h"
+#include "ui/frame/MainToolbar.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,14 +7,16 @@
 
 #include "app/clsZazProfileIO.h"
 #include "platform/SerialPortMap.h"
-#include "ui/frame/MainToolbar.h"
-#include "ui/dialogs/frmCloneProgress.h"
 #include "ui/clone/frmSetup.h"
+#include "ui/dialogs/frmCloneProgress.h"
+#include "ui/frame/MainToolbar.h"
 
 #include <QComboBox>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <set>
 
 namespace {
 
@@ -75,7 +77,6 @@ TEST_F(SetupDialogTest, ComesFirstWithItsTextAndPortsAndCancelOpensTheWindowUnch
 
     EXPECT_FALSE(setup().isVisible());
     EXPECT_TRUE(w.isVisible());
-    w.timMainTick();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled[*] - Tessarn"));
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_FALSE(program->com().port().comOpen());
@@ -110,7 +111,6 @@ TEST_F(SetupDialogTest, OkLearnsTheRadioVersionKeepsItInTheProfileAndOpensTheWin
     EXPECT_FALSE(program->document().CanUndo());
     EXPECT_FALSE(program->document().Edited());
     EXPECT_FALSE(program->com().port().comOpen());
-    w.timMainTick();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled[*] - Tessarn"));
 }
 
@@ -146,7 +146,6 @@ TEST_F(SetupDialogTest, TheRadioOnPortTwoMovesTheWindowToComTwo) {
 
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(window().ComPortNo(), 2);
-    window().task();
     EXPECT_TRUE(entry("mnuCom", 2)->isChecked());
     EXPECT_FALSE(entry("mnuCom", 1)->isChecked());
     EXPECT_TRUE(MainToolbar::button(window(), QStringLiteral("Bar_Port_Com2"))->isChecked());
@@ -177,7 +176,6 @@ TEST_F(SetupDialogTest, CloneMenuReadsAndToolbarWritesTheRadio) {
     EXPECT_TRUE(program->master().Radio().EditOn());
     select(QStringLiteral("A"));
     select(QStringLiteral("All"));
-    w.timMainTick();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled[*] - Tessarn"));
 
     clsZazEeprom document;
@@ -195,6 +193,60 @@ TEST_F(SetupDialogTest, CloneMenuReadsAndToolbarWritesTheRadio) {
     clsZazEeprom onRadio;
     ASSERT_TRUE(LoadImage(received, DemoImage::kVersion, onRadio));
     EXPECT_TRUE(onRadio.IsSameAs(PreparedForWrite(document, DemoImage::kVersion)));
+}
+
+// A read replaces the document: neither the title nor a later Save names the file that was
+// open before it.
+TEST_F(SetupDialogTest, AReadLeavesTheDocumentUntitled) {
+    writeKnownVersionProfile();
+    const std::string mine = makeCloneFile("mine.kln");
+    StartWithRadio({"--image", TESSARN_DEMO_IMAGE, "--version", "1"}, {mine});
+    ASSERT_EQ(window().windowTitle(), QStringLiteral("mine.kln[*] - Tessarn"));
+
+    entry("mnuClone", 0)->trigger();
+
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("Untitled[*] - Tessarn"));
+    dialogs.fileAnswers.push_back(std::nullopt); // Save asks where; Cancel
+    entry("mnuFile", 2)->trigger();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].what, "saveAs");
+    EXPECT_EQ(dialogs.shown[0].suggested, "Untitled");
+}
+
+// While a clone runs, the Clone menu's entries and their toolbar buttons are disabled and the
+// 50 ms poll runs; before and after, the entries are enabled and nothing polls.
+TEST_F(SetupDialogTest, CloneEntriesAreDisabledWhileAReadRunsAndOnlyThenThePollRuns) {
+    writeKnownVersionProfile();
+    StartWithRadio({"--image", TESSARN_DEMO_IMAGE, "--version", "1"});
+    ASSERT_EQ(program->setupDialog(), nullptr);
+    const std::vector<std::string> clone = {"mnuClone_0",    "mnuClone_1",     "mnuClone_5",
+                                            "mnuClone_3",    "Bar_Clone_Read", "Bar_Clone_Write",
+                                            "Bar_Clone_Info"};
+    const auto enabled = [&] {
+        std::vector<std::string> on;
+        for (const std::string& name : clone)
+            if (window().findChild<QAction*>(QString::fromStdString(name))->isEnabled())
+                on.push_back(name);
+        return on;
+    };
+    ASSERT_EQ(enabled(), clone);
+    EXPECT_FALSE(program->com().pump().isActive());
+    int ticks = 0;
+    std::set<std::string> enabledWhileRunning;
+    QObject::connect(&program->com().pump(), &ClonePump::ticked, &window(), [&] {
+        ++ticks;
+        for (const std::string& name : enabled())
+            enabledWhileRunning.insert(name);
+    });
+
+    entry("mnuClone", 0)->trigger();
+
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_GT(ticks, 0);
+    EXPECT_EQ(enabledWhileRunning, std::set<std::string>{});
+    EXPECT_EQ(enabled(), clone);
+    EXPECT_FALSE(program->com().pump().isActive());
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 #include "WindowTestSupport.h"
 
 #include "ui/commands/CompareCommand.h"
-#include "ui/frame/MainMenus.h"
 #include "ui/dialogs/frmCompare.h"
+#include "ui/frame/MainMenus.h"
 #include "ui/frame/frmMain.h"
 
 #include <QListWidget>

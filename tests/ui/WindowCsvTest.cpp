@@ -4,8 +4,8 @@
 #include "csv/ChannelCsvImport.h"
 #include "csv/ChannelCsvImportForm.h"
 #include "ui/commands/CsvCommands.h"
-#include "ui/frame/MainMenus.h"
 #include "ui/dialogs/frmImportCsv.h"
+#include "ui/frame/MainMenus.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

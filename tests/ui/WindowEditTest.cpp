@@ -2,8 +2,8 @@
 #include "EditWindowFixture.h"
 
 #include "ui/commands/EditCommandsUi.h"
-#include "ui/frame/MainToolbar.h"
 #include "ui/dialogs/frmEditCh.h"
+#include "ui/frame/MainToolbar.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -171,6 +171,63 @@ TEST_F(EditWindowTest, MenuAndToolbarFollowTheCurrentRow) {
     }
 }
 
+// Each change of state is followed at once by the entries and buttons it concerns: nothing
+// runs between the change and the check (no timer tick, no turn of the event loop).
+TEST_F(EditWindowTest, EnablesFollowEachChangeOfStateAtOnce) {
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+        const char* enabled; // entries and buttons, by name
+        const char* disabled;
+    };
+    const std::vector<Step> steps = {
+        {"a blank row", [this] { selectRow(QStringLiteral("  0- 99"), 3); },
+         "mnuEdit_0 Bar_Edit_Ch mnuEdit_7", "mnuEdit_13 mnuEdit_3 Bar_Edit_Paste"},
+        {"rows 5 to 7 selected",
+         [this] {
+             window().SelectRows({5, 6, 7});
+         },
+         "mnuEdit_13", "mnuEdit_0 Bar_Edit_Ch mnuEdit_7"},
+        {"copied", [this] { entry("mnuEdit", 2)->trigger(); }, "mnuEdit_3 Bar_Edit_Paste", ""},
+        {"a tree node without a list", [this] { select(QStringLiteral("Memory CH")); }, "",
+         "mnuEdit_0 Bar_Edit_Ch mnuEdit_2 Bar_Edit_Copy mnuEdit_3 Bar_Edit_Paste mnuEdit_5 "
+         "Bar_Edit_Clear mnuEdit_11"},
+        {"row 5 cleared",
+         [this] {
+             selectRow(QStringLiteral("  0- 99"), 5);
+             entry("mnuEdit", 5)->trigger();
+         },
+         "mnuEdit_9", "mnuEdit_10 mnuEdit_13"},
+        {"a new document empties the undo history",
+         [this] {
+             dialogs.saveAnswers = {IUserDialogs::SaveAnswer::No};
+             entry("mnuFile", 0)->trigger();
+         },
+         "", "mnuEdit_9 mnuEdit_10"},
+    };
+    for (const Step& step : steps) {
+        step.make();
+        for (const bool on : {true, false}) {
+            const QString names = QString::fromLatin1(on ? step.enabled : step.disabled);
+            for (const QString& name : names.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                const QAction* action = window().findChild<QAction*>(name);
+                ASSERT_NE(action, nullptr) << name.toStdString();
+                EXPECT_EQ(action->isEnabled(), on) << step.change << ": " << name.toStdString();
+            }
+        }
+    }
+}
+
+// An idle window runs no timer: the menus follow state as it changes, and the clone poll runs
+// only while a clone does.
+TEST_F(EditWindowTest, AnIdleWindowRunsNoTimer) {
+    selectRow(QStringLiteral("  0- 99"), 5);
+    QApplication::processEvents();
+    for (const QTimer* timer : window().findChildren<QTimer*>())
+        EXPECT_FALSE(timer->isActive()) << timer->objectName().toStdString();
+    EXPECT_FALSE(program->com().pump().isActive());
+}
+
 TEST_F(EditWindowTest, PasteAsksBeforeOverwritingAChannelInUse) {
     selectRow(QStringLiteral("  0- 99"), 5);
     MainToolbar::button(window(), QStringLiteral("Bar_Edit_Copy"))->trigger();
@@ -259,7 +316,6 @@ TEST_F(EditWindowTest, UndoAndRedoRestoreTheImageByteForByte) {
         c.run();
         const ByteString after = image();
         ASSERT_NE(after, before);
-        window().timMainTick();
         EXPECT_EQ(entry("mnuEdit", 9)->text(),
                   QStringLiteral("&Undo ") + QString::fromLatin1(c.label));
         entry("mnuEdit", 9)->trigger();

@@ -2,9 +2,9 @@
 #include "EditWindowFixture.h"
 
 #include "base/GridItem.h"
-#include "ui/grid/ChannelGridModel.h"
 #include "ui/commands/EditCommandsUi.h"
 #include "ui/dialogs/frmSetField.h"
+#include "ui/grid/ChannelGridModel.h"
 
 #include <QDialogButtonBox>
 #include <QItemSelectionModel>
@@ -70,7 +70,7 @@ protected:
             if (dialog->isVisible())
                 dialog->reject();
         });
-        entry("mnuEdit", MainMenus::kSetField)->trigger();
+        entry("mnuEdit", EditCommandsUi::kSetField)->trigger();
         return shown;
     }
     // A key pressed where the focus is (the window active again after a dialog).
@@ -100,7 +100,7 @@ TEST_F(GridEditTest, RowsAreSelectedWithKeysAndMouseAndCopiedAndPastedAsOneStep)
     clickRow(5);
     clickRow(7, Qt::ShiftModifier);
     EXPECT_EQ(selectedRows(), (std::vector<int>{5, 6, 7}));
-    window().timMainTick();
+    QApplication::processEvents(); // a pending heal of the selection
     EXPECT_EQ(selectedRows(), (std::vector<int>{5, 6, 7})) << "the housekeeping keeps them";
 
     key(Qt::Key_C, Qt::ControlModifier);
@@ -271,7 +271,7 @@ TEST_F(GridEditTest, SetFieldMoveAndRemoveFromBankWorkOnTheSelection) {
 
     select(QStringLiteral("Bank A"));
     clickRow(0);
-    entry("mnuEdit", MainMenus::kRemoveFromBank)->trigger();
+    entry("mnuEdit", EditCommandsUi::kRemoveFromBank)->trigger();
     EXPECT_EQ(master().MrChUnit(6).Bank_Pure(), 18);
     EXPECT_TRUE(master().MrChUnit(6).AppearCh()) << "the channel itself stays";
 }

@@ -2,9 +2,9 @@
 #include "WindowTestSupport.h"
 
 #include "base/ChListType.h"
-#include "ui/icons/AppIcon.h"
-#include "ui/grid/ChannelTreeBuilder.h"
 #include "ui/dialogs/frmAbout.h"
+#include "ui/grid/ChannelTreeBuilder.h"
+#include "ui/icons/AppIcon.h"
 
 #include <QDialog>
 #include <QHeaderView>
@@ -252,7 +252,6 @@ TEST_F(GridTest, SelectionInsideACollapsedGroupMovesToThatGroup) {
 TEST_F(GridTest, NarrowColumnsComeBackAndStoredWidthsApplyPerItem) {
     select(QStringLiteral("  0- 99"));
     grid()->horizontalHeader()->resizeSection(4, 0);
-    window().timMainTick();
     EXPECT_GE(grid()->columnWidth(4), 4);
 
     grid()->setColumnWidth(1, 300); // item 2, the frequency

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowTestSupport.h"
 #include "ui/dialogs/FileDialogSize.h"
-#include "ui/grid/GridFocusColours.h"
 #include "ui/frame/MainToolbar.h"
+#include "ui/grid/GridFocusColours.h"
 #include "ui/icons/DrawnIcons.h"
 
 #include <QColor>

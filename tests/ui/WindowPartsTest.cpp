@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/grid/ChannelTreeBuilder.h"
 #include "ui/dialogs/IUserDialogs.h"
 #include "ui/frame/WindowPlacement.h"
+#include "ui/grid/ChannelTreeBuilder.h"
 
 #include <gtest/gtest.h>
 

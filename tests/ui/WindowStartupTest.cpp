@@ -3,9 +3,9 @@
 
 #include "platform/SerialPortMap.h"
 #include "ui/clone/ComPortMenu.h"
-#include "ui/frame/MainToolbar.h"
-#include "ui/dialogs/frmHelp.h"
 #include "ui/clone/frmSetup.h"
+#include "ui/dialogs/frmHelp.h"
+#include "ui/frame/MainToolbar.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -24,7 +24,6 @@ TEST_F(WindowTest, FirstStartWithoutProfileOpensAnUntitledWindowWithDefaults) {
     EXPECT_FALSE(w.isVisible());
     program->setupDialog()->cmdSetup_Cancel_Click();
     EXPECT_TRUE(w.isVisible());
-    w.timMainTick();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled[*] - Tessarn"));
     EXPECT_EQ(program->master().MatrixObj().MtxVerNo(), 15);
 
@@ -119,10 +118,11 @@ TEST_F(WindowTest, AdjustModeEntryOnlyWithTheServiceOptionAndAKnownVersion) {
         if (c.knownVersion)
             writeKnownVersionProfile();
         run(c.arguments);
-        window().task();
         EXPECT_EQ(entry("mnuClone", 4)->isVisible(), c.shown);
         EXPECT_EQ(entry("mnuClone", 4)->isEnabled(), c.shown);
-        EXPECT_EQ(program->com().sequence().ServiceModeEnabled(), c.shown);
+        EXPECT_EQ(program->master().AdjustOn(), c.shown);
+        // Only the clone service unlocks the service mode, for its command alone.
+        EXPECT_FALSE(program->com().sequence().ServiceModeEnabled());
         window().close();
         program.reset();
     }
@@ -182,7 +182,6 @@ TEST_F(WindowTest, FileOnTheCommandLineIsOpenedAtStartUp) {
     ASSERT_TRUE(QDir(temp.path()).mkpath(QStringLiteral("sub")));
     // A path with a detour is opened as the plain absolute path it names.
     frmMain& w = run({file("sub/../given.kln")});
-    w.timMainTick();
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(program->master().MrChUnit(0).Name(), "GIVEN");
     EXPECT_FALSE(program->master().Radio().EditOn());
@@ -196,7 +195,6 @@ TEST_F(WindowTest, FileOnTheCommandLineThatDoesNotLoadLeavesAnUntitledWindow) {
     const std::string bad = file("bad.kln");
     WriteText(bad, "this is not a clone file\r\n");
     frmMain& w = run({bad});
-    w.timMainTick();
     EXPECT_EQ(dialogs.textsOf("warning"), std::vector<std::string>{"Illegal data.\r\n\r\n" + bad});
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled[*] - Tessarn"));
     EXPECT_FALSE(program->master().Radio().EditOn());

@@ -3,9 +3,9 @@
 #include "ScriptedUserDialogs.h"
 #include "document/TessarnDocument.h"
 #include "model/clsRig_Master.h"
+#include "ui/clone/frmCom.h"
 #include "ui/frame/MainMenus.h"
 #include "ui/frame/WindowStartup.h"
-#include "ui/clone/frmCom.h"
 #include "ui/frame/frmMain.h"
 
 #include <QAbstractItemModel>
@@ -100,7 +100,6 @@ protected:
         QTreeWidgetItem* item = node(text);
         ASSERT_NE(item, nullptr) << text.toStdString();
         tree()->setCurrentItem(item);
-        window().timMainTick();
     }
     QString cell(int row, int column) {
         return grid()->model()->index(row, column).data().toString();

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tessarn: the desktop program. Parses the command line and runs the entry procedure.
-#include "ui/icons/AppIcon.h"
 #include "ui/dialogs/QtUserDialogs.h"
 #include "ui/frame/WindowStartup.h"
 #include "ui/frame/frmMain.h"
+#include "ui/icons/AppIcon.h"
 
 #include <QApplication>
 

@@ -138,10 +138,9 @@ private:
     frmMain* window_ = nullptr;
 };
 
-// Lets the window system map and paint what is shown, with the window's poll tick running.
-void settle(frmMain& window) {
+// Lets the window system map and paint what is shown.
+void settle() {
     for (int i = 0; i < 20; ++i) {
-        window.timMainTick();
         QApplication::processEvents();
         QThread::msleep(25);
     }
@@ -152,7 +151,7 @@ void settle(frmMain& window) {
 // draw frames).
 QPixmap dialogOverWindow(frmMain& window, QWidget& dialog) {
     constexpr int kTitleHeight = 24;
-    settle(window);
+    settle();
     QPixmap picture = window.grab();
     QPainter painter(&picture);
     const QRect body(dialog.geometry().topLeft() - window.geometry().topLeft(), dialog.size());
@@ -174,7 +173,7 @@ QPixmap dialogOverWindow(frmMain& window, QWidget& dialog) {
 
 // The whole screen as the program left it.
 QPixmap screenPicture(frmMain& window) {
-    settle(window);
+    settle();
     return window.screen()->grabWindow(0);
 }
 
@@ -184,7 +183,7 @@ void centreOver(QWidget& dialog, const frmMain& window) {
 }
 
 QPixmap windowScene(frmMain& window) {
-    settle(window);
+    settle();
     return wholeScreen ? screenPicture(window) : window.grab();
 }
 
@@ -194,7 +193,7 @@ QPixmap settingScene(frmMain& window) {
     if (setting == nullptr) {
         return {};
     }
-    settle(window);
+    settle();
     return wholeScreen ? screenPicture(window) : setting->grab();
 }
 
@@ -240,7 +239,7 @@ QPixmap helpScene(frmMain& window) {
     }
     help->findBox()->setText(QStringLiteral("Write and Verify"));
     help->Find(help->findBox()->text());
-    settle(window);
+    settle();
     return help->grab();
 }
 
@@ -355,7 +354,7 @@ int main(int argc, char* argv[]) {
     if (auto* grid = window.findChild<QWidget*>(QStringLiteral("mfgCh"))) {
         grid->setFocus();
     }
-    settle(window);
+    settle();
 
     QPixmap picture;
     if (scene == QLatin1String("window")) {

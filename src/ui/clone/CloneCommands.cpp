@@ -3,14 +3,13 @@
 
 #include "app/PortChoiceProfile.h"
 #include "app/clsZazProfileIO.h"
-#include "clone/CloneStopText.h"
 #include "clonefile/CloneBackups.h"
 #include "document/TessarnDocument.h"
 #include "model/SpokenText.h"
 #include "ui/clone/ICloneWindow.h"
+#include "ui/clone/frmCom.h"
 #include "ui/dialogs/IUserDialogs.h"
 #include "ui/dialogs/frmCloneProgress.h"
-#include "ui/clone/frmCom.h"
 
 #include <string>
 
@@ -33,7 +32,7 @@ private:
 CloneCommands::CloneCommands(TessarnDocument& document, frmCom& com, IUserDialogs& dialogs,
                              ICloneWindow& window, QObject* parent)
     : QObject(parent), document_(document), com_(com), dialogs_(dialogs), window_(window),
-      service_(document, com.stack()),
+      service_(document, com.stack(), com.operationPump()),
       progress_(std::make_unique<frmCloneProgress>(window.widget())) {
     setObjectName(QStringLiteral("CloneCommands"));
     service_.setObserver(this);
@@ -95,7 +94,7 @@ void CloneCommands::RunWrite(bool verify) {
     // been sent, and the user is asked again, with what that radio's band plan finds.
     while (outcome.result == CloneService::Result::Held) {
         if (!dialogs_.askProceed(outcome.text, kWriteAnyway, kCancel)) {
-            Announce(CloneStopText::NothingSentText());
+            Announce(service_.WriteLeftText()); // nothing was sent
             return;
         }
         shown = outcome.findings;
@@ -178,6 +177,7 @@ void CloneCommands::CloneBegun(const std::string& /*caption*/) {
     shown_ = true;
     progress_->CentreOver(over_);
     progress_->show();
+    emit runningChanged(true);
 }
 
 void CloneCommands::CloneProgressed(const CloneProgressStep& step) {
@@ -188,6 +188,7 @@ void CloneCommands::CloneEnded() {
     shown_ = false;
     dialogClosed_ = false;
     progress_->Terminate();
+    emit runningChanged(false);
 }
 
 bool CloneCommands::ConfirmStop(const std::string& question) {

@@ -84,6 +84,10 @@ public:
     static std::string ReadConfirmText();
     static std::string WriteConfirmText();
 
+signals:
+    // A clone has begun to talk to the radio (true) or has ended (false).
+    void runningChanged(bool running);
+
 private:
     void RunWrite(bool verify);
     [[nodiscard]] bool AcceptPreWriteCheck(const PreWriteReport& report);

@@ -12,47 +12,34 @@
 
 namespace {
 
-const QString kMenuName = QStringLiteral("mnuCom");
 const QString kDeviceEntryName = QStringLiteral("mnuComDevice");
-
-// The window's menu entries are found by their objectName ("mnuCom_1" …).
-QAction* NumberedEntry(const QMainWindow& window, int number) {
-    return window.findChild<QAction*>(kMenuName + QStringLiteral("_%1").arg(number));
-}
 
 } // namespace
 
-ComPortMenu::ComPortMenu(ICommandWindow& window, SerialPortMap& portMap, PortLister listPorts,
-                         QObject* parent)
-    : QObject(parent), window_(window), portMap_(portMap), listPorts_(std::move(listPorts)) {
+ComPortMenu::ComPortMenu(ICommandWindow& window, const MenuEntries& com, SerialPortMap& portMap,
+                         PortLister listPorts, QObject* parent)
+    : QObject(parent), window_(window), com_(com), portMap_(portMap),
+      listPorts_(std::move(listPorts)) {
     setObjectName(QStringLiteral("ComPortMenu"));
-    menu_ = window_.window().findChild<QMenu*>(kMenuName);
-    if (menu_ == nullptr) {
-        return;
-    }
-    menu_->setToolTipsVisible(true);
-    separator_ = menu_->addSeparator();
-    otherDevice_ = menu_->addAction(QStringLiteral("Other Device…"));
+    QMenu* menu = com_.menu;
+    menu->setToolTipsVisible(true);
+    separator_ = menu->addSeparator();
+    otherDevice_ = menu->addAction(QStringLiteral("Other Device…"));
     otherDevice_->setObjectName(QStringLiteral("mnuComOtherDevice"));
     connect(otherDevice_, &QAction::triggered, this, &ComPortMenu::ChooseOtherDevice);
     for (int n = SerialPortChoice::kFirstPort; n <= SerialPortChoice::kWindowPorts; ++n) {
-        if (QAction* entry = NumberedEntry(window_.window(), n)) {
-            connect(entry, &QAction::triggered, this, &ComPortMenu::AdjustMarks);
-        }
+        connect(com_.at(n), &QAction::triggered, this, &ComPortMenu::AdjustMarks);
     }
     // Listing the ports present asks the system's device database, which costs more than the
     // rest of the window's start; the list is needed only once the menu opens.
-    connect(menu_, &QMenu::aboutToShow, this, &ComPortMenu::Refresh);
+    connect(menu, &QMenu::aboutToShow, this, &ComPortMenu::Refresh);
     RefreshNumberedTips();
 }
 
 void ComPortMenu::Refresh() {
-    if (menu_ == nullptr) {
-        return;
-    }
     RefreshNumberedTips();
     for (QAction* entry : deviceEntries_) {
-        menu_->removeAction(entry);
+        com_.menu->removeAction(entry);
         entry->deleteLater();
     }
     deviceEntries_.clear();
@@ -67,14 +54,14 @@ void ComPortMenu::Refresh() {
     }
 
     for (const SerialPortEntry& port : ports) {
-        auto* entry = new QAction(frmOtherDevice::DeviceCaption(port), menu_);
+        auto* entry = new QAction(frmOtherDevice::DeviceCaption(port), com_.menu);
         entry->setObjectName(kDeviceEntryName + QLatin1Char('_') +
                              QString::number(deviceEntries_.size()));
         entry->setCheckable(true);
         entry->setData(QString::fromStdString(port.devicePath));
         connect(entry, &QAction::triggered, this,
                 [this, path = port.devicePath] { ChooseDevice(path); });
-        menu_->insertAction(otherDevice_, entry);
+        com_.menu->insertAction(otherDevice_, entry);
         deviceEntries_.push_back(entry);
     }
     AdjustMarks();
@@ -82,10 +69,7 @@ void ComPortMenu::Refresh() {
 
 void ComPortMenu::RefreshNumberedTips() {
     for (int n = SerialPortChoice::kFirstPort; n <= SerialPortChoice::kWindowPorts; ++n) {
-        QAction* entry = NumberedEntry(window_.window(), n);
-        if (entry == nullptr) {
-            continue;
-        }
+        QAction* entry = com_.at(n);
         const std::string device = portMap_.DevicePath(static_cast<std::int16_t>(n));
         const QString tip =
             device.empty() ? QStringLiteral("COM%1: no serial adapter found for this number").arg(n)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "platform/SerialPortList.h"
+#include "ui/commands/MenuEntries.h"
 #include "ui/dialogs/frmOtherDevice.h"
 
 #include <QObject>
@@ -26,7 +27,8 @@ class ComPortMenu : public QObject {
 public:
     using PortLister = std::function<std::vector<SerialPortEntry>()>;
 
-    ComPortMenu(ICommandWindow& window, SerialPortMap& portMap,
+    // com: the COM Port menu with its numbered entries 1 … 4.
+    ComPortMenu(ICommandWindow& window, const MenuEntries& com, SerialPortMap& portMap,
                 PortLister listPorts = ListSerialPorts, QObject* parent = nullptr);
 
     // How "Other Device…" asks for the path (frmOtherDevice::Ask unless replaced).
@@ -49,9 +51,9 @@ private:
     void RefreshNumberedTips();
 
     ICommandWindow& window_;
+    MenuEntries com_;
     SerialPortMap& portMap_;
     PortLister listPorts_;
-    QMenu* menu_ = nullptr;
     QAction* separator_ = nullptr;
     QAction* otherDevice_ = nullptr;
     frmOtherDevice::Asker askDevice_ = frmOtherDevice::Ask;

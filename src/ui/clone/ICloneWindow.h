@@ -6,7 +6,7 @@
 class QWidget;
 
 // What the clone commands and the initial setup dialog need of the main window: the port the
-// user chose, the busy flag and the redraws after the image changed.
+// user chose, the busy flag, the rebuild after the band plan changed and the status line.
 class ICloneWindow {
 public:
     virtual ~ICloneWindow() = default;
@@ -16,10 +16,6 @@ public:
     virtual void setComPortNo(std::int16_t port) = 0;
     // True while a command runs; the toolbar ignores clicks meanwhile.
     virtual void setBusy(bool value) = 0;
-    // Rewrites the grid from the records.
-    virtual void DispChList() = 0;
-    // The document has no file name any more ("Untitled").
-    virtual void NoFileName() = 0;
     // Rebuilds tree and grid after the band plan changed.
     virtual void ResetRig() = 0;
     // A note on the status bar's live line, which a screen reader is told too.

@@ -6,66 +6,44 @@
 #include "model/clsRig_Master.h"
 #include "ui/commands/ICommandWindow.h"
 #include "ui/dialogs/IUserDialogs.h"
-#include "ui/frame/MainMenus.h"
-#include "ui/frame/MainToolbar.h"
 #include "ui/dialogs/frmEditCh.h"
 #include "ui/dialogs/frmSetField.h"
 
 #include <QAction>
 #include <QMainWindow>
-#include <QMenu>
 
 #include <algorithm>
 
 namespace {
 
-const QString kEdit = QStringLiteral("mnuEdit");
-const QString kSortMenu = QStringLiteral("mnuEditSort");
-
-struct ToolbarEntry {
-    const char* key;
-    int entry;
-};
-constexpr ToolbarEntry kToolbar[] = {{"Bar_Edit_Ch", EditCommands::kEditMemory},
-                                     {"Bar_Edit_Copy", EditCommands::kCopy},
-                                     {"Bar_Edit_Paste", EditCommands::kPaste},
-                                     {"Bar_Edit_Clear", EditCommands::kClear}};
-constexpr int kEntries[] = {
-    EditCommands::kEditMemory, EditCommands::kCopy,        EditCommands::kPaste,
-    EditCommands::kClear,      EditCommands::kDelete,      EditCommands::kInsert,
-    MainMenus::kCut,           MainMenus::kRemoveFromBank, MainMenus::kSetField,
-    MainMenus::kMoveUp,        MainMenus::kMoveDown,       MainMenus::kSort};
+constexpr int kEntries[] = {EditCommands::kEditMemory, EditCommands::kCopy,
+                            EditCommands::kPaste,      EditCommands::kClear,
+                            EditCommands::kDelete,     EditCommands::kInsert,
+                            EditCommandsUi::kCut,      EditCommandsUi::kRemoveFromBank,
+                            EditCommandsUi::kSetField, EditCommandsUi::kMoveUp,
+                            EditCommandsUi::kMoveDown, EditCommandsUi::kSort};
 constexpr ChannelOrder::SortKey kSortKeys[] = {
     ChannelOrder::SortKey::Frequency, ChannelOrder::SortKey::Name, ChannelOrder::SortKey::Tone};
 
 } // namespace
 
 EditCommandsUi::EditCommandsUi(ICommandWindow& window, TessarnDocument& document,
-                               IUserDialogs& dialogs)
+                               IUserDialogs& dialogs, const MenuEntries& edit,
+                               const MenuEntries& sortBy)
     : QObject(&window.window()), window_(window), document_(document), master_(document.Master()),
-      dialogs_(dialogs) {
+      dialogs_(dialogs), edit_(edit) {
     setObjectName(QStringLiteral("EditCommandsUi"));
     for (int index : kEntries) {
-        if (index != MainMenus::kSort) {
-            connect(MainMenus::entry(window_.window(), kEdit, index), &QAction::triggered, this,
+        if (index != kSort) {
+            connect(edit_.at(index), &QAction::triggered, this,
                     [this, index] { mnuEdit_Click(index); });
         }
     }
     for (int i = 0; i < 3; ++i) {
-        connect(MainMenus::entry(window_.window(), kSortMenu, i), &QAction::triggered, this,
-                [this, i] { Sort(kSortKeys[i]); });
+        connect(sortBy.at(i), &QAction::triggered, this, [this, i] { Sort(kSortKeys[i]); });
     }
-    auto* menu = window_.window().findChild<QMenu*>(kEdit);
-    menu->addSeparator()->setObjectName(MainMenus::entryName(kEdit, kUndo - 1));
-    undo_ = menu->addAction(QStringLiteral("&Undo"));
-    undo_->setObjectName(MainMenus::entryName(kEdit, kUndo));
-    undo_->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
-    redo_ = menu->addAction(QStringLiteral("&Redo"));
-    redo_->setObjectName(MainMenus::entryName(kEdit, kRedo));
-    redo_->setShortcuts(
-        {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
-    connect(undo_, &QAction::triggered, this, &EditCommandsUi::Undo);
-    connect(redo_, &QAction::triggered, this, &EditCommandsUi::Redo);
+    connect(edit_.at(kUndo), &QAction::triggered, this, &EditCommandsUi::Undo);
+    connect(edit_.at(kRedo), &QAction::triggered, this, &EditCommandsUi::Redo);
 }
 
 EditCommandsUi::~EditCommandsUi() = default;
@@ -92,17 +70,17 @@ bool EditCommandsUi::Enabled(const EditCommands::SelectionEnables& on, int index
         return on.edit.del;
     case EditCommands::kInsert:
         return on.edit.insert;
-    case MainMenus::kCut:
+    case kCut:
         return on.edit.copy && on.edit.clear;
-    case MainMenus::kRemoveFromBank:
+    case kRemoveFromBank:
         return on.removeFromBank;
-    case MainMenus::kSetField:
+    case kSetField:
         return on.setField;
-    case MainMenus::kMoveUp:
+    case kMoveUp:
         return on.moveUp;
-    case MainMenus::kMoveDown:
+    case kMoveDown:
         return on.moveDown;
-    case MainMenus::kSort:
+    case kSort:
         return on.sort;
     default:
         return false;
@@ -112,17 +90,15 @@ bool EditCommandsUi::Enabled(const EditCommands::SelectionEnables& on, int index
 void EditCommandsUi::AdjustMnuEdit() {
     const EditCommands::SelectionEnables on = commands_.EnablesFor(master_, Selection());
     for (int index : kEntries) {
-        MainMenus::entry(window_.window(), kEdit, index)->setEnabled(Enabled(on, index));
+        edit_.at(index)->setEnabled(Enabled(on, index));
     }
-    for (const ToolbarEntry& button : kToolbar) {
-        MainToolbar::button(window_.window(), QString::fromLatin1(button.key))
-            ->setEnabled(Enabled(on, button.entry));
-    }
-    undo_->setEnabled(document_.CanUndo());
-    undo_->setText(
+    QAction* undo = edit_.at(kUndo);
+    undo->setEnabled(document_.CanUndo());
+    undo->setText(
         QStringLiteral("&Undo %1").arg(QString::fromStdString(document_.UndoLabel())).trimmed());
-    redo_->setEnabled(document_.CanRedo());
-    redo_->setText(
+    QAction* redo = edit_.at(kRedo);
+    redo->setEnabled(document_.CanRedo());
+    redo->setText(
         QStringLiteral("&Redo %1").arg(QString::fromStdString(document_.RedoLabel())).trimmed());
 }
 
@@ -143,7 +119,6 @@ void EditCommandsUi::Redo() {
 }
 
 void EditCommandsUi::mnuEdit_Click(int index) {
-    window_.timMainTick();
     const ChannelRows selection = Selection();
     if (!Enabled(commands_.EnablesFor(master_, selection), index)) {
         return;
@@ -157,7 +132,7 @@ void EditCommandsUi::mnuEdit_Click(int index) {
     case EditCommands::kCopy:
         commands_.CopyRows(master_, selection);
         break;
-    case MainMenus::kCut:
+    case kCut:
         commands_.CopyRows(master_, selection);
         Change("Cut",
                [selection](clsRig_Master& m) { return EditCommands::ClearRows(m, selection); });
@@ -176,18 +151,18 @@ void EditCommandsUi::mnuEdit_Click(int index) {
     case EditCommands::kInsert:
         Insert(Current());
         break;
-    case MainMenus::kRemoveFromBank:
+    case kRemoveFromBank:
         Change("Remove from Bank", [selection](clsRig_Master& m) {
             return EditCommands::RemoveFromBank(m, selection);
         });
         break;
-    case MainMenus::kSetField:
+    case kSetField:
         SetField(selection);
         break;
-    case MainMenus::kMoveUp:
+    case kMoveUp:
         Move(selection, ChannelOrder::Direction::Up);
         break;
-    case MainMenus::kMoveDown:
+    case kMoveDown:
         Move(selection, ChannelOrder::Direction::Down);
         break;
     default:
@@ -312,7 +287,6 @@ void EditCommandsUi::Move(const ChannelRows& selection, ChannelOrder::Direction 
 }
 
 void EditCommandsUi::Sort(ChannelOrder::SortKey key) {
-    window_.timMainTick();
     const ChannelRows selection = Selection();
     if (window_.Busy() || ChannelOrder::SortRefused(master_, selection)) {
         return;

@@ -2,6 +2,7 @@
 #pragma once
 #include "edit/ChannelOrder.h"
 #include "edit/EditCommands.h"
+#include "ui/commands/MenuEntries.h"
 
 #include <QObject>
 
@@ -17,24 +18,35 @@ class TessarnDocument;
 class clsRig_Master;
 class frmEditCh;
 
-// The Edit menu of the main window, its toolbar buttons and the grid's pop-up menu: shows the
-// core's editing commands on the grid's selected rows and their messages, and runs each change
-// through the document service as one undoable step made at those rows. Edit Memory and Insert
-// work on the current row; Paste fills from the first selected row down. Undo (Ctrl+Z) and
-// Redo (Ctrl+Shift+Z, Ctrl+Y) follow the Edit menu's own entries as "mnuEdit_9" and
-// "mnuEdit_10". The clipboard lives as long as the window.
+// The Edit menu of the main window (whose toolbar buttons follow its entries) and the grid's
+// pop-up menu: shows the core's editing commands on the grid's selected rows and their
+// messages, and runs each change through the document service as one undoable step made at
+// those rows. Edit Memory and Insert work on the current row; Paste fills from the first
+// selected row down. Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z, Ctrl+Y) are the entries
+// "mnuEdit_9" and "mnuEdit_10". The clipboard lives as long as the window.
 class EditCommandsUi : public QObject {
     Q_OBJECT
 public:
+    // The Edit menu's entries beyond the core's (EditCommands::kEditMemory … kInsert): Undo and
+    // Redo after the separator 8, then Cut and the others; Sort is a submenu ("mnuEditSort_0"
+    // … "_2": by frequency, name, tone).
     static constexpr int kUndo = 9;
     static constexpr int kRedo = 10;
+    static constexpr int kCut = 11;
+    static constexpr int kRemoveFromBank = 12;
+    static constexpr int kSetField = 13;
+    static constexpr int kMoveUp = 14;
+    static constexpr int kMoveDown = 15;
+    static constexpr int kSort = 16;
     static constexpr const char* kMsgSetFieldTitle = "Set Field";
 
-    EditCommandsUi(ICommandWindow& window, TessarnDocument& document, IUserDialogs& dialogs);
+    // The Edit menu's entries and those of its Sort submenu, by index.
+    EditCommandsUi(ICommandWindow& window, TessarnDocument& document, IUserDialogs& dialogs,
+                   const MenuEntries& edit, const MenuEntries& sortBy);
     ~EditCommandsUi() override;
 
-    // Enables the Edit menu's entries and toolbar buttons for the selection, and names what
-    // Undo and Redo would take back or do again.
+    // Enables the Edit menu's entries for the selection, and names what Undo and Redo would
+    // take back or do again.
     void AdjustMnuEdit();
     // Runs one Edit menu entry as the user would (nothing when it is disabled).
     void mnuEdit_Click(int index);
@@ -65,7 +77,6 @@ private:
     clsRig_Master& master_;
     IUserDialogs& dialogs_;
     EditCommands commands_;
+    MenuEntries edit_;
     frmEditCh* dialog_ = nullptr;
-    QAction* undo_ = nullptr;
-    QAction* redo_ = nullptr;
 };

@@ -91,7 +91,7 @@ bool FileCommands::canSaveInPlace() const {
 }
 
 void FileCommands::SaveAs() {
-    const auto choice = dialogs_.saveFileName(curDir_, fileTitle_);
+    const auto choice = dialogs_.saveFileName(curDir_, FileTitle());
     if (!choice || choice->path.empty()) {
         return;
     }
@@ -102,7 +102,7 @@ int FileCommands::CheckEditedAndSave() {
     if (!document_.Edited()) {
         return kGoOn;
     }
-    const std::string text = sameFile_ ? "Save changes ?" : "Save changes to " + fileTitle_ + " ?";
+    const std::string text = sameFile_ ? "Save changes ?" : "Save changes to " + FileTitle() + " ?";
     switch (dialogs_.askSave(text)) {
     case IUserDialogs::SaveAnswer::Yes:
         Save();
@@ -145,17 +145,23 @@ const std::string& FileCommands::FileName() const {
     return document_.FileName();
 }
 
+std::string FileCommands::FileTitle() const {
+    return FileName().empty() ? kUntitled : fileTitle_;
+}
+
 // The document service has taken path as its file name; the title, folder and recent list
 // follow it.
 void FileCommands::becomeDocument(const std::string& path, const std::string& title) {
     fileTitle_ = title;
     SetCurDir(path, title);
     recent_.AddItem(path, title);
+    window_.FileNameChanged();
 }
 
 void FileCommands::NoFileName() {
     document_.ClearFileName();
-    fileTitle_ = "Untitled";
+    fileTitle_ = kUntitled;
+    window_.FileNameChanged();
 }
 
 void FileCommands::SetCurDir(const std::string& path, const std::string& title) {

@@ -23,6 +23,7 @@ public:
     // Answers of CheckEditedAndSave.
     static constexpr int kGoOn = 1;
     static constexpr int kCancel = 2;
+    static constexpr const char* kUntitled = "Untitled";
 
     FileCommands(TessarnDocument& document, IUserDialogs& dialogs, clsZazRecentFile& recent,
                  ICommandWindow& window, std::string processFolder);
@@ -43,7 +44,9 @@ public:
     void SetCurDir(const std::string& path, const std::string& title);
 
     const std::string& FileName() const;
-    const std::string& FileTitle() const { return fileTitle_; }
+    // The title of the document's file; "Untitled" while the document has none (after New and
+    // after a clone read, which replaces the document).
+    std::string FileTitle() const;
     const std::string& CurDir() const { return curDir_; }
 
 private:
@@ -61,7 +64,7 @@ private:
     clsZazRecentFile& recent_;
     ICommandWindow& window_;
     std::string processFolder_;
-    std::string fileTitle_ = "Untitled";
+    std::string fileTitle_ = kUntitled;
     std::string curDir_;
     bool sameFile_ = false;
 };

@@ -37,10 +37,10 @@ public:
     virtual void DispChList() = 0;
     // The document has no file name any more ("Untitled").
     virtual void NoFileName() = 0;
+    // The document's file name or title changed: the title bar and the recent files follow.
+    virtual void FileNameChanged() = 0;
     // Rebuilds tree and grid after the band plan changed.
     virtual void ResetRig() = 0;
-    // The housekeeping at once: the list chosen in the tree, the title, the Edit menu's state.
-    virtual void timMainTick() = 0;
     // A note on the status bar's live line, which a screen reader is told too.
     virtual void showStatus(const std::string& text) = 0;
 

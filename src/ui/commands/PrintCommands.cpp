@@ -6,10 +6,8 @@
 #include "printrender/PrintRenderer.h"
 #include "ui/commands/ICommandWindow.h"
 #include "ui/dialogs/IUserDialogs.h"
-#include "ui/frame/MainMenus.h"
 #include "ui/dialogs/frmPrint.h"
 
-#include <QAction>
 #include <QFileDialog>
 #include <QMainWindow>
 #include <QPrintDialog>
@@ -30,20 +28,6 @@ PrintCommands::PrintCommands(clsRig_Master& master, IUserDialogs& dialogs, IComm
                    ? path.toStdString()
                    : (path + QStringLiteral(".pdf")).toStdString();
     };
-}
-
-void PrintCommands::connectMenu() {
-    const QString file = QStringLiteral("mnuFile");
-    const std::pair<int, void (PrintCommands::*)()> entries[] = {
-        {5, &PrintCommands::Print},
-        {MainMenus::kPrintPreview, &PrintCommands::Preview},
-        {MainMenus::kExportPdf, &PrintCommands::ExportPdf},
-    };
-    for (const auto& [index, command] : entries) {
-        QAction* action = MainMenus::entry(window_, file, index);
-        action->setEnabled(true);
-        connect(action, &QAction::triggered, this, command);
-    }
 }
 
 frmPrint& PrintCommands::dialog() {

@@ -25,9 +25,6 @@ class PrintCommands : public QObject {
 public:
     PrintCommands(clsRig_Master& master, IUserDialogs& dialogs, ICommandWindow& window);
 
-    // Connects File ▸ Print (entry 5), Print Preview and Export PDF and enables them.
-    void connectMenu();
-
     void Print();
     void Preview();
     void ExportPdf();

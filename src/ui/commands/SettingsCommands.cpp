@@ -52,5 +52,4 @@ void SettingsCommands::Store(const std::string& label,
         edit(master);
         return true;
     }));
-    window_.timMainTick();
 }

@@ -23,7 +23,7 @@ public:
     void EditCommon();
 
 private:
-    // Runs the edit as one change of the document and refreshes the window.
+    // Runs the edit as one change of the document (which the window redraws from).
     void Store(const std::string& label, const std::function<void(clsRig_Master&)>& edit);
 
     ICommandWindow& window_;

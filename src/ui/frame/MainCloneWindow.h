@@ -14,8 +14,6 @@ public:
     std::int16_t ComPortNo() const override { return window_.ComPortNo(); }
     void setComPortNo(std::int16_t port) override { window_.setComPortNo(port); }
     void setBusy(bool value) override { window_.setBusy(value); }
-    void DispChList() override { window_.DispChList(); }
-    void NoFileName() override { window_.NoFileName(); }
     void ResetRig() override { window_.ResetRig(); }
     void showStatus(const std::string& text) override { window_.showStatus(text); }
     QWidget* widget() override { return &window_.window(); }

@@ -2,6 +2,8 @@
 #include "ui/frame/MainMenus.h"
 
 #include "clone/SerialPortChoice.h"
+#include "edit/EditCommands.h"
+#include "ui/commands/EditCommandsUi.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -20,44 +22,62 @@ struct EntrySpec {
 
 constexpr auto kNone = QKeySequence::UnknownKey;
 
-QMenu* addMenu(QMainWindow& window, const char* name, const char* caption) {
+MenuEntries addMenu(QMainWindow& window, const char* name, const char* caption) {
     QMenu* menu = window.menuBar()->addMenu(QString::fromUtf8(caption));
     menu->setObjectName(QString::fromLatin1(name));
-    return menu;
+    return {menu, {}};
 }
 
-QAction* addEntry(QMenu* menu, const QString& arrayName, int index, const QString& caption,
+// Keeps the entry at its index in the menu's table.
+void place(MenuEntries& menu, int index, QAction* action) {
+    action->setObjectName(MainMenus::entryName(menu.menu->objectName(), index));
+    if (menu.entries.size() <= static_cast<std::size_t>(index)) {
+        menu.entries.resize(static_cast<std::size_t>(index) + 1, nullptr);
+    }
+    menu.entries[static_cast<std::size_t>(index)] = action;
+}
+
+QAction* addEntry(MenuEntries& menu, int index, const QString& caption,
                   const QKeySequence& shortcut = {}) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(MainMenus::entryName(arrayName, index));
+    QAction* action = menu.menu->addAction(caption);
+    place(menu, index, action);
     if (!shortcut.isEmpty()) {
         action->setShortcut(shortcut);
     }
     return action;
 }
 
-void addEntries(QMenu* menu, std::initializer_list<EntrySpec> entries) {
-    const QString arrayName = menu->objectName();
+// A submenu; with an index, its entry in the parent menu is kept at that index.
+MenuEntries addSubmenu(MenuEntries& parent, int index, const char* name, const char* caption) {
+    QMenu* menu = parent.menu->addMenu(QString::fromUtf8(caption));
+    menu->setObjectName(QString::fromLatin1(name));
+    if (index >= 0) {
+        place(parent, index, menu->menuAction());
+    }
+    return {menu, {}};
+}
+
+void addEntries(MenuEntries& menu, std::initializer_list<EntrySpec> entries) {
     for (const EntrySpec& e : entries) {
         if (e.index < 0) {
-            menu->addSeparator();
+            menu.menu->addSeparator();
             continue;
         }
         const QKeySequence key = e.standardKey != kNone
                                      ? QKeySequence(e.standardKey)
                                      : QKeySequence(QString::fromLatin1(e.shortcut));
-        addEntry(menu, arrayName, e.index, QString::fromUtf8(e.caption), key);
+        addEntry(menu, e.index, QString::fromUtf8(e.caption), key);
     }
 }
 
-void buildFile(QMainWindow& window) {
-    QMenu* menu = addMenu(window, "mnuFile", "&File");
+MenuEntries buildFile(QMainWindow& window) {
+    MenuEntries menu = addMenu(window, "mnuFile", "&File");
     addEntries(menu, {{0, "&New", QKeySequence::New, ""},
                       {1, "&Open...", QKeySequence::Open, ""},
                       {2, "&Save", QKeySequence::Save, ""},
                       {3, "Save &As...", kNone, ""},
                       {-1, "", kNone, ""},
-                      {5, "&Print...", QKeySequence::Print, ""},
+                      {MainMenus::kPrint, "&Print...", QKeySequence::Print, ""},
                       {MainMenus::kPrintPreview, "Print Pre&view...", kNone, ""},
                       {MainMenus::kExportPdf, "&Export PDF...", kNone, ""},
                       {-1, "", kNone, ""},
@@ -68,86 +88,105 @@ void buildFile(QMainWindow& window) {
                       {MainMenus::kOpenBackup, "Open &Backup...", kNone, ""},
                       {-1, "", kNone, ""}});
     for (int i = 0; i < MainMenus::kRecentCount; ++i) {
-        addEntry(menu, menu->objectName(), MainMenus::kRecentFirst + i,
-                 QStringLiteral("Recent File"));
+        addEntry(menu, MainMenus::kRecentFirst + i, QStringLiteral("Recent File"));
     }
-    addEntries(menu, {{-1, "", kNone, ""}, {12, "E&xit", kNone, ""}});
+    addEntries(menu, {{-1, "", kNone, ""}, {MainMenus::kExit, "E&xit", kNone, ""}});
+    return menu;
 }
 
-void buildEdit(QMainWindow& window) {
-    QMenu* menu = addMenu(window, "mnuEdit", "&Edit");
-    addEntries(menu, {{0, "&Edit Memory...", kNone, ""},
+void buildEdit(QMainWindow& window, MenuEntries& edit, MenuEntries& sort) {
+    edit = addMenu(window, "mnuEdit", "&Edit");
+    addEntries(edit, {{EditCommands::kEditMemory, "&Edit Memory...", kNone, ""},
                       {-1, "", kNone, ""},
-                      {MainMenus::kCut, "Cu&t", kNone, "Ctrl+X"},
-                      {2, "&Copy", kNone, "Ctrl+C"},
-                      {3, "&Paste", kNone, "Ctrl+V"},
+                      {EditCommandsUi::kCut, "Cu&t", kNone, "Ctrl+X"},
+                      {EditCommands::kCopy, "&Copy", kNone, "Ctrl+C"},
+                      {EditCommands::kPaste, "&Paste", kNone, "Ctrl+V"},
                       {-1, "", kNone, ""},
-                      {5, "Clear", kNone, "Del"},
-                      {6, "Delete", kNone, ""},
-                      {7, "Insert", kNone, ""},
-                      {MainMenus::kRemoveFromBank, "Remove from &Bank", kNone, ""},
+                      {EditCommands::kClear, "Clear", kNone, "Del"},
+                      {EditCommands::kDelete, "Delete", kNone, ""},
+                      {EditCommands::kInsert, "Insert", kNone, ""},
+                      {EditCommandsUi::kRemoveFromBank, "Remove from &Bank", kNone, ""},
                       {-1, "", kNone, ""},
-                      {MainMenus::kSetField, "Set &Field...", kNone, ""},
-                      {MainMenus::kMoveUp, "Move &Up", kNone, "Ctrl+Up"},
-                      {MainMenus::kMoveDown, "Move Dow&n", kNone, "Ctrl+Down"}});
-    QMenu* sort = menu->addMenu(QStringLiteral("S&ort"));
-    sort->setObjectName(QStringLiteral("mnuEditSort"));
-    sort->menuAction()->setObjectName(MainMenus::entryName(menu->objectName(), MainMenus::kSort));
+                      {EditCommandsUi::kSetField, "Set &Field...", kNone, ""},
+                      {EditCommandsUi::kMoveUp, "Move &Up", kNone, "Ctrl+Up"},
+                      {EditCommandsUi::kMoveDown, "Move Dow&n", kNone, "Ctrl+Down"}});
+    sort = addSubmenu(edit, EditCommandsUi::kSort, "mnuEditSort", "S&ort");
     addEntries(
         sort,
         {{0, "by &Frequency", kNone, ""}, {1, "by &Name", kNone, ""}, {2, "by &Tone", kNone, ""}});
+    edit.menu->addSeparator()->setObjectName(
+        MainMenus::entryName(edit.menu->objectName(), EditCommandsUi::kUndo - 1));
+    addEntry(edit, EditCommandsUi::kUndo, QStringLiteral("&Undo"),
+             QKeySequence(QStringLiteral("Ctrl+Z")));
+    addEntry(edit, EditCommandsUi::kRedo, QStringLiteral("&Redo"))
+        ->setShortcuts(
+            {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
 }
 
-void buildView(QMainWindow& window) {
-    QMenu* menu = addMenu(window, "mnuView", "&View");
+MenuEntries buildView(QMainWindow& window) {
+    MenuEntries menu = addMenu(window, "mnuView", "&View");
     addEntries(menu, {{0, "&DTMF Autodial...", kNone, ""},
                       {1, "&Common Setting...", kNone, ""},
                       {-1, "", kNone, ""},
-                      {3, "&Toolbar", kNone, ""}});
-    MainMenus::entry(window, QStringLiteral("mnuView"), 3)->setCheckable(true);
+                      {MainMenus::kToolbar, "&Toolbar", kNone, ""}});
+    menu.at(MainMenus::kToolbar)->setCheckable(true);
+    return menu;
 }
 
-void buildOptions(QMainWindow& window) {
+MenuEntries buildOptions(QMainWindow& window) {
     static const char* const kPlans[MainMenus::kPresetTvCount] = {
         "ANGOLA",      "AUS",     "CCIR",         "CHA",         "FOT",   "FRANCE",
         "INDONESIA",   "IRELAND", "ITALY",        "IVORY COAST", "JAPAN", "MOROCCO",
         "NEW ZEALAND", "OIRT",    "SOUTH AFRICA", "TAIWAN",      "U.K.",  "USA"};
-    QMenu* menu = addMenu(window, "mnuOpt", "&Options");
-    QMenu* preset = menu->addMenu(QStringLiteral("&Preset TV CH"));
-    preset->setObjectName(QStringLiteral("mnuOptPresetTV"));
+    MenuEntries options = addMenu(window, "mnuOpt", "&Options");
+    MenuEntries preset = addSubmenu(options, -1, "mnuOptPresetTV", "&Preset TV CH");
     for (int i = 0; i < MainMenus::kPresetTvCount; ++i) {
-        addEntry(preset, preset->objectName(), i, QString::fromLatin1(kPlans[i]));
+        addEntry(preset, i, QString::fromLatin1(kPlans[i]));
     }
+    return preset;
 }
 
-void buildClone(QMainWindow& window) {
-    QMenu* menu = addMenu(window, "mnuClone", "&Clone");
-    addEntries(menu, {{0, "&Read <- TR", kNone, ""},
-                      {1, "&Write -> TR", kNone, ""},
+MenuEntries buildClone(QMainWindow& window) {
+    MenuEntries menu = addMenu(window, "mnuClone", "&Clone");
+    addEntries(menu, {{MainMenus::kRead, "&Read <- TR", kNone, ""},
+                      {MainMenus::kWrite, "&Write -> TR", kNone, ""},
                       {MainMenus::kWriteVerify, "Write and &Verify", kNone, ""},
                       {-1, "", kNone, ""},
-                      {3, "&Information", kNone, ""},
-                      {4, "&Go Adjust Mode", kNone, ""}});
-    QAction* adjust = MainMenus::entry(window, QStringLiteral("mnuClone"), 4);
+                      {MainMenus::kInformation, "&Information", kNone, ""},
+                      {MainMenus::kGoAdjustMode, "&Go Adjust Mode", kNone, ""}});
+    QAction* adjust = menu.at(MainMenus::kGoAdjustMode);
     adjust->setVisible(false);
     adjust->setEnabled(false);
+    return menu;
 }
 
-void buildCom(QMainWindow& window) {
-    QMenu* menu = addMenu(window, "mnuCom", "COM &Port");
+MenuEntries buildCom(QMainWindow& window) {
+    MenuEntries menu = addMenu(window, "mnuCom", "COM &Port");
     for (int n = SerialPortChoice::kFirstPort; n <= SerialPortChoice::kWindowPorts; ++n) {
-        addEntry(menu, menu->objectName(), n, QStringLiteral("COM &%1").arg(n))->setCheckable(true);
+        addEntry(menu, n, QStringLiteral("COM &%1").arg(n))->setCheckable(true);
     }
+    return menu;
 }
 
-void buildHelp(QMainWindow& window) {
-    QMenu* menu = addMenu(window, "mnuHelp", "&Help");
-    addEntries(menu, {{0, "&Contents", QKeySequence::HelpContents, ""},
+MenuEntries buildHelp(QMainWindow& window) {
+    MenuEntries menu = addMenu(window, "mnuHelp", "&Help");
+    addEntries(menu, {{MainMenus::kContents, "&Contents", QKeySequence::HelpContents, ""},
                       {-1, "", kNone, ""},
-                      {2, "&About Tessarn", kNone, ""}});
+                      {MainMenus::kAbout, "&About Tessarn", kNone, ""}});
+    return menu;
 }
 
 } // namespace
+
+MainMenus::MainMenus(QMainWindow& window) {
+    file = buildFile(window);
+    buildEdit(window, edit, editSort);
+    view = buildView(window);
+    presetTv = buildOptions(window);
+    clone = buildClone(window);
+    com = buildCom(window);
+    help = buildHelp(window);
+}
 
 QString MainMenus::entryName(const QString& menu, int index) {
     return menu + QLatin1Char('_') + QString::number(index);
@@ -155,14 +194,4 @@ QString MainMenus::entryName(const QString& menu, int index) {
 
 QAction* MainMenus::entry(const QMainWindow& window, const QString& menu, int index) {
     return window.findChild<QAction*>(entryName(menu, index));
-}
-
-void MainMenus::build(QMainWindow& window) {
-    buildFile(window);
-    buildEdit(window);
-    buildView(window);
-    buildOptions(window);
-    buildClone(window);
-    buildCom(window);
-    buildHelp(window);
 }

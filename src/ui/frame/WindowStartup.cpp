@@ -6,10 +6,10 @@
 #include "app/ProfileLocation.h"
 #include "document/TessarnDocument.h"
 #include "model/clsRig_Master.h"
-#include "ui/dialogs/IUserDialogs.h"
 #include "ui/clone/frmCom.h"
-#include "ui/frame/frmMain.h"
 #include "ui/clone/frmSetup.h"
+#include "ui/dialogs/IUserDialogs.h"
+#include "ui/frame/frmMain.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -131,15 +131,13 @@ bool WindowStartup::Run() {
         (void)com_->AllOver(
             [this](clsZazProfileIO& profile) { return window_->saveData(profile); });
     });
-    com_->enablePoll();
 
     if (options_.setupSwitch || master_->MatrixObj().MtxVerNo() == kNoVersion) {
         if (ShowSetupDialog()) {
             return true;
         }
     } else if (options_.serviceAdjustMode) {
-        master_->setAdjustOn(true);
-        com_->sequence().setServiceModeEnabled(true);
+        master_->setAdjustOn(true); // offers Go Adjust Mode; the clone service unlocks it
     }
     ShowMainWindow();
     return true;
@@ -178,6 +176,5 @@ void WindowStartup::OpenFileOfCommandLine() {
 }
 
 void WindowStartup::ShowMainWindow() {
-    window_->task();
     window_->show();
 }

@@ -18,8 +18,8 @@ class frmSetup;
 
 // The desktop program's entry procedure: one instance per user, the shared start-up path
 // (model tables, radio identity, band plan from the profile, factory image), the serial port
-// form with its 50 ms poll, the main window loaded from the profile, and then the setup dialog
-// or the main window. Closing the main window saves the profile.
+// form (whose poll runs only while a clone runs), the main window loaded from the profile, and
+// then the setup dialog or the main window. Closing the main window saves the profile.
 class WindowStartup {
 public:
     struct Options {

@@ -4,8 +4,8 @@
 #include "document/TessarnDocument.h"
 #include "edit/GridCellEdit.h"
 #include "model/clsRig_Master.h"
-#include "ui/grid/ChannelGridModel.h"
 #include "ui/dialogs/IUserDialogs.h"
+#include "ui/grid/ChannelGridModel.h"
 
 #include <QApplication>
 #include <QComboBox>

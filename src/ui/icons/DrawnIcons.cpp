@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/icons/DrawnIcons.h"
 
-#include "ui/access/ColourContrast.h"
+#include "ui/icons/ColourContrast.h"
 
 #include <QColor>
 #include <QFile>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/access/ColourContrast.h"
+#include "ui/icons/ColourContrast.h"
 
 #include <algorithm>
 #include <cmath>
