@@ -10,6 +10,8 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 namespace {
@@ -193,6 +195,33 @@ TEST_F(GridEditTest, CellsAreEditedInPlaceThroughTheDialogsRules) {
     QTRY_VERIFY(textEditor() != nullptr);
     EXPECT_EQ(grid()->currentIndex().column(), name);
     key(Qt::Key_Escape);
+}
+
+// A list edited in its cell shows each of its choices whole ("OFF", not "OF"), inside the view.
+TEST_F(GridEditTest, AListInACellShowsEachChoiceWhole) {
+    int lists = 0;
+    for (int column = 0; column < grid()->model()->columnCount(); ++column) {
+        grid()->setCurrentIndex(grid()->model()->index(7, column));
+        grid()->edit(grid()->currentIndex());
+        auto* list = qobject_cast<QComboBox*>(editor());
+        if (list == nullptr) {
+            key(Qt::Key_Escape);
+            continue;
+        }
+        ++lists;
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.rect = list->rect();
+        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxEditField, list);
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_LE(list->fontMetrics().horizontalAdvance(list->itemText(i)), field.width())
+                << header(column).toStdString() << ": " << list->itemText(i).toStdString();
+        EXPECT_GE(list->geometry().left(), 0);
+        EXPECT_LE(list->geometry().right(), grid()->viewport()->width());
+        key(Qt::Key_Escape);
+    }
+    EXPECT_GE(lists, 5);
 }
 
 TEST_F(GridEditTest, TabAndF6MoveBetweenTreeAndGrid) {
