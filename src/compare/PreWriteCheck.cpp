@@ -119,15 +119,22 @@ PreWriteReport PreWriteCheck::Of(const clsRig_Master& document, const clsZazEepr
     return report;
 }
 
-std::string PreWriteCheck::QuestionText(const PreWriteReport& report) {
+PreWriteCheck::KeptIn PreWriteCheck::KeptInFor(const std::string& fileName) {
+    return fileName.empty() ? KeptIn::Document : KeptIn::File;
+}
+
+std::string PreWriteCheck::QuestionText(const PreWriteReport& report, KeptIn keptIn) {
+    const std::string where = keptIn == KeptIn::File ? "your file" : "the document";
     std::string text;
     if (!report.dropped.empty()) {
         text = report.dropped.size() == 1
-                   ? std::string("1 channel cannot be stored by this radio and will not be "
-                                 "written (it stays in your file):")
+                   ? "1 channel cannot be stored by this radio and will not be written (it "
+                     "stays in " +
+                         where + "):"
                    : std::to_string(report.dropped.size()) +
                          " channels cannot be stored by this radio and will not be written "
-                         "(they stay in your file):";
+                         "(they stay in " +
+                         where + "):";
         for (const PreWriteReport::Dropped& channel : report.dropped) {
             text += kNewLine + channel.Text();
         }
@@ -136,7 +143,7 @@ std::string PreWriteCheck::QuestionText(const PreWriteReport& report) {
         if (!text.empty()) {
             text += std::string(kNewLine) + kNewLine;
         }
-        text += "The radio will be written with these changes (your file keeps its values):";
+        text += "The radio will be written with these changes (" + where + " keeps its values):";
         for (const ImageDifference& difference : report.otherChanges) {
             text += kNewLine + difference.Text();
         }

@@ -45,8 +45,14 @@ PreWriteReport Run(const clsRig_Master& document);
 // image, judged by the master's band plan: what a write that sends it does to the document.
 PreWriteReport Of(const clsRig_Master& document, const clsZazEeprom& prepared);
 
+// Where what a write leaves out or changes stays as it is: the user's file, or a document that
+// was never saved (a new one, or one read from the radio).
+enum class KeptIn { File, Document };
+// Where a document of that file name (empty: none) keeps it.
+KeptIn KeptInFor(const std::string& fileName);
+
 // The question of the window (and the list of the command line): what will not be written or
-// will change, one line each, after a headline.
-std::string QuestionText(const PreWriteReport& report);
+// will change, one line each, after a headline that says where it stays as it is.
+std::string QuestionText(const PreWriteReport& report, KeptIn keptIn);
 
 } // namespace PreWriteCheck

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "edit/ChannelSetField.h"
 
+#include "base/GridItem.h"
 #include "base/Rig_Table.h"
 #include "base/ShownText.h"
 #include "base/TextTrim.h"
+#include "channel/FreqText.h"
 #include "edit/EditCommands.h"
 #include "model/ListNames.h"
 #include "model/clsRig_Master.h"
@@ -16,22 +18,45 @@ namespace {
 
 using F = EditChForm;
 
-const std::vector<std::pair<F::Field, const char*>>& Captions() {
-    static const std::vector<std::pair<F::Field, const char*>> captions = {
-        {F::kToneMode, "Tone Mode"},
-        {F::kRptToneNo, "Repeater Tone"},
-        {F::kCtcssToneNo, "CTCSS Tone"},
-        {F::kDtcsCodeNo, "DTCS Code"},
-        {F::kDtcsMode, "DTCS Polarity"},
-        {F::kTuningStep, "Tuning Step"},
-        {F::kSkipM, "Skip"},
-        {F::kModeNo, "Mode"},
-        {F::kDupDir, "Duplex"},
-        {F::kFreqDup, "Offset Freq."},
-        {F::kBank, "Bank"},
+struct SettableField {
+    F::Field field;
+    const char* caption;   // in the messages
+    GridItem::Item column; // the grid's column of the field
+};
+
+const std::vector<SettableField>& Captions() {
+    static const std::vector<SettableField> captions = {
+        {F::kToneMode, "Tone Mode", GridItem::kTone},
+        {F::kRptToneNo, "Repeater Tone", GridItem::kRptTone},
+        {F::kCtcssToneNo, "CTCSS Tone", GridItem::kCtcss},
+        {F::kDtcsCodeNo, "DTCS Code", GridItem::kDtcs},
+        {F::kDtcsMode, "DTCS Polarity", GridItem::kPolarity},
+        {F::kTuningStep, "Tuning Step", GridItem::kTs},
+        {F::kSkipM, "Skip", GridItem::kSkip},
+        {F::kModeNo, "Mode", GridItem::kMode},
+        {F::kDupDir, "Duplex", GridItem::kDup},
+        {F::kFreqDup, "Offset Freq.", GridItem::kOffsetFreq},
+        {F::kBank, "Bank", GridItem::kBank},
     };
     return captions;
 }
+
+const SettableField* SettableOf(F::Field field) {
+    for (const SettableField& settable : Captions()) {
+        if (settable.field == field) {
+            return &settable;
+        }
+    }
+    return nullptr;
+}
+
+// "1 row", "3 rows".
+std::string Rows(std::size_t count, const char* what) {
+    return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
+}
+
+// At most this many rows that did not take a value are listed one by one.
+constexpr std::size_t kListedRows = 20;
 
 // The dialog's form opened on the row, as Edit Memory opens it.
 std::optional<EditChForm> OpenForm(clsRig_Master& master, ChannelAt at) {
@@ -151,8 +176,8 @@ EditedChannel(clsRig_Master& master, ChannelAt at,
 const std::vector<ChannelSetField::Field>& ChannelSetField::Settable() {
     static const std::vector<Field> fields = [] {
         std::vector<Field> list;
-        for (const auto& entry : Captions()) {
-            list.push_back(entry.first);
+        for (const SettableField& entry : Captions()) {
+            list.push_back(entry.field);
         }
         return list;
     }();
@@ -160,12 +185,66 @@ const std::vector<ChannelSetField::Field>& ChannelSetField::Settable() {
 }
 
 std::string ChannelSetField::Caption(Field field) {
-    for (const auto& [known, caption] : Captions()) {
-        if (known == field) {
-            return caption;
-        }
+    const SettableField* settable = SettableOf(field);
+    return settable != nullptr ? settable->caption : std::string();
+}
+
+std::string ChannelSetField::ListCaption(Field field) {
+    const SettableField* settable = SettableOf(field);
+    if (settable == nullptr) {
+        return {};
+    }
+    const std::string header = TextTrim::Both(clsRig_Master::ChItemName(settable->column));
+    const std::string label = EditChForm::Label(field);
+    return header == label ? header : header + " (" + label + ")";
+}
+
+ChannelSetField::Reach ChannelSetField::ReachOf(const clsRig_Master& master,
+                                                const ChannelRows& selection) {
+    Reach reach;
+    for (std::size_t i = 0; i < selection.rows.size(); ++i) {
+        ++(InUse(master, selection.At(i)) ? reach.inUse : reach.blank);
+    }
+    return reach;
+}
+
+std::string ChannelSetField::ReachText(const Reach& reach) {
+    std::string text = "Set for " + Rows(reach.inUse, "channel") + " in use";
+    if (reach.blank > 0) {
+        text += "\r\n" + BlankRowsText(reach.blank);
+    }
+    return text;
+}
+
+std::string ChannelSetField::BlankRowsText(std::size_t blank) {
+    return Rows(blank, "blank row") + " skipped";
+}
+
+std::string ChannelSetField::ValueRefusal(clsRig_Master& master, const ChannelRows& selection,
+                                          Field field, const std::string& value) {
+    if (field == F::kFreqDup) {
+        return FreqText::ReadTyped(value, FreqText::Kind::Offset).refusal;
+    }
+    const std::vector<std::string> choices = Choices(master, selection, field);
+    if (!choices.empty() && std::find(choices.begin(), choices.end(), value) == choices.end()) {
+        return Caption(field) + " offers no " + ShownText::Quoted(value) + " for these channels.";
     }
     return {};
+}
+
+std::string ChannelSetField::NotTakenText(const Result& result) {
+    const std::vector<RowNote>& notes = result.notTaken;
+    if (notes.empty()) {
+        return {};
+    }
+    std::string text = "The value was not taken by " + Rows(notes.size(), "row") + ":";
+    for (std::size_t i = 0; i < notes.size() && i < kListedRows; ++i) {
+        text += "\r\n" + notes[i].text;
+    }
+    if (notes.size() > kListedRows) {
+        text += "\r\n… and " + std::to_string(notes.size() - kListedRows) + " more.";
+    }
+    return text;
 }
 
 bool ChannelSetField::Exists(std::int16_t treeIndex, Field field) {
@@ -210,26 +289,24 @@ ChannelSetField::Result ChannelSetField::Apply(clsRig_Master& master, const Chan
             result.refusal = "This list has no field " + Caption(field) + ".";
             return result;
         }
-        const std::vector<std::string> choices = Choices(master, selection, field);
-        if (!choices.empty() && std::find(choices.begin(), choices.end(), value) == choices.end()) {
-            result.refusal =
-                Caption(field) + " offers no " + ShownText::Quoted(value) + " for these channels.";
+        result.refusal = ValueRefusal(master, selection, field, value);
+        if (!result.refusal.empty()) {
             return result;
         }
     }
     const clsZazEeprom before = master.Radio().eepImage;
     for (std::size_t i = 0; i < selection.rows.size(); ++i) {
         const ChannelAt at = selection.At(i);
-        const std::string caption = ListNames::RowCaption(at.treeIndex, at.row);
         if (!InUse(master, at)) {
-            result.notTaken.push_back({at.row, caption + ": blank; left as it is"});
+            ++result.blankRows;
             continue;
         }
         ScopedListOnShow shown(master, at);
         std::string why;
         const auto edited = EditedChannel(master, at, assignments, why);
         if (!edited) {
-            result.notTaken.push_back({at.row, caption + ": " + why + "; left as it was"});
+            result.notTaken.push_back({at.row, ListNames::RowCaption(at.treeIndex, at.row) + ": " +
+                                                   why + "; left as it was"});
             continue;
         }
         static_cast<void>(EditCommands::FinishEdit(master, at, edited->first, edited->second));

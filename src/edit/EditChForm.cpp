@@ -58,6 +58,27 @@ std::int16_t EditChForm::ItemOf(Field field) {
     return kItems[field];
 }
 
+std::string EditChForm::Label(Field field) {
+    constexpr const char* kLabels[kFieldCount] = {
+        "Operating Frequency",
+        "Duplex",
+        "Offset Freq.",
+        "Name",
+        "Tuning Step",
+        "Tone/Tone Squelch/DTCS",
+        "TONE",
+        "TSQL",
+        "DTCS Code",
+        "DTCS Polarity",
+        "Bank",
+        "CH",
+        "Memory CH",
+        "Mode",
+        "Skip",
+    };
+    return kLabels[field];
+}
+
 bool EditChForm::IsTextField(Field field) {
     return field == kFreqOp || field == kFreqDup || field == kName || field == kBankCh ||
            field == kSelectCh;

@@ -45,6 +45,8 @@ public:
     void Reset(const clsRig_Ch& channel, std::int16_t newChNo, bool selectChEnable);
 
     static bool IsTextField(Field field);
+    // The dialog's label of the field ("Operating Frequency", "Tuning Step", "TONE").
+    static std::string Label(Field field);
     const std::string& Text(Field field) const { return texts_[field]; }
     void setText(Field field, const std::string& text) { texts_[field] = text; }
     int Selection(Field field) const { return selections_[field]; }

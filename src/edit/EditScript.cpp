@@ -319,8 +319,11 @@ EditScript::Result EditScript::RunSet(clsRig_Master& master, const ChannelRows& 
     for (const ChannelSetField::RowNote& note : applied.notTaken) {
         result.notes.push_back(note.text);
     }
+    if (applied.blankRows > 0) {
+        result.notes.push_back(ChannelSetField::BlankRowsText(applied.blankRows));
+    }
     // Whether that is a refusal depends on the rest of the script: the caller decides.
-    result.changedNothing = !applied.changed && !applied.notTaken.empty();
+    result.changedNothing = !applied.changed && !result.notes.empty();
     return result;
 }
 

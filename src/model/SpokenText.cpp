@@ -46,6 +46,18 @@ std::string SpokenText::Cell(const std::string& display) {
     return text;
 }
 
+std::string SpokenText::Line(const std::string& text) {
+    const std::string mark = ChannelCellText::kIllegalMark;
+    std::string spoken;
+    std::size_t from = 0;
+    for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, from)) {
+        spoken += text.substr(from, at - from) + ", " + kIllegalSpoken;
+        from = at + mark.size();
+        spoken += from < text.size() ? "," : "";
+    }
+    return spoken + text.substr(from);
+}
+
 std::string SpokenText::CellWithHeader(const std::string& header, const std::string& display) {
     return Trimmed(header) + ", " + Cell(display);
 }

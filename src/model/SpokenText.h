@@ -18,6 +18,10 @@ inline constexpr const char* kIllegalSpoken = "the radio cannot use this frequen
 // an empty cell, "none" for "---", and a marked frequency with kIllegalSpoken instead of the
 // mark.
 std::string Cell(const std::string& display);
+// A line of text that may hold marked frequencies ("Memory 104 Frequency: 147.000000( ! ) ->
+// 146.000000"), as it is read: each mark as kIllegalSpoken, set off by commas. A line without
+// a mark reads as it is.
+std::string Line(const std::string& text);
 // The cell with its column caption (without the blanks that pad it): "Frequency, 145.600000".
 std::string CellWithHeader(const std::string& header, const std::string& display);
 

@@ -11,10 +11,19 @@
 #include <QPdfWriter>
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr int kTextPoints = 8;
 constexpr double kPadPoints = 1.5;
+
+// The print-out's font: the painter's, sized in the points the painter is scaled to.
+QFont TextFont(QFont font) {
+    font.setPixelSize(kTextPoints);
+    return font;
+}
 
 // Draws in points inside the printable area of the page.
 class PageCursor {
@@ -27,8 +36,7 @@ public:
         // The painter works in device pixels: scale them to points, and size the font in
         // the scaled units so that it is not scaled twice.
         painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
-        QFont font = painter.font();
-        font.setPixelSize(kTextPoints);
+        const QFont font = TextFont(painter.font());
         painter.setFont(font);
         lineHeight_ = QFontMetricsF(font).height() + 2 * kPadPoints;
     }
@@ -103,6 +111,24 @@ std::vector<std::string> Headings(const PrintTable& table) {
 
 } // namespace
 
+std::vector<PrintColumn> PrintRenderer::FittedColumns(const PrintTable& table,
+                                                      const QPaintDevice& device) {
+    const QFontMetricsF metrics(TextFont(QFont()), &device);
+    const auto twipsFor = [&metrics](const std::string& text) {
+        const double points = metrics.horizontalAdvance(QString::fromStdString(text));
+        return static_cast<int>(std::ceil((points + 2 * kPadPoints) * 20.0));
+    };
+    std::vector<PrintColumn> columns = table.columns;
+    for (std::size_t column = 0; column < columns.size(); ++column) {
+        int& width = columns[column].widthTwips;
+        width = std::max(width, table.HasHeadingRow() ? twipsFor(columns[column].heading) : 0);
+        for (const std::vector<std::string>& row : table.rows) {
+            width = column < row.size() ? std::max(width, twipsFor(row[column])) : width;
+        }
+    }
+    return columns;
+}
+
 PrintPage PrintRenderer::PageOf(const QPagedPaintDevice& device) {
     const QPageLayout layout = device.pageLayout();
     const QRectF full = layout.fullRect(QPageLayout::Point);
@@ -123,7 +149,9 @@ bool PrintRenderer::Render(QPagedPaintDevice& device, const std::vector<PrintTab
     PageCursor cursor(device, painter);
     const double printable = PageOf(device).PrintableWidth();
     bool first = true;
-    for (const PrintTable& table : sections) {
+    for (const PrintTable& section : sections) {
+        PrintTable table = section;
+        table.columns = FittedColumns(section, device);
         cursor.startPage(table.title, first);
         first = false;
         const std::vector<std::string> headings = Headings(table);

@@ -105,7 +105,7 @@ CloneService::Outcome CloneService::Write(const PreWriteReport& shown, Accepted 
     Outcome outcome = Run(kWriting, Writes::Yes, &clsZazKln3Sequence::easyCloneWrite);
     stack_.sequence().setWriteGate(nullptr);
     if (held_) {
-        outcome = HeldOutcome(*held_, shown);
+        outcome = HeldOutcome(*held_, shown, PreWriteCheck::KeptInFor(document_.FileName()));
     } else if (outcome.ok()) {
         clsZazEeprom sent;
         sent.CopyFrom(stack_.sequence().SentImage());
@@ -134,13 +134,14 @@ bool CloneService::WriteMayStart(const clsZazEeprom& prepared) {
 }
 
 CloneService::Outcome CloneService::HeldOutcome(const PreWriteReport& found,
-                                                const PreWriteReport& shown) {
+                                                const PreWriteReport& shown,
+                                                PreWriteCheck::KeptIn keptIn) {
     std::string headline = BandPlanFlags::Difference(found.plan, shown.plan);
     if (headline.empty()) {
         headline = "Writing this radio leaves out or changes more than was asked about.";
     }
     Outcome outcome{Result::Held,
-                    headline + kNewLine + kNewLine + PreWriteCheck::QuestionText(found)};
+                    headline + kNewLine + kNewLine + PreWriteCheck::QuestionText(found, keptIn)};
     outcome.findings = found;
     return outcome;
 }

@@ -130,7 +130,8 @@ private:
     void Stop();
     void ResetOntoPort();
     bool WriteMayStart(const clsZazEeprom& prepared) override;
-    static Outcome HeldOutcome(const PreWriteReport& found, const PreWriteReport& shown);
+    static Outcome HeldOutcome(const PreWriteReport& found, const PreWriteReport& shown,
+                               PreWriteCheck::KeptIn keptIn);
     CloneOutcomeText::NotWritten LeftOut(const clsZazEeprom& sent,
                                          const BandPlanFlags& checked) const;
     Outcome Written(const clsZazEeprom& sent, const CloneOutcomeText::NotWritten& left);

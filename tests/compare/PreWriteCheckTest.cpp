@@ -74,14 +74,41 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST(PreWriteCheckTest, QuestionTextCountsTheChannelsAndSaysTheyStayInTheFile) {
+// The question counts the channels and says where they stay: the user's file, or the document
+// when it was never saved.
+TEST(PreWriteCheckTest, QuestionTextCountsTheChannelsAndSaysWhereTheyStay) {
     auto master = MasterWith(1, {"edit mem-1 4 freq=147.0", "edit mem-0 0 freq=148.0"});
+    PreWriteReport report = PreWriteCheck::Run(*master);
+    const std::string list =
+        "\r\nMemory 000: 148.000000 MHz, " + kV1 + "\r\nMemory 104: 147.000000 MHz, " + kV1;
+    ImageDifference change;
+    change.kind = ImageDifference::Kind::Setting;
+    change.field = "Beep";
+    change.oldText = "ON";
+    change.newText = "OFF";
+    PreWriteReport one = report;
+    one.dropped.resize(1);
+    one.otherChanges = {change};
 
-    const std::string text = PreWriteCheck::QuestionText(PreWriteCheck::Run(*master));
-
-    EXPECT_EQ(text, "2 channels cannot be stored by this radio and will not be written (they "
-                    "stay in your file):\r\nMemory 000: 148.000000 MHz, " +
-                        kV1 + "\r\nMemory 104: 147.000000 MHz, " + kV1);
+    EXPECT_EQ(PreWriteCheck::KeptInFor("club.kln"), PreWriteCheck::KeptIn::File);
+    EXPECT_EQ(PreWriteCheck::KeptInFor(""), PreWriteCheck::KeptIn::Document);
+    EXPECT_EQ(PreWriteCheck::QuestionText(report, PreWriteCheck::KeptIn::File),
+              "2 channels cannot be stored by this radio and will not be written (they stay in "
+              "your file):" + list);
+    EXPECT_EQ(PreWriteCheck::QuestionText(report, PreWriteCheck::KeptIn::Document),
+              "2 channels cannot be stored by this radio and will not be written (they stay in "
+              "the document):" + list);
+    EXPECT_EQ(PreWriteCheck::QuestionText(one, PreWriteCheck::KeptIn::Document),
+              "1 channel cannot be stored by this radio and will not be written (it stays in the "
+              "document):\r\nMemory 000: 148.000000 MHz, " + kV1 +
+                  "\r\n\r\nThe radio will be written with these changes (the document keeps its "
+                  "values):\r\n" + change.Text());
+    EXPECT_NE(PreWriteCheck::QuestionText(one, PreWriteCheck::KeptIn::File)
+                  .find("(it stays in your file):"),
+              std::string::npos);
+    EXPECT_NE(PreWriteCheck::QuestionText(one, PreWriteCheck::KeptIn::File)
+                  .find("(your file keeps its values):"),
+              std::string::npos);
 }
 
 TEST(PreWriteCheckTest, ADocumentTheRadioTakesAsItIsAsksNothing) {
@@ -89,8 +116,8 @@ TEST(PreWriteCheckTest, ADocumentTheRadioTakesAsItIsAsksNothing) {
 
     const PreWriteReport report = PreWriteCheck::Run(*master);
 
-    EXPECT_TRUE(report.Empty()) << PreWriteCheck::QuestionText(report);
-    EXPECT_EQ(PreWriteCheck::QuestionText(report), "");
+    EXPECT_TRUE(report.Empty()) << PreWriteCheck::QuestionText(report, PreWriteCheck::KeptIn::File);
+    EXPECT_EQ(PreWriteCheck::QuestionText(report, PreWriteCheck::KeptIn::File), "");
 }
 
 } // namespace

@@ -109,8 +109,8 @@ TEST_F(CliEditE2E, RowsOfASelection) {
     ASSERT_EQ(result.exitStatus, 0) << result.err;
     EXPECT_EQ(result.err, "tessarn-cli: \"paste mem-1 99\": 1 copied row(s) did not fit below "
                           "the end of mem-1; left out\n"
-                          "tessarn-cli: \"set mem-0 4-6 tone=TSQL ctcss=88.5\": Memory 004: "
-                          "blank; left as it is\n");
+                          "tessarn-cli: \"set mem-0 4-6 tone=TSQL ctcss=88.5\": 1 blank row "
+                          "skipped\n");
     const JsonValue dump = Dump("out.kln");
     EXPECT_EQ(Memory(dump, 199).Find("Name")->text, "B");
     EXPECT_FALSE(Memory(dump, 5).Find("AppearCh")->flag);
@@ -149,7 +149,7 @@ TEST_F(CliEditE2E, ASecondRowsWordIsRefused) {
 // operation changed something it is not (once, the second of two equal sets over a blank row
 // refused the whole call).
 TEST_F(CliEditE2E, ASetThatChangesNothingFailsOnlyACallThatChangesNothing) {
-    const std::string blankRowNote = ": Memory 003: blank; left as it is\n";
+    const std::string blankRowNote = ": 1 blank row skipped\n";
     const std::string set = "set mem-0 2-3 tone=TSQL";
     const ProcessResult twice = Edit("new.kln", "twice.kln", {set, set});
     ASSERT_EQ(twice.exitStatus, 0) << twice.err;

@@ -32,6 +32,7 @@ protected:
     }
 };
 
+// Blank rows are skipped and counted, not reported one by one as refusals.
 TEST_F(ChannelSetFieldTest, EveryChannelInUseTakesTheValueOrIsReported) {
     const struct {
         const char* what;
@@ -39,34 +40,20 @@ TEST_F(ChannelSetFieldTest, EveryChannelInUseTakesTheValueOrIsReported) {
         bool changed;
         Strings notes;
     } cases[] = {
-        {"tone mode and tone",
-         {{F::kToneMode, "TSQL"}, {F::kCtcssToneNo, "88.5"}},
-         true,
-         {"Memory 002: blank; left as it is"}},
+        {"tone mode and tone", {{F::kToneMode, "TSQL"}, {F::kCtcssToneNo, "88.5"}}, true, {}},
         {"a step the repair changes",
          {{F::kTuningStep, "9k"}},
          false,
          {"Memory 001: Tuning Step 9k is not taken at 145.500000 MHz (it would be 5k); left as "
           "it was",
-          "Memory 002: blank; left as it is",
           "Memory 003: Tuning Step 9k is not taken at 433.000000 MHz (it would be 5k); left as "
           "it was"}},
         {"wide FM outside the broadcast band",
          {{F::kModeNo, "WFM"}},
          true,
-         {"Memory 002: blank; left as it is",
-          "Memory 003: Mode WFM is not taken at 433.000000 MHz (it would be FM); left as it "
+         {"Memory 003: Mode WFM is not taken at 433.000000 MHz (it would be FM); left as it "
           "was"}},
-        {"duplex and offset",
-         {{F::kDupDir, "+Dup"}, {F::kFreqDup, "0.6"}},
-         true,
-         {"Memory 002: blank; left as it is"}},
-        {"an offset that is no number",
-         {{F::kFreqDup, "abc"}},
-         false,
-         {"Memory 001: Enter the offset in MHz, for example 0.600.; left as it was",
-          "Memory 002: blank; left as it is",
-          "Memory 003: Enter the offset in MHz, for example 0.600.; left as it was"}},
+        {"duplex and offset", {{F::kDupDir, "+Dup"}, {F::kFreqDup, "0.6"}}, true, {}},
     };
     for (const auto& c : cases) {
         StartVersion(1);
@@ -80,8 +67,64 @@ TEST_F(ChannelSetFieldTest, EveryChannelInUseTakesTheValueOrIsReported) {
         EXPECT_EQ(result.changed, c.changed) << c.what;
         EXPECT_EQ(result.changed, Image() != before) << c.what;
         EXPECT_EQ(Texts(result), c.notes) << c.what;
+        EXPECT_EQ(result.blankRows, 1u) << c.what;
         SCOPED_TRACE(c.what);
         ExpectImageSettled();
+    }
+}
+
+// Ctrl+A on a list of three channels in use and a step two of them cannot take: the report
+// names those two, and the 97 blank rows are one count beside it.
+TEST_F(ChannelSetFieldTest, AWholeListReportsItsChannelsAndCountsItsBlankRows) {
+    PutMemory(50, 14550000);
+    PutMemory(60, 14500000);
+    std::vector<std::int16_t> all;
+    for (std::int16_t row = 0; row < 100; ++row) {
+        all.push_back(row);
+    }
+    const ChannelRows list = ChannelRows::Of(Node::kMem0, all);
+    const ChannelSetField::Reach reach = ChannelSetField::ReachOf(master, list);
+    EXPECT_EQ(reach.inUse, 5u);
+    EXPECT_EQ(reach.blank, 95u);
+    EXPECT_EQ(ChannelSetField::ReachText(reach),
+              "Set for 5 channels in use\r\n95 blank rows skipped");
+    const auto result = InChange(
+        [&](clsRig_Master& m) { return ChannelSetField::Apply(m, list, F::kTuningStep, "9k"); });
+    EXPECT_EQ(result.blankRows, 95u);
+    EXPECT_EQ(ChannelSetField::NotTakenText(result),
+              "The value was not taken by 5 rows:"
+              "\r\nMemory 000: Tuning Step 9k is not taken at 145.500000 MHz (it would be 5k); "
+              "left as it was"
+              "\r\nMemory 001: Tuning Step 9k is not taken at 145.500000 MHz (it would be 5k); "
+              "left as it was"
+              "\r\nMemory 003: Tuning Step 9k is not taken at 433.000000 MHz (it would be 5k); "
+              "left as it was"
+              "\r\nMemory 050: Tuning Step 9k is not taken at 145.500000 MHz (it would be 5k); "
+              "left as it was"
+              "\r\nMemory 060: Tuning Step 9k is not taken at 145.000000 MHz (it would be 5k); "
+              "left as it was");
+    EXPECT_EQ(ChannelSetField::ReachText({1, 0}), "Set for 1 channel in use");
+    EXPECT_EQ(ChannelSetField::BlankRowsText(1), "1 blank row skipped");
+    EXPECT_EQ(ChannelSetField::NotTakenText({}), "");
+}
+
+TEST_F(ChannelSetFieldTest, FieldsAreNamedAsTheGridWithTheDialogsLabelWhereItDiffers) {
+    const std::pair<F::Field, const char*> cases[] = {
+        {F::kToneMode, "Tone (Tone/Tone Squelch/DTCS)"},
+        {F::kRptToneNo, "RPT (TONE)"},
+        {F::kCtcssToneNo, "CTCSS (TSQL)"},
+        {F::kDtcsCodeNo, "DTCS (DTCS Code)"},
+        {F::kDtcsMode, "Polarity (DTCS Polarity)"},
+        {F::kTuningStep, "TS (Tuning Step)"},
+        {F::kSkipM, "Skip"},
+        {F::kModeNo, "Mode"},
+        {F::kDupDir, "Dup (Duplex)"},
+        {F::kFreqDup, "Offset Freq."},
+        {F::kBank, "Bank"},
+        {F::kName, ""}, // not set for several channels
+    };
+    for (const auto& [field, caption] : cases) {
+        EXPECT_EQ(ChannelSetField::ListCaption(field), caption) << field;
     }
 }
 
@@ -168,6 +211,14 @@ TEST_F(ChannelSetFieldTest, RefusedWithoutTouchingAnything) {
          {F::kToneMode, "CTCSS"},
          "Tone Mode offers no \"CTCSS\" for these channels."},
         {"nothing selected", {}, {F::kToneMode, "TSQL"}, "No channel or no field is chosen."},
+        {"an offset that is no number",
+         ChannelRows::Of(Node::kMem0, {1, 2, 3}),
+         {F::kFreqDup, "abc"},
+         "Enter the offset in MHz, for example 0.600."},
+        {"an offset above the top",
+         ChannelRows::Of(Node::kMem0, {1}),
+         {F::kFreqDup, "200"},
+         "Enter an offset of at most 159.995 MHz."},
     };
     for (const auto& c : cases) {
         const ByteString before = Image();

@@ -137,7 +137,7 @@ TEST_F(EditScriptTest, RowsRunTheSelectionCommands) {
     } lines[] = {
         {"copy mem-0 3-4", {}},
         {"paste mem-1 99", {"1 copied row(s) did not fit below the end of mem-1; left out"}},
-        {"set mem-0 1-3 tone=TSQL ctcss=88.5", {"Memory 002: blank; left as it is"}},
+        {"set mem-0 1-3 tone=TSQL ctcss=88.5", {"1 blank row skipped"}},
         {"sort mem-0 name", {}},
         {"move mem-0 0 down", {}},
         {"unbank bank-A 5", {}},

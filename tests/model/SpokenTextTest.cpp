@@ -29,6 +29,25 @@ TEST(SpokenText, CellsAreReadAsWords) {
               "9999.999999, the radio cannot use this frequency");
 }
 
+TEST(SpokenText, LinesReadEachMarkAsWords) {
+    const struct {
+        const char* line;
+        const char* spoken;
+    } cases[] = {
+        {"Memory 005 Name: CLUB -> (blank)", "Memory 005 Name: CLUB -> (blank)"},
+        {"Memory 104 Frequency: 147.000000( ! ) -> 145.500000",
+         "Memory 104 Frequency: 147.000000, the radio cannot use this frequency, -> 145.500000"},
+        {"Memory 104 Frequency: 145.500000 -> 147.000000( ! )",
+         "Memory 104 Frequency: 145.500000 -> 147.000000, the radio cannot use this frequency"},
+        {"147.000000( ! ) -> 148.000000( ! )",
+         "147.000000, the radio cannot use this frequency, -> 148.000000, the radio cannot use "
+         "this frequency"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SpokenText::Line(c.line), c.spoken) << c.line;
+    }
+}
+
 TEST(SpokenText, MegahertzAndFirstLine) {
     EXPECT_EQ(SpokenText::Megahertz("145.600000"), "145.600");
     EXPECT_EQ(SpokenText::Megahertz("145.612500"), "145.6125");

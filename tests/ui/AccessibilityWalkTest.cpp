@@ -18,12 +18,15 @@
 #include "ui/dialogs/frmImportCsv.h"
 #include "ui/dialogs/frmOtherDevice.h"
 #include "ui/dialogs/frmPrint.h"
+#include "ui/frame/MainMenus.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -138,6 +141,22 @@ TEST_F(AccessibilityTest, EveryReachableControlOfEveryWindowHasAName) {
     walkModal([this] { entry("mnuFile", 5)->trigger(); });
     grid()->setCurrentIndex(grid()->model()->index(3, 0)); // a channel in use
     walkModal([this] { entry("mnuEdit", EditCommandsUi::kSetField)->trigger(); });
+    // Qt's own Print Preview, after the Print dialog is answered with one section.
+    bool previewed = false;
+    QTimer::singleShot(0, &window(), [&] {
+        frmPrint& print = window().printCommands().dialog();
+        print.chkPrint_Memory(0)->click();
+        QTimer::singleShot(0, &window(), [&] {
+            auto* preview = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(preview, nullptr);
+            EXPECT_ALL_NAMED(*preview);
+            previewed = true;
+            preview->reject();
+        });
+        print.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    entry("mnuFile", MainMenus::kPrintPreview)->trigger();
+    EXPECT_TRUE(previewed);
 
     // A cell edited in place: its editor says which column it edits.
     for (const int column : {1, 2}) { // a text box for the frequency, a list for the duplex

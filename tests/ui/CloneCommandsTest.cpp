@@ -175,6 +175,8 @@ TEST_F(CloneCommandsTest, WriteListsChannelsTheRadioCannotUseAndCancelSendsNothi
                       "Memory 104: 147.000000 MHz, outside this radio's bands for version 1"),
                   std::string::npos)
             << rig.dialogs.shown[0].text;
+        EXPECT_NE(rig.dialogs.shown[0].text.find("(it stays in the document)"), std::string::npos)
+            << "never saved";
         if (!writeAnyway) {
             EXPECT_EQ(rig.dialogs.shown.size(), 1u); // not even the confirmation
             EXPECT_FALSE(rig.com->port().comOpen());
@@ -196,6 +198,14 @@ TEST_F(CloneCommandsTest, WriteListsChannelsTheRadioCannotUseAndCancelSendsNothi
         EXPECT_EQ(QFileInfo::exists(QString::fromStdString(received)), writeAnyway);
     }
     EXPECT_TRUE(rig.master.MrChUnit(104).AppearCh()); // the document keeps the channel
+    // Saved, the channel stays in the user's file.
+    ASSERT_EQ(rig.document.Save(rig.TempPath("kept.kln")), 0);
+    rig.dialogs.shown.clear();
+    rig.dialogs.messageAnswers = {false};
+    rig.commands->Write();
+    ASSERT_EQ(rig.dialogs.shown.size(), 1u);
+    EXPECT_NE(rig.dialogs.shown[0].text.find("(it stays in your file)"), std::string::npos)
+        << rig.dialogs.shown[0].text;
 }
 
 // The document is made for expanded receive; the radio on the port has none. The write is held
@@ -228,7 +238,7 @@ TEST_F(CloneCommandsTest, ARadioWithoutTheDocumentsOptionsIsAskedAboutBeforeAnyt
         EXPECT_EQ(r.dialogs.shown[1].text,
                   "The radio reports expanded receive OFF; this document was made for ON.\r\n\r\n"
                   "1 channel cannot be stored by this radio and will not be written (it stays in "
-                  "your file):\r\nMemory 203: 999.000000 MHz, outside this radio's bands for "
+                  "the document):\r\nMemory 203: 999.000000 MHz, outside this radio's bands for "
                   "version 1");
         EXPECT_EQ(r.master.MatrixObj().MtxExpOn(), 0) << "the radio's plan was not learned";
         EXPECT_TRUE(r.changes.Saw(DocumentChange::BandPlan));

@@ -75,7 +75,7 @@ TEST_F(EditWindowTest, EveryDialogTabsInReadingOrder) {
     dialogsShown.push_back(
         std::make_unique<frmCompare>("x.kln", std::vector<std::string>{"a"}, &window()));
     dialogsShown.push_back(
-        std::make_unique<frmSetField>(master(), ChannelRows::Of(6, {5, 7}), &window()));
+        std::make_unique<frmSetField>(dialogs, master(), ChannelRows::Of(6, {5, 7}), &window()));
     for (const auto& dialog : dialogsShown) {
         dialog->show();
         QApplication::processEvents();

@@ -6,6 +6,8 @@
 #include "ui/frame/MainMenus.h"
 #include "ui/frame/frmMain.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QListWidget>
 
 #include <algorithm>
@@ -53,6 +55,38 @@ TEST_F(CompareWindowTest, ListsWhatTheFileHoldsOtherwiseOrSaysTheyAreTheSame) {
         << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("Memory 005 Name: CLUB -> (blank)")));
     EXPECT_EQ(dialogs.unscripted, 0);
+}
+
+// A frequency the radio cannot use is marked in the list, and a reader hears the mark in words,
+// as in the grid.
+TEST_F(CompareWindowTest, AReaderHearsTheMarkOfAFrequencyInWords) {
+    const std::string path = file("other.kln");
+    ASSERT_EQ(program->document().Save(path), 0);
+    ASSERT_TRUE(program->document().Change("Edit", [](clsRig_Master& master) {
+        clsRig_Ch& channel = master.MrChUnit(5);
+        channel.setAppearCh(true);
+        channel.setFreqOp_Pure(99900000);
+        return true;
+    }));
+    const QStringList lines = compareWith(path);
+    frmCompare* shown = program->window().compareCommand().shown();
+    ASSERT_NE(shown, nullptr);
+    const QString marked = QStringLiteral("Memory 005 Frequency: 999.000000( ! ) -> (blank)");
+    const int row = static_cast<int>(lines.indexOf(marked));
+    ASSERT_GE(row, 0) << lines.join(QLatin1Char('\n')).toStdString();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(shown->list());
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->tableInterface(), nullptr);
+    QAccessibleInterface* cell = list->tableInterface()->cellAt(row, 0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(QAccessible::Name).toStdString(),
+              "Memory 005 Frequency: 999.000000, the radio cannot use this frequency, -> "
+              "(blank)");
+    for (int other = 0; other < static_cast<int>(lines.size()); ++other) {
+        if (other != row) // lines without a mark read as shown
+            EXPECT_EQ(list->tableInterface()->cellAt(other, 0)->text(QAccessible::Name),
+                      lines[other]);
+    }
 }
 
 TEST_F(CompareWindowTest, AFileThatDoesNotLoadIsReportedAndNothingIsListed) {

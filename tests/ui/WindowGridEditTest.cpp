@@ -6,7 +6,12 @@
 #include "ui/dialogs/frmSetField.h"
 #include "ui/grid/ChannelGridModel.h"
 
+#include <QDialogButtonBox>
 #include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 namespace {
@@ -54,6 +59,22 @@ protected:
         return nullptr;
     }
     QLineEdit* textEditor() { return qobject_cast<QLineEdit*>(editor()); }
+    // Opens Set Field on the selection and lets `act` work it; the dialog is closed afterwards
+    // whatever `act` did, so a failing check cannot leave it waiting. False when none opened.
+    bool inSetField(const std::function<void(frmSetField&)>& act) {
+        bool shown = false;
+        QTimer::singleShot(0, &window(), [&] {
+            auto* dialog = window().findChild<frmSetField*>(QStringLiteral("frmSetField"));
+            if (dialog == nullptr)
+                return;
+            shown = true;
+            act(*dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        entry("mnuEdit", EditCommandsUi::kSetField)->trigger();
+        return shown;
+    }
     // A key pressed where the focus is (the window active again after a dialog).
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         if (!window().isActiveWindow()) {
@@ -176,6 +197,33 @@ TEST_F(GridEditTest, CellsAreEditedInPlaceThroughTheDialogsRules) {
     key(Qt::Key_Escape);
 }
 
+// A list edited in its cell shows each of its choices whole ("OFF", not "OF"), inside the view.
+TEST_F(GridEditTest, AListInACellShowsEachChoiceWhole) {
+    int lists = 0;
+    for (int column = 0; column < grid()->model()->columnCount(); ++column) {
+        grid()->setCurrentIndex(grid()->model()->index(7, column));
+        grid()->edit(grid()->currentIndex());
+        auto* list = qobject_cast<QComboBox*>(editor());
+        if (list == nullptr) {
+            key(Qt::Key_Escape);
+            continue;
+        }
+        ++lists;
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.rect = list->rect();
+        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxEditField, list);
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_LE(list->fontMetrics().horizontalAdvance(list->itemText(i)), field.width())
+                << header(column).toStdString() << ": " << list->itemText(i).toStdString();
+        EXPECT_GE(list->geometry().left(), 0);
+        EXPECT_LE(list->geometry().right(), grid()->viewport()->width());
+        key(Qt::Key_Escape);
+    }
+    EXPECT_GE(lists, 5);
+}
+
 TEST_F(GridEditTest, TabAndF6MoveBetweenTreeAndGrid) {
     key(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), tree());
@@ -228,26 +276,20 @@ TEST_F(GridEditTest, UndoRedrawsAndShowsTheRowsOfItsStep) {
 TEST_F(GridEditTest, SetFieldMoveAndRemoveFromBankWorkOnTheSelection) {
     clickRow(7, Qt::ShiftModifier);
     ASSERT_EQ(selectedRows(), (std::vector<int>{5, 6, 7}));
-    bool shown = false;
-    QTimer::singleShot(0, &window(), [&] {
-        auto* dialog = window().findChild<frmSetField*>(QStringLiteral("frmSetField"));
-        ASSERT_NE(dialog, nullptr);
-        shown = true;
-        auto* field = dialog->findChild<QComboBox*>(QStringLiteral("cboSetField_Field"));
-        auto* value = dialog->findChild<QComboBox*>(QStringLiteral("cboSetField_Value"));
-        field->setCurrentText(QStringLiteral("Tone Mode"));
+    ASSERT_TRUE(inSetField([](frmSetField& dialog) {
+        auto* reach = dialog.findChild<QLabel*>(QStringLiteral("lblSetField_Reach"));
+        ASSERT_NE(reach, nullptr);
+        EXPECT_EQ(reach->text(), QStringLiteral("Set for 2 channels in use\n1 blank row skipped"));
+        auto* field = dialog.findChild<QComboBox*>(QStringLiteral("cboSetField_Field"));
+        auto* value = dialog.findChild<QComboBox*>(QStringLiteral("cboSetField_Value"));
+        field->setCurrentText(QStringLiteral("Tone (Tone/Tone Squelch/DTCS)"));
         value->setCurrentText(QStringLiteral("TSQL"));
-        dialog->accept();
-    });
-    entry("mnuEdit", EditCommandsUi::kSetField)->trigger();
-    ASSERT_TRUE(shown);
+        dialog.accept();
+    }));
     EXPECT_EQ(master().MrChUnit(5).ToneMode_Pure(), 2);
     EXPECT_EQ(master().MrChUnit(7).ToneMode_Pure(), 2);
     EXPECT_EQ(window().document().UndoLabel(), "Set Field");
-    ASSERT_FALSE(dialogs.shown.empty());
-    EXPECT_EQ(dialogs.shown.back().what, "information");
-    EXPECT_EQ(dialogs.shown.back().text,
-              "The value was not taken by 1 row:\r\nMemory 006: blank; left as it is");
+    EXPECT_TRUE(dialogs.shown.empty()) << "every channel in use took it: nothing to report";
 
     clickRow(5);
     EXPECT_EQ(selectedRows(), std::vector<int>{5});
@@ -261,6 +303,35 @@ TEST_F(GridEditTest, SetFieldMoveAndRemoveFromBankWorkOnTheSelection) {
     entry("mnuEdit", EditCommandsUi::kRemoveFromBank)->trigger();
     EXPECT_EQ(master().MrChUnit(6).Bank_Pure(), 18);
     EXPECT_TRUE(master().MrChUnit(6).AppearCh()) << "the channel itself stays";
+}
+
+// An offset no channel could take is refused while the dialog is open, once, with the text
+// selected to type again; the offset is typed into a text box, not a list.
+TEST_F(GridEditTest, SetFieldRefusesAnOffsetThatIsNoNumberOnceWhileItIsOpen) {
+    clickRow(7, Qt::ShiftModifier);
+    const ByteString before = image();
+    int refusals = -1;
+    bool stillOpen = false;
+    ASSERT_TRUE(inSetField([&](frmSetField& dialog) {
+        auto* field = dialog.findChild<QComboBox*>(QStringLiteral("cboSetField_Field"));
+        field->setCurrentText(QStringLiteral("Offset Freq."));
+        auto* offset = dialog.findChild<QLineEdit*>(QStringLiteral("txtSetField_Value"));
+        ASSERT_NE(offset, nullptr);
+        EXPECT_TRUE(offset->isVisibleTo(&dialog));
+        EXPECT_FALSE(dialog.findChild<QComboBox*>(QStringLiteral("cboSetField_Value"))
+                         ->isVisibleTo(&dialog));
+        offset->setText(QStringLiteral("abc"));
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        refusals = static_cast<int>(dialogs.shown.size());
+        stillOpen = dialog.isVisible();
+        EXPECT_EQ(offset->selectedText(), QStringLiteral("abc"));
+    }));
+    EXPECT_EQ(refusals, 1);
+    EXPECT_TRUE(stillOpen);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].what, "warning");
+    EXPECT_EQ(dialogs.shown[0].text, "Enter the offset in MHz, for example 0.600.");
+    EXPECT_EQ(image(), before);
 }
 
 } // namespace

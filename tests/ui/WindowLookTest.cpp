@@ -99,6 +99,50 @@ int distance(const QColor& a, const QColor& b) {
            std::abs(a.blue() - b.blue());
 }
 
+// How many opaque pixels of the picture have about that colour.
+int pixelsOf(const QImage& picture, const QColor& colour) {
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = QColor::fromRgba(picture.pixel(x, y));
+            count += pixel.alpha() > 200 && distance(pixel, colour) < 40 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// On a dark palette the drawings' ink (strokes and glyphs) is the palette's text colour, so they
+// stand out, and the toolbar shows them anew when the palette changes.
+TEST_F(WindowTest, DrawnIconsTakeTheInkOfThePalette) {
+    writeKnownVersionProfile();
+    frmMain& w = run();
+    const QPalette before = QApplication::palette();
+    const QColor madeInk(0x37, 0x47, 0x4f);
+    QPalette dark(QColor(0x20, 0x20, 0x20));
+    const QColor light(0xff, 0xd5, 0x4f);
+    dark.setColor(QPalette::WindowText, light);
+    dark.setColor(QPalette::Base, QColor(0x10, 0x10, 0x10));
+    const QString names[] = {"new",   "open",  "save",       "edit",        "copy",
+                             "paste", "clear", "dtmf",       "common",      "com1",
+                             "com2",  "com3",  "com4",       "read",        "write",
+                             "info",  "help",  "tree-radio", "tree-folder", "tree-list"};
+    QApplication::setPalette(dark);
+    for (const QString& name : names) {
+        const QImage picture = DrawnIcons::icon(name, false)
+                                   .pixmap(QSize(48, 48))
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_ARGB32);
+        EXPECT_GT(pixelsOf(picture, light), 0) << name.toStdString();
+        EXPECT_EQ(pixelsOf(picture, madeInk), 0) << name.toStdString();
+    }
+    const QAction* save = MainToolbar::button(w, QStringLiteral("Bar_File_Save"));
+    ASSERT_NE(save, nullptr);
+    EXPECT_GT(pixelsOf(pictureOf(save->icon(), QIcon::Normal), light), 0);
+    QApplication::setPalette(before); // light: the ink as the drawings were made
+    EXPECT_EQ(pixelsOf(pictureOf(save->icon(), QIcon::Normal), light), 0);
+    EXPECT_GT(pixelsOf(pictureOf(save->icon(), QIcon::Normal), madeInk), 0);
+}
+
 // The unfocused current row stands out from both row colours, from the focused row, and its
 // text from its own background.
 void expectCalmButVisible(const QPalette& palette) {

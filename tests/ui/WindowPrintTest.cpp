@@ -1,17 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowTestSupport.h"
 
+#include "print/PrintChannelColumns.h"
+#include "printrender/PrintRenderer.h"
 #include "ui/commands/PrintCommands.h"
 #include "ui/dialogs/frmPrint.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QFontMetricsF>
+#include <QPdfWriter>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -122,6 +130,49 @@ TEST_F(PrintTest, ChosenSectionsCarryTheirCells) {
     EXPECT_NE(pages->at(1).find("099"), std::string::npos);
     EXPECT_NE(pages->at(1).find("Frequency"), std::string::npos);
     EXPECT_NE(pages->back().find("Channel Selection"), std::string::npos);
+}
+
+// Every text of the print-out fits its column as drawn, also a frequency the radio cannot use
+// with its mark, on a PDF page and on a printer's.
+TEST_F(PrintTest, EveryCellFitsItsColumnAsDrawn) {
+    constexpr std::int16_t kMemory0 = 6;
+    ASSERT_TRUE(window().document().Change("Edit", [](clsRig_Master& master) {
+        clsRig_Ch& channel = master.MrChUnit(3);
+        channel.setAppearCh(true);
+        channel.setFreqOp_Pure(99999000);
+        channel.setName("WWWWWW");
+        return true;
+    }));
+    const PrintTable table =
+        PrintChannelColumns::ChannelTable(window().master(), kMemory0, "Memory 0 - 99");
+    const auto frequency = std::find_if(table.columns.begin(), table.columns.end(),
+                                        [](const PrintColumn& c) { return c.heading == "Frequency"; });
+    ASSERT_NE(frequency, table.columns.end());
+    const std::string marked = table.rows[3][static_cast<std::size_t>(frequency - table.columns.begin())];
+    ASSERT_EQ(marked, " 999.990000(!)");
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    for (const QPaintDevice* device : std::initializer_list<const QPaintDevice*>{&pdf, &printer}) {
+        const std::vector<PrintColumn> columns = PrintRenderer::FittedColumns(table, *device);
+        ASSERT_EQ(columns.size(), table.columns.size());
+        QFont font;
+        font.setPixelSize(8); // the print-out's text, in points
+        const QFontMetricsF metrics(font, device);
+        const auto width = [&metrics](const std::string& text) {
+            return metrics.horizontalAdvance(QString::fromStdString(text));
+        };
+        for (std::size_t column = 0; column < columns.size(); ++column) {
+            EXPECT_GE(columns[column].widthTwips, table.columns[column].widthTwips);
+            EXPECT_LE(width(columns[column].heading), columns[column].WidthPoints() - 3)
+                << columns[column].heading;
+            for (const std::vector<std::string>& row : table.rows)
+                EXPECT_LE(width(row[column]), columns[column].WidthPoints() - 3) << row[column];
+        }
+    }
 }
 
 TEST_F(PrintTest, CancelOrNothingSelectedExportsNothingAndEachOpeningStartsClear) {

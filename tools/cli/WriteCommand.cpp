@@ -28,7 +28,9 @@ bool AcceptPreWriteCheck(const PreWriteReport& report, const CliOptions& options
     if (report.Empty()) {
         return true;
     }
-    err << CloneSession::WithUnixLineEnds(PreWriteCheck::QuestionText(report)) << "\n";
+    err << CloneSession::WithUnixLineEnds(
+               PreWriteCheck::QuestionText(report, PreWriteCheck::KeptIn::File))
+        << "\n";
     if (options.AllowDropped()) {
         return true;
     }

@@ -2,13 +2,18 @@
 // tessarn-screenshot: starts the main window with a clone file loaded and a tree node chosen,
 // and saves a picture of one scene (run it under Xvfb; scripts/make-screenshots.sh makes the
 // pictures in doc/):
-//   tessarn-screenshot OUT.png FILE.kln [RADIO_VERSION] [NODE] [SCENE [OTHER.kln]]
+//   tessarn-screenshot [--whole-screen] [--palette dark|high-contrast] OUT.png FILE.kln
+//                      [RADIO_VERSION] [NODE] [SCENE [OTHER.kln]]
 // SCENE is "window" (the default), "setting" (the Setting dialog), "about" (the About box),
 // "progress" (the clone progress dialog waiting for the radio to confirm a write), "compare"
 // (File > Compare With... against OTHER.kln), "prewrite" (Clone > Write asking about channels
 // the radio cannot use; answered Cancel, nothing is sent) or "help" (the help window, its find
 // box having found "Write and Verify"), "selection" (rows 3 to 6 and 9 selected in the grid) or
-// "incell" (a name being typed into the grid's cell of row 2). Dialogs are drawn over the window.
+// "incell" (a name being typed into the grid's cell of row 2), "edit" (Edit Memory on row 2) or
+// "print" (the Print dialog). Dialogs are drawn over the window; with --whole-screen the
+// picture is the whole screen as the program left it (with large text, to see that each dialog
+// lies inside it). --palette shows the program in a dark or a high-contrast palette, as a
+// desktop with such a theme gives it.
 #include "base/MemoryMap.h"
 #include "clone/clsZazKln3Drv.h"
 #include "ui/commands/CompareCommand.h"
@@ -30,10 +35,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
+#include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <cstdio>
@@ -44,6 +52,55 @@ namespace {
 
 QPixmap dialogOverWindow(frmMain& window, QWidget& dialog);
 void centreOver(QWidget& dialog, const frmMain& window);
+QPixmap screenPicture(frmMain& window);
+
+// Pictures of the whole screen rather than of the window (--whole-screen).
+bool wholeScreen = false;
+
+// The palettes of --palette: a dark theme's, and a high-contrast one (white and yellow on
+// black).
+std::optional<QPalette> NamedPalette(const std::string& name) {
+    struct Colours {
+        const char* window;
+        const char* base;
+        const char* alternate;
+        const char* text;
+        const char* button;
+        const char* highlight;
+        const char* highlightedText;
+        const char* link;
+    };
+    Colours colours{};
+    if (name == "dark") {
+        colours = {"#353535", "#232323", "#2c2c2c", "#e6e6e6",
+                   "#3c3c3c", "#2a82da", "#ffffff", "#8ab4f8"};
+    } else if (name == "high-contrast") {
+        colours = {"#000000", "#000000", "#101010", "#ffffff",
+                   "#000000", "#ffff00", "#000000", "#00ffff"};
+    } else {
+        return std::nullopt;
+    }
+    QPalette palette(QColor(QString::fromLatin1(colours.button)),
+                     QColor(QString::fromLatin1(colours.window)));
+    const QColor text(QString::fromLatin1(colours.text));
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText}) {
+        palette.setColor(role, text);
+    }
+    palette.setColor(QPalette::Base, QColor(QString::fromLatin1(colours.base)));
+    palette.setColor(QPalette::AlternateBase, QColor(QString::fromLatin1(colours.alternate)));
+    palette.setColor(QPalette::Highlight, QColor(QString::fromLatin1(colours.highlight)));
+    palette.setColor(QPalette::HighlightedText,
+                     QColor(QString::fromLatin1(colours.highlightedText)));
+    palette.setColor(QPalette::Link, QColor(QString::fromLatin1(colours.link)));
+    palette.setColor(QPalette::ToolTipBase, QColor(QString::fromLatin1(colours.base)));
+    const QColor grey = text.darker(170);
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Disabled, role, grey);
+    }
+    return palette;
+}
 
 // The real dialogs, except that the open dialog answers with a given file at once, and the
 // question before a write is pictured and answered Cancel.
@@ -58,7 +115,7 @@ public:
         box->setModal(false);
         box->show();
         centreOver(*box, *window_);
-        proceedPicture = dialogOverWindow(*window_, *box);
+        proceedPicture = wholeScreen ? screenPicture(*window_) : dialogOverWindow(*window_, *box);
         return false;
     }
     void setWindow(frmMain* window) {
@@ -114,6 +171,12 @@ QPixmap dialogOverWindow(frmMain& window, QWidget& dialog) {
     return picture;
 }
 
+// The whole screen as the program left it.
+QPixmap screenPicture(frmMain& window) {
+    settle();
+    return window.screen()->grabWindow(0);
+}
+
 void centreOver(QWidget& dialog, const frmMain& window) {
     const QRect over = window.geometry();
     dialog.move(over.center().x() - dialog.width() / 2, over.center().y() - dialog.height() / 2);
@@ -121,7 +184,7 @@ void centreOver(QWidget& dialog, const frmMain& window) {
 
 QPixmap windowScene(frmMain& window) {
     settle();
-    return window.grab();
+    return wholeScreen ? screenPicture(window) : window.grab();
 }
 
 QPixmap settingScene(frmMain& window) {
@@ -131,7 +194,7 @@ QPixmap settingScene(frmMain& window) {
         return {};
     }
     settle();
-    return setting->grab();
+    return wholeScreen ? screenPicture(window) : setting->grab();
 }
 
 QPixmap aboutScene(frmMain& window) {
@@ -209,6 +272,21 @@ QPixmap inCellScene(frmMain& window) {
     return windowScene(window);
 }
 
+// A menu entry that opens a modal dialog: the dialog as the command placed it, then Cancel.
+QPixmap modalScene(frmMain& window, const QString& menu, int index) {
+    QPixmap picture;
+    QTimer::singleShot(0, &window, [&window, &picture] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            return;
+        }
+        picture = wholeScreen ? screenPicture(window) : dialogOverWindow(window, *dialog);
+        dialog->reject();
+    });
+    MainMenus::entry(window, menu, index)->trigger();
+    return picture;
+}
+
 // Clone > Write as the user chooses it: the check finds the channels, the question lists them.
 QPixmap prewriteScene(frmMain& window, AnsweringDialogs& dialogs) {
     MainMenus::entry(window, QStringLiteral("mnuClone"), 1)->trigger();
@@ -219,10 +297,25 @@ QPixmap prewriteScene(frmMain& window, AnsweringDialogs& dialogs) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    if (argc > 1 && std::string(argv[1]) == "--whole-screen") {
+        wholeScreen = true;
+        --argc;
+        ++argv;
+    }
+    if (argc > 2 && std::string(argv[1]) == "--palette") {
+        const std::optional<QPalette> palette = NamedPalette(argv[2]);
+        if (!palette) {
+            std::fprintf(stderr, "tessarn-screenshot: no palette \"%s\"\n", argv[2]);
+            return 2;
+        }
+        QApplication::setPalette(*palette);
+        argc -= 2;
+        argv += 2;
+    }
     if (argc < 3) {
-        std::fputs("usage: tessarn-screenshot OUT.png FILE.kln [RADIO_VERSION] [NODE] "
-                   "[window|setting|about|progress|prewrite|compare [OTHER.kln]|help|selection|"
-                   "incell]\n",
+        std::fputs("usage: tessarn-screenshot [--whole-screen] [--palette dark|high-contrast] "
+                   "OUT.png FILE.kln [RADIO_VERSION] [NODE] [window|setting|about|progress|"
+                   "prewrite|compare [OTHER.kln]|help|selection|incell|edit|print]\n",
                    stderr);
         return 2;
     }
@@ -256,7 +349,7 @@ int main(int argc, char* argv[]) {
     if (!found.isEmpty()) {
         tree->setCurrentItem(found.front());
     }
-    window.resize(1180, 600);
+    window.resize(QSize(1180, 600).boundedTo(window.screen()->availableSize()));
     window.activateWindow();
     if (auto* grid = window.findChild<QWidget*>(QStringLiteral("mfgCh"))) {
         grid->setFocus();
@@ -282,6 +375,11 @@ int main(int argc, char* argv[]) {
         picture = selectionScene(window);
     } else if (scene == QLatin1String("incell")) {
         picture = inCellScene(window);
+    } else if (scene == QLatin1String("edit")) {
+        window.SelectRows({2});
+        picture = modalScene(window, QStringLiteral("mnuEdit"), 0);
+    } else if (scene == QLatin1String("print")) {
+        picture = modalScene(window, QStringLiteral("mnuFile"), 5);
     }
     const bool saved = !picture.isNull() && picture.save(out);
     if (!saved) {

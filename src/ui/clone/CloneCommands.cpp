@@ -76,7 +76,9 @@ void CloneCommands::WriteAndVerify() {
 // What the write would leave out or change is asked about first; nothing found, nothing asked.
 bool CloneCommands::AcceptPreWriteCheck(const PreWriteReport& report) {
     return report.Empty() ||
-           dialogs_.askProceed(PreWriteCheck::QuestionText(report), kWriteAnyway, kCancel);
+           dialogs_.askProceed(
+               PreWriteCheck::QuestionText(report, PreWriteCheck::KeptInFor(document_.FileName())),
+               kWriteAnyway, kCancel);
 }
 
 void CloneCommands::RunWrite(bool verify) {

@@ -129,8 +129,13 @@ void frmSetup::BuildWidgets() {
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text->setPlainText(shown);
     const QFontMetrics metrics(text->font());
-    text->setMinimumSize(metrics.horizontalAdvance(QLatin1Char('x')) * 76,
-                         metrics.lineSpacing() * 20);
+    // The instructions' lines whole, where the screen has room for them beside the picture
+    // (with large text on a small screen the box is smaller and scrolls).
+    const QRect area = screen()->availableGeometry();
+    const QSize lines(metrics.horizontalAdvance(QLatin1Char('x')) * 76, metrics.lineSpacing() * 20);
+    const QSize room(area.width() - picture->sizeHint().width() - 6 * metrics.lineSpacing(),
+                     area.height() - 8 * metrics.lineSpacing());
+    text->setMinimumSize(lines.boundedTo(room));
 
     auto* portLabel = new QLabel(QStringLiteral("COM Port"), this);
     portLabel->setObjectName(QStringLiteral("lblSetupComPort"));
@@ -233,7 +238,7 @@ void frmSetup::PlaceOnScreen() {
     if (shownOn == nullptr) {
         return;
     }
-    const QRect area = shownOn->geometry();
+    const QRect area = shownOn->availableGeometry();
     const QSize size = frameGeometry().size();
     move(area.left() + (area.width() - size.width()) / 2,
          area.top() + static_cast<int>(kTopShare * (area.height() - size.height())));

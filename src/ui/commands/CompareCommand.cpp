@@ -4,6 +4,7 @@
 #include "clonefile/CloneFileResult.h"
 #include "compare/ImageComparison.h"
 #include "document/TessarnDocument.h"
+#include "model/SpokenText.h"
 #include "ui/commands/ICommandWindow.h"
 #include "ui/dialogs/IUserDialogs.h"
 #include "ui/dialogs/frmCompare.h"
@@ -31,12 +32,14 @@ void CompareCommand::Run(const std::string& folder) {
         return;
     }
     std::vector<std::string> lines;
+    std::vector<std::string> spoken;
     for (const ImageDifference& difference : differences) {
         lines.push_back(difference.Text());
+        spoken.push_back(SpokenText::Line(lines.back()));
     }
     if (lines.empty()) {
         lines.push_back(kSameText);
     }
-    shown_ = std::make_unique<frmCompare>(choice->title, lines, &window_.window());
+    shown_ = std::make_unique<frmCompare>(choice->title, lines, &window_.window(), spoken);
     shown_->show();
 }

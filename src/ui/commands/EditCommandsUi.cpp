@@ -25,21 +25,6 @@ constexpr int kEntries[] = {EditCommands::kEditMemory, EditCommands::kCopy,
 constexpr ChannelOrder::SortKey kSortKeys[] = {
     ChannelOrder::SortKey::Frequency, ChannelOrder::SortKey::Name, ChannelOrder::SortKey::Tone};
 
-// At most this many rows are listed one by one in a report.
-constexpr std::size_t kListedRows = 20;
-
-std::string RowsNotTaken(const std::vector<ChannelSetField::RowNote>& notes) {
-    std::string text = "The value was not taken by " + std::to_string(notes.size()) +
-                       (notes.size() == 1 ? " row:" : " rows:");
-    for (std::size_t i = 0; i < notes.size() && i < kListedRows; ++i) {
-        text += "\r\n" + notes[i].text;
-    }
-    if (notes.size() > kListedRows) {
-        text += "\r\n… and " + std::to_string(notes.size() - kListedRows) + " more.";
-    }
-    return text;
-}
-
 } // namespace
 
 EditCommandsUi::EditCommandsUi(ICommandWindow& window, TessarnDocument& document,
@@ -271,7 +256,7 @@ void EditCommandsUi::Insert(ChannelAt at) {
 }
 
 void EditCommandsUi::SetField(const ChannelRows& selection) {
-    frmSetField dialog(master_, selection, &window_.window());
+    frmSetField dialog(dialogs_, master_, selection, &window_.window());
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
@@ -285,7 +270,7 @@ void EditCommandsUi::SetField(const ChannelRows& selection) {
     if (!result.refusal.empty()) {
         dialogs_.showMessage(IUserDialogs::MsgKind::Warning, result.refusal);
     } else if (!result.notTaken.empty()) {
-        dialogs_.showInformation(kMsgSetFieldTitle, RowsNotTaken(result.notTaken));
+        dialogs_.showInformation(kMsgSetFieldTitle, ChannelSetField::NotTakenText(result));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "printrender/PrintRenderer.h"
 #include "ui/commands/ICommandWindow.h"
 #include "ui/dialogs/IUserDialogs.h"
+#include "ui/dialogs/PreviewNames.h"
 #include "ui/dialogs/frmPrint.h"
 
 #include <QFileDialog>
@@ -69,6 +70,7 @@ void PrintCommands::Preview() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageMargins(QMarginsF(36, 36, 36, 36), QPageLayout::Point);
     QPrintPreviewDialog preview(&printer, &window_);
+    PreviewNames::Give(preview);
     connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
             [&sections](QPrinter* target) { PrintRenderer::Render(*target, *sections); });
     preview.exec();

@@ -2,6 +2,7 @@
 #include "ui/dialogs/QtUserDialogs.h"
 
 #include "ui/dialogs/FileDialogSize.h"
+#include "ui/dialogs/FittingMessageBox.h"
 #include "ui/dialogs/frmImportCsv.h"
 
 #include <QFileDialog>
@@ -39,10 +40,6 @@ void prepare(QFileDialog& dialog, const std::string& folder, const char* filter 
 
 const char* const kCsvFilter = "CSV Files (*.csv *.CSV)";
 
-// A list longer than this shows its first lines and the rest under Show Details, so the box
-// stays within the screen.
-constexpr qsizetype kLinesShown = 24;
-
 } // namespace
 
 const char* QtUserDialogs::fileFilter() {
@@ -50,10 +47,9 @@ const char* QtUserDialogs::fileFilter() {
 }
 
 bool QtUserDialogs::showMessage(MsgKind kind, const std::string& text) {
-    QMessageBox box(parent_);
-    box.setWindowTitle(QString::fromLatin1(kTitle));
-    box.setText(displayText(text));
-    box.setIcon(kind == MsgKind::Error ? QMessageBox::Critical : QMessageBox::Warning);
+    FittingMessageBox box(kind == MsgKind::Error ? QMessageBox::Critical : QMessageBox::Warning,
+                          QString::fromLatin1(kTitle), displayText(text), QMessageBox::NoButton,
+                          parent_);
     switch (kind) {
     case MsgKind::Warning:
     case MsgKind::Error:
@@ -73,19 +69,9 @@ bool QtUserDialogs::showMessage(MsgKind kind, const std::string& text) {
 std::unique_ptr<QMessageBox> QtUserDialogs::proceedBox(QWidget* parent, const std::string& text,
                                                        const std::string& accept,
                                                        const std::string& reject) {
-    auto box = std::make_unique<QMessageBox>(parent);
-    box->setWindowTitle(QString::fromLatin1(kTitle));
-    box->setIcon(QMessageBox::Warning);
-    const QString full = displayText(text);
-    const QStringList lines = full.split(QLatin1Char('\n'));
-    if (lines.size() > kLinesShown) {
-        box->setText(
-            lines.first(kLinesShown).join(QLatin1Char('\n')) +
-            QStringLiteral("\n… and %1 more (Show Details…)").arg(lines.size() - kLinesShown));
-        box->setDetailedText(full);
-    } else {
-        box->setText(full);
-    }
+    auto box =
+        std::make_unique<FittingMessageBox>(QMessageBox::Warning, QString::fromLatin1(kTitle),
+                                            displayText(text), QMessageBox::NoButton, parent);
     box->addButton(QString::fromStdString(accept), QMessageBox::AcceptRole);
     QPushButton* rejectButton =
         box->addButton(QString::fromStdString(reject), QMessageBox::RejectRole);
@@ -102,14 +88,14 @@ bool QtUserDialogs::askProceed(const std::string& text, const std::string& accep
 }
 
 void QtUserDialogs::showInformation(const std::string& title, const std::string& text) {
-    QMessageBox box(QMessageBox::Information, QString::fromStdString(title), displayText(text),
-                    QMessageBox::Ok, parent_);
+    FittingMessageBox box(QMessageBox::Information, QString::fromStdString(title),
+                          displayText(text), QMessageBox::Ok, parent_);
     box.exec();
 }
 
 IUserDialogs::SaveAnswer QtUserDialogs::askSave(const std::string& text) {
-    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kTitle), displayText(text),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
+    FittingMessageBox box(QMessageBox::Warning, QString::fromLatin1(kTitle), displayText(text),
+                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return SaveAnswer::Yes;

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 frmCompare::frmCompare(const std::string& fileTitle, const std::vector<std::string>& lines,
-                       QWidget* parent)
+                       QWidget* parent, const std::vector<std::string>& spoken)
     : QDialog(parent), list_(new QListWidget(this)) {
     setObjectName(QStringLiteral("frmCompare"));
     setWindowTitle(QStringLiteral("Compare With %1").arg(QString::fromStdString(fileTitle)));
@@ -20,8 +20,11 @@ frmCompare::frmCompare(const std::string& fileTitle, const std::vector<std::stri
         QStringLiteral("The document -> %1").arg(QString::fromStdString(fileTitle)));
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (const std::string& line : lines) {
-        list_->addItem(QString::fromStdString(line));
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        auto* item = new QListWidgetItem(QString::fromStdString(lines[row]), list_);
+        if (row < spoken.size() && spoken[row] != lines[row]) {
+            item->setData(Qt::AccessibleTextRole, QString::fromStdString(spoken[row]));
+        }
     }
     layout->addWidget(list_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

@@ -2,8 +2,11 @@
 #include "ui/dialogs/frmEditCh.h"
 
 #include "ui/dialogs/IUserDialogs.h"
+#include "ui/dialogs/KeepOnScreen.h"
+#include "ui/dialogs/ScrollingPane.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -24,26 +26,25 @@ using F = EditChForm;
 struct FieldWidget {
     F::Field field;
     const char* name;
-    const char* label;
 };
 
-// Control names and labels of the fields, in the order they are laid out.
+// Control names of the fields, in the order they are laid out; their labels are the form's.
 constexpr FieldWidget kFields[] = {
-    {F::kFreqOp, "txtEditCh_FreqOp", "Operating Frequency"},
-    {F::kDupDir, "cboEditCh_DupDir", "Duplex"},
-    {F::kFreqDup, "txtEditCh_FreqDup", "Offset Freq."},
-    {F::kName, "txtEditCh_Name", "Name"},
-    {F::kTuningStep, "cboEditCh_TuningStep", "Tuning Step"},
-    {F::kToneMode, "cboEditCh_ToneMode", "Tone/Tone Squelch/DTCS"},
-    {F::kRptToneNo, "cboEditCh_RptToneNo", "TONE"},
-    {F::kCtcssToneNo, "cboEditCh_CtcssToneNo", "TSQL"},
-    {F::kDtcsCodeNo, "cboEditCh_DtcsCodeNo", "DTCS Code"},
-    {F::kDtcsMode, "cboEditCh_DtcsMode", "DTCS Polarity"},
-    {F::kModeNo, "cboEditCh_ModeNo", "Mode"},
-    {F::kSkipM, "cboEditCh_SkipM", "Skip"},
-    {F::kBank, "cboEditCh_Bank", "Bank"},
-    {F::kBankCh, "txtEditCh_BankCh", "CH"},
-    {F::kSelectCh, "txtEditCh_SelectCh", "Memory CH"},
+    {F::kFreqOp, "txtEditCh_FreqOp"},
+    {F::kDupDir, "cboEditCh_DupDir"},
+    {F::kFreqDup, "txtEditCh_FreqDup"},
+    {F::kName, "txtEditCh_Name"},
+    {F::kTuningStep, "cboEditCh_TuningStep"},
+    {F::kToneMode, "cboEditCh_ToneMode"},
+    {F::kRptToneNo, "cboEditCh_RptToneNo"},
+    {F::kCtcssToneNo, "cboEditCh_CtcssToneNo"},
+    {F::kDtcsCodeNo, "cboEditCh_DtcsCodeNo"},
+    {F::kDtcsMode, "cboEditCh_DtcsMode"},
+    {F::kModeNo, "cboEditCh_ModeNo"},
+    {F::kSkipM, "cboEditCh_SkipM"},
+    {F::kBank, "cboEditCh_Bank"},
+    {F::kBankCh, "txtEditCh_BankCh"},
+    {F::kSelectCh, "txtEditCh_SelectCh"},
 };
 
 } // namespace
@@ -99,7 +100,7 @@ void frmEditCh::buildWidgets() {
         }
         widget->setObjectName(QString::fromLatin1(f.name));
         widgets_[f.field] = widget;
-        auto* label = new QLabel(QString::fromLatin1(f.label), this);
+        auto* label = new QLabel(QString::fromStdString(F::Label(f.field)), this);
         label->setBuddy(widget);
         if (f.field == F::kBank || f.field == F::kBankCh) {
             const int column = f.field == F::kBank ? 0 : 2;
@@ -122,6 +123,9 @@ void frmEditCh::buildWidgets() {
     selectLayout->addWidget(lblEditCh_SelectChNote_, 1, 0, 1, 2);
     fields->addWidget(fraEditCh_Bank_, row++, 0, 1, 2);
     fields->addWidget(fraEditCh_SelectCh_, row++, 0, 1, 2);
+    // The fields scroll where the screen is too small for them; the buttons, made after them
+    // so that Tab reaches them last, stay in view.
+    auto* pane = new ScrollingPane(fields, this);
 
     cmdEditCh_Ok_ = new QPushButton(QStringLiteral("OK"), this);
     cmdEditCh_Ok_->setObjectName(QStringLiteral("cmdEditCh_Ok"));
@@ -138,9 +142,8 @@ void frmEditCh::buildWidgets() {
     buttons->addWidget(cmdEditCh_Ok_);
     buttons->addWidget(cmdEditCh_Cancel_);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
+    layout->addWidget(pane, 1);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void frmEditCh::setForm(EditChForm& form) {
@@ -160,6 +163,10 @@ void frmEditCh::showEvent(QShowEvent* event) {
     auto* frequency = static_cast<QLineEdit*>(widgetOf(F::kFreqOp));
     frequency->setFocus();
     frequency->selectAll();
+    // The size of this channel's fields (the Bank or the Select CH frame), as far as the
+    // screen allows, once the layouts have taken in what ResetOp showed and hid.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    resize(sizeHint());
     FormAdjust();
 }
 
@@ -256,23 +263,5 @@ void frmEditCh::reject() {
 }
 
 void frmEditCh::FormAdjust() {
-    const QScreen* screen = this->screen();
-    if (screen == nullptr) {
-        return;
-    }
-    const QRect area = screen->geometry();
-    QRect frame = frameGeometry();
-    if (frame.right() > area.right()) {
-        frame.moveRight(area.right());
-    }
-    if (frame.left() < area.left()) {
-        frame.moveLeft(area.left());
-    }
-    if (frame.bottom() > area.bottom()) {
-        frame.moveBottom(area.bottom());
-    }
-    if (frame.top() < area.top()) {
-        frame.moveTop(area.top());
-    }
-    move(frame.topLeft());
+    KeepOnScreen(*this);
 }

@@ -2,6 +2,7 @@
 #include "ui/dialogs/frmEditCommon.h"
 
 #include "ui/dialogs/KeepOnScreen.h"
+#include "ui/dialogs/ScrollingPane.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -122,11 +123,12 @@ void frmEditCommon::BuildWidgets() {
     tabEditCom_->setAccessibleName(QStringLiteral("Setting pages"));
     tabEditCom_->setUsesScrollButtons(false); // all three tabs always in view
     for (std::size_t page = 0; page < CommonSettingsForm::kPageCount; ++page) {
-        tabEditCom_->addTab(BuildPlace(static_cast<Place>(page)),
+        tabEditCom_->addTab(new ScrollingPane(BuildPlace(static_cast<Place>(page))),
                             QString::fromStdString(CommonSettingsForm::PageCaption(page)));
     }
     tabEditCom_->tabBar()->installEventFilter(this);
 
+    // Each page, and the frames beside them, scroll where the screen is too small for them.
     auto* side = new QVBoxLayout;
     side->addWidget(BuildPlace(Place::Frame));
     side->addWidget(BuildPlace(Place::OpeningMessage));
@@ -146,9 +148,9 @@ void frmEditCommon::BuildWidgets() {
 
     auto* row = new QHBoxLayout;
     row->addWidget(tabEditCom_, 1);
-    row->addLayout(side);
+    row->addWidget(new ScrollingPane(side, this));
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(row);
+    layout->addLayout(row, 1);
     layout->addWidget(buttons);
 }
 

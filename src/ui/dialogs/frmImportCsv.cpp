@@ -47,7 +47,9 @@ frmImportCsv::frmImportCsv(const std::string& title, ChannelCsvImportForm& form,
     txtSummary_->setAccessibleName(QStringLiteral("Summary of the import"));
     txtSummary_->setReadOnly(true);
     txtSummary_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txtSummary_->setMinimumSize(640, 260);
+    // Room for a summary line beside the others at the usual sizes; on a small screen it
+    // scrolls.
+    txtSummary_->setMinimumSize(240, 80);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     import_ = buttons->addButton(QStringLiteral("&Import"), QDialogButtonBox::AcceptRole);
@@ -84,6 +86,7 @@ frmImportCsv::frmImportCsv(const std::string& title, ChannelCsvImportForm& form,
         ->setChecked(true);
     chkOffAsSimplex_->setChecked(form.offAsSimplex());
     Refresh();
+    resize(sizeHint() + QSize(640, 260) - txtSummary_->sizeHint());
 }
 
 void frmImportCsv::Refresh() {

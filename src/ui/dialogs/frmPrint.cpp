@@ -3,6 +3,8 @@
 
 #include "base/Rig_Table.h"
 #include "ui/dialogs/IUserDialogs.h"
+#include "ui/dialogs/KeepOnScreen.h"
+#include "ui/dialogs/ScrollingPane.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -29,7 +30,8 @@ QCheckBox* Box(QWidget* parent, const QString& caption, const QString& name) {
 frmPrint::frmPrint(IUserDialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs_(dialogs) {
     setObjectName(QStringLiteral("frmPrint"));
     setWindowTitle(QStringLiteral("Print"));
-    auto* layout = new QVBoxLayout(this);
+    // The choices scroll where the screen is too small for them; the buttons stay in view.
+    auto* layout = new QVBoxLayout;
 
     auto* selections = new QGroupBox(QStringLiteral("Print Selections"), this);
     auto* selectionsLayout = new QVBoxLayout(selections);
@@ -87,6 +89,8 @@ frmPrint::frmPrint(IUserDialogs& dialogs, QWidget* parent) : QDialog(parent), di
     }
     frames_->addWidget(bankFrame_);
     layout->addWidget(frames_);
+    auto* whole = new QVBoxLayout(this);
+    whole->addWidget(new ScrollingPane(layout, this), 1);
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
@@ -95,8 +99,7 @@ frmPrint::frmPrint(IUserDialogs& dialogs, QWidget* parent) : QDialog(parent), di
     QPushButton* cancel =
         buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    whole->addWidget(buttons);
 
     connect(ok, &QPushButton::clicked, this, &frmPrint::cmdOK_Click);
     connect(cancel, &QPushButton::clicked, this, &frmPrint::cmdCancel_Click);
@@ -132,17 +135,7 @@ void frmPrint::ResetOp() {
 }
 
 void frmPrint::FormAdjust() {
-    const QScreen* screen = this->screen();
-    if (screen == nullptr) {
-        return;
-    }
-    const QRect area = screen->availableGeometry();
-    QRect frame = frameGeometry();
-    frame.moveRight(std::min(frame.right(), area.right()));
-    frame.moveBottom(std::min(frame.bottom(), area.bottom()));
-    frame.moveLeft(std::max(frame.left(), area.left()));
-    frame.moveTop(std::max(frame.top(), area.top()));
-    move(frame.topLeft());
+    KeepOnScreen(*this);
 }
 
 void frmPrint::showEvent(QShowEvent* event) {

@@ -19,6 +19,7 @@
 #include "ui/commands/PrintCommands.h"
 #include "ui/commands/SettingsCommands.h"
 #include "ui/dialogs/IUserDialogs.h"
+#include "ui/dialogs/KeepOnScreen.h"
 #include "ui/frame/MainCloneWindow.h"
 #include "ui/frame/MainMenus.h"
 #include "ui/frame/MainToolbar.h"
@@ -68,6 +69,7 @@ frmMain::frmMain(TessarnDocument& document, frmCom& com, IUserDialogs& dialogs, 
     setWindowTitle(QStringLiteral("Tessarn"));
     setWindowIcon(AppIcon::WindowIcon());
     AccessibleFocusFilter::Install();
+    KeepWindowsOnScreen();
     recent_->setMaxIndex(MainMenus::kRecentCount);
     files_ = std::make_unique<FileCommands>(document_, dialogs_, *recent_, *this,
                                             QDir::currentPath().toStdString() + "/");

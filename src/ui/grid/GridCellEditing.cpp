@@ -15,6 +15,8 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <algorithm>
+
 GridCellEditing::GridCellEditing(QTableView& grid, ChannelGridModel& model,
                                  TessarnDocument& document, IUserDialogs& dialogs)
     : QStyledItemDelegate(&grid), grid_(grid), viewport_(grid.viewport()), model_(model),
@@ -143,6 +145,19 @@ void GridCellEditing::setEditorData(QWidget* editor, const QModelIndex& index) c
     } else if (auto* list = qobject_cast<QComboBox*>(editor)) {
         list->setCurrentIndex(list->findText(text));
     }
+}
+
+void GridCellEditing::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                           const QModelIndex& index) const {
+    QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+    if (qobject_cast<QComboBox*>(editor) == nullptr || editor->parentWidget() == nullptr) {
+        return;
+    }
+    QRect place = editor->geometry();
+    place.setWidth(std::max(place.width(), editor->sizeHint().width()));
+    const int room = editor->parentWidget()->width();
+    place.moveLeft(std::max(0, std::min(place.left(), room - place.width())));
+    editor->setGeometry(place);
 }
 
 // The focus left the editor (a click elsewhere): what was typed is stored or, refused, dropped
