@@ -218,6 +218,16 @@ std::int16_t ChannelCodec::NumEntriesInImage(std::int16_t list) {
     return area == nullptr ? 0 : area->entries;
 }
 
+std::int32_t ChannelCodec::RecordSize(std::int16_t list) {
+    const ListArea* area = AreaOf(list);
+    return area == nullptr ? 0 : area->recordSize;
+}
+
+std::int32_t ChannelCodec::FlagSize(std::int16_t list) {
+    const ListArea* area = AreaOf(list);
+    return area == nullptr ? 0 : area->flagSize;
+}
+
 bool ChannelCodec::IdentFitsList(std::int16_t ident, std::int16_t list) {
     switch (list) {
     case ChListType::kVfo:

@@ -93,7 +93,7 @@ TEST_F(SetupDialogTest, OkLearnsTheRadioVersionKeepsItInTheProfileAndOpensTheWin
     frmMain& w = window();
     // A change made before: the factory image of the radio's version replaces it for good.
     ASSERT_TRUE(program->document().Change("Edit", [](clsRig_Master& master) {
-        master.MrChUnit(300).setAppearCh(true);
+        master.Channel(ChannelRef::Memory(300)).setAppearCh(true);
         return true;
     }));
 

@@ -42,7 +42,7 @@ TEST_F(CompareWindowTest, ListsWhatTheFileHoldsOtherwiseOrSaysTheyAreTheSame) {
     EXPECT_EQ(compareWith(path), QStringList{QString::fromLatin1(CompareCommand::kSameText)});
 
     ASSERT_TRUE(program->document().Change("Edit", [](clsRig_Master& master) {
-        clsRig_Ch& channel = master.MrChUnit(5);
+        clsRig_Ch& channel = master.Channel(ChannelRef::Memory(5));
         channel.setAppearCh(true);
         channel.setFreqOp_Pure(14550000);
         channel.setName("CLUB");

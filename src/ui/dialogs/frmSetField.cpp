@@ -15,7 +15,7 @@ frmSetField::frmSetField(clsRig_Master& master, const ChannelRows& selection, QW
     cboSetField_Field_ = new QComboBox(this);
     cboSetField_Field_->setObjectName(QStringLiteral("cboSetField_Field"));
     for (const ChannelSetField::Field field : ChannelSetField::Settable()) {
-        if (ChannelSetField::Exists(selection_.treeIndex, field)) {
+        if (ChannelSetField::Exists(selection_.list, field)) {
             fields_.push_back(field);
             cboSetField_Field_->addItem(QString::fromStdString(ChannelSetField::Caption(field)));
         }
