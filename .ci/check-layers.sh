@@ -17,7 +17,7 @@ root=${1:-src}
 # Bottom to top. Folders of one layer are ordered too, so that no two folders can include
 # each other: image < channel < clonefile, and settings < clone < model.
 # The rooms of ui in the same way: access < icons < dialogs < grid < commands < clone < frame.
-layers=(base fileio image channel clonefile settings clone model csv compare print document edit platform session printrender app
+layers=(base fileio image channel clonefile settings clone model csv compare print document edit session platform printrender app
         ui/access ui/icons ui/dialogs ui/grid ui/commands ui/clone ui/frame)
 
 # Folders whose files live in rooms, one folder below them.
@@ -40,7 +40,7 @@ declare -A allowed=(
     [document]="base clonefile image model"
     [edit]="base channel model"
     [platform]="base clone"
-    [session]="base clone clonefile compare document image model platform"
+    [session]="base clone clonefile compare document image model"
     [printrender]="base print"
     [app]="base channel clone fileio image model"
     [ui/access]=""

@@ -10,7 +10,7 @@
 // The serial port of the cloning cable as the clone sequences drive it: which port and baud
 // rate the next open uses, opening and closing (each resets the frame driver), the sticky error
 // flags, and the frame driver that talks over the port. The clone stack owns one; the clone
-// poll (ClonePump) calls Poll on its tick and whenever bytes have arrived.
+// poll (ClonePoll) calls Poll on every tick.
 class ClonePort {
 public:
     static constexpr std::int16_t imdMinComPortNum = 1;

@@ -34,4 +34,7 @@ public:
     virtual bool errCannotOpen() const = 0;
     virtual bool errOverflow() const = 0;
     virtual void ClearErrors() = 0;
+    // Why the last open failed, in words that tell the user what to do about it; "" when the
+    // link knows nothing more than errCannotOpen.
+    virtual std::string OpenProblemText() const { return {}; }
 };

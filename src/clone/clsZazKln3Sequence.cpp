@@ -2,15 +2,7 @@
 #include "clone/clsZazKln3Sequence.h"
 
 #include "base/Common.h"
-
-namespace {
-
-// Positions in the information answer (from the address pair on).
-constexpr std::size_t kAnsModelIndex = 3;
-constexpr std::size_t kAnsSubIndex = 5;
-constexpr std::size_t kAnsCodeLength = 2;
-
-} // namespace
+#include "clone/InfoAnswer.h"
 
 clsZazKln3Sequence::clsZazKln3Sequence(ClonePort& port, clsZazRadio& radio, ICloneChecks& checks,
                                        const ITickSource& clock)
@@ -21,11 +13,6 @@ clsZazKln3Sequence::clsZazKln3Sequence(ClonePort& port, clsZazRadio& radio, IClo
 }
 
 void clsZazKln3Sequence::Reset() {
-    // A read abandoned half-way (its failure reported by the port's poll, not by the chain)
-    // leaves the working image as it found it, too: the read check may have touched it.
-    if (operation_ == kOpRead && step_ > 0) {
-        radio_.eepImage.CopyFrom(documentBeforeRead_);
-    }
     driver_.Reset();
     port_.Reset();
     Standby();
@@ -89,11 +76,11 @@ const ByteString& clsZazKln3Sequence::ansInfo() const {
 }
 
 std::string clsZazKln3Sequence::ansNameM() const {
-    return Common::BytesToHex(ansInfo(), kAnsModelIndex, kAnsCodeLength);
+    return Common::BytesToHex(ansInfo(), InfoAnswer::kModelIndex, InfoAnswer::kCodeLength);
 }
 
 std::string clsZazKln3Sequence::ansNameS() const {
-    return Common::BytesToHex(ansInfo(), kAnsSubIndex, kAnsCodeLength);
+    return Common::BytesToHex(ansInfo(), InfoAnswer::kSubIndex, InfoAnswer::kCodeLength);
 }
 
 CloneFailure clsZazKln3Sequence::Failure() const {
@@ -123,7 +110,6 @@ clsZazKln3Sequence::SubOp clsZazKln3Sequence::ChooseNext() {
         return step_ == 0 ? SubOp::Info : NextForInfo(&clsZazKln3Sequence::CheckReadOrInfo);
     case kOpRead:
         if (step_ == 0) {
-            documentBeforeRead_.CopyFrom(radio_.eepImage);
             return SubOp::Info;
         }
         return step_ == 1 ? NextForInfo(&clsZazKln3Sequence::CheckReadOrInfo) : NextAfterRead();
@@ -178,17 +164,14 @@ clsZazKln3Sequence::NextForInfo(std::int16_t (clsZazKln3Sequence::*check)()) {
     }
 }
 
-// The read data replaces the working image only when it is complete and carries the marker.
+// A read succeeds only when its data is complete and carries the marker; the image stays in
+// ReadImage for the caller to take.
 clsZazKln3Sequence::SubOp clsZazKln3Sequence::NextAfterRead() {
     if (CommunicationFailed() || !driver_.chkBlock().IsComplete(readImage_.eeSize())) {
         return Abort(kErrCommunication);
     }
     error_ = checks_.RigOpFunc_CheckReadedData(readImage_);
-    if (error_ != 0) {
-        return Abort(error_);
-    }
-    radio_.eepImage.CopyFrom(readImage_);
-    return SubOp::End;
+    return error_ != 0 ? Abort(error_) : SubOp::End;
 }
 
 // The write gate sees the prepared image before the write request; a held write closes the
@@ -208,11 +191,6 @@ clsZazKln3Sequence::SubOp clsZazKln3Sequence::NextAfterTransfer() {
 
 clsZazKln3Sequence::SubOp clsZazKln3Sequence::Abort(std::int16_t code) {
     error_ = code;
-    if (operation_ == kOpRead) {
-        // The read check may have touched the document (the option bits); a failed read
-        // leaves it exactly as it was.
-        radio_.eepImage.CopyFrom(documentBeforeRead_);
-    }
     port_.setcomOpen(false);
     if (report_ != nullptr) {
         report_->MsgBoxCloneErr(*this);

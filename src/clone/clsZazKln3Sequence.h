@@ -43,9 +43,9 @@ public:
 // transaction, and is called on every poll tick after the port has been polled.
 //
 // Safety rules kept here, whatever the caller does around an operation:
-// - a read fills a scratch image; the working image is replaced only when every address has
-//   arrived, the transfer ended without error and the data carries the format marker, and a
-//   failed read leaves the working image exactly as it found it;
+// - a read fills an image of the sequence's own (ReadImage), never the working image; it
+//   succeeds only when every address has arrived, the transfer ended without error and the
+//   data carries the format marker, and its caller then hands that image to the document;
 // - a write sends a snapshot of the working image taken after the write check has passed and
 //   prepared it; the working image itself is left as it was, and nothing is sent unless the
 //   check passed, the snapshot carries the format marker and the write gate (if any) let it;
@@ -94,6 +94,8 @@ public:
     // radio and writes the working image. 0 = started; 1 = refused, because the service mode
     // has not been enabled (nothing is sent then).
     [[nodiscard]] std::int16_t easySendE8();
+    // Locked from the start; the clone service unlocks it for the length of its service
+    // command, and nothing else does.
     bool ServiceModeEnabled() const { return serviceModeEnabled_; }
     void setServiceModeEnabled(bool enabled) { serviceModeEnabled_ = enabled; }
 
@@ -115,6 +117,9 @@ public:
     // 0 none, 1–5 the check codes of ICloneChecks, 6 a communication failure.
     std::int16_t error() const { return error_; }
     const ByteString& ansInfo() const;
+    // The image a read brought, complete and marked once the read has succeeded; until then
+    // what has arrived so far.
+    const clsZazEeprom& ReadImage() const { return readImage_; }
     // The image a write sends: the working image as the write check prepared it.
     const clsZazEeprom& SentImage() const { return sendImage_; }
     // The radio's model and sub code from the information answer, as 4 upper-case hex digits.
@@ -171,7 +176,6 @@ private:
     std::int32_t holdTime_ = 0;
     clsZazTick holdTimer_;
 
-    clsZazEeprom documentBeforeRead_; // the working image as a read found it
-    clsZazEeprom readImage_;          // a clone read lands here first
-    clsZazEeprom sendImage_;          // what a clone write sends
+    clsZazEeprom readImage_; // what a clone read brings
+    clsZazEeprom sendImage_; // what a clone write sends
 };

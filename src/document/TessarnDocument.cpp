@@ -171,16 +171,23 @@ bool TessarnDocument::MoveInHistory(bool (UndoHistory::*can)() const,
 void TessarnDocument::BeginRead() {
     master_.WriteToEep();
     beforeRead_.CopyFrom(Image());
+    planBeforeRead_ = BandPlanFlags::Of(master_.MatrixObj());
 }
 
-void TessarnDocument::ApplyRead(bool succeeded) {
-    if (!succeeded)
-        return;
+void TessarnDocument::ApplyRead(const clsZazEeprom& image) {
     history_.Push(kReadLabel, beforeRead_);
+    Image().CopyFrom(image);
     Reconcile();
     master_.Radio().setEditOn(true);
     fileName_.clear();
     Notify(DocumentChange::Replaced);
+}
+
+void TessarnDocument::AbandonRead() {
+    if (!Image().IsSameAs(beforeRead_))
+        RestoreImage(beforeRead_);
+    if (BandPlanFlags::Of(master_.MatrixObj()) != planBeforeRead_)
+        Notify(DocumentChange::BandPlan);
 }
 
 void TessarnDocument::BeginWrite() {

@@ -94,12 +94,15 @@ public:
 
     // ---- Cloning
 
-    // A read fills the working image itself (the clone sequence replaces it only when the read
-    // succeeded). BeginRead encodes the records and keeps the image for undo; ApplyRead makes a
-    // successful read the document: decoded, edited, no file name, undoable as "Read". After a
-    // failure the sequence has left the image as it was, and nothing changes.
+    // A read. BeginRead encodes the records and keeps the image and the band plan as they are;
+    // then one of the two: ApplyRead makes the image the radio sent the document (decoded,
+    // edited, no file name, undoable as "Read"); AbandonRead, after a read that did not
+    // succeed, puts back the working image (the read's check of the radio may have touched
+    // it). The band plan the read learned from the radio stays; when it changed, the listener
+    // is told (BandPlan).
     void BeginRead();
-    void ApplyRead(bool succeeded);
+    void ApplyRead(const clsZazEeprom& image);
+    void AbandonRead();
     // A write, or the service command, prepares the working image for the radio. BeginWrite
     // encodes the records and keeps the image; EndWrite puts it back whatever happened, so the
     // preparation never reaches the document. The band plan the write learned from the radio
@@ -135,6 +138,7 @@ private:
     std::string fileName_;
     UndoHistory history_;
     clsZazEeprom beforeRead_;
+    BandPlanFlags planBeforeRead_;
     clsZazEeprom beforeWrite_;
     BandPlanFlags planBeforeWrite_;
     IDocumentListener* listener_ = nullptr;

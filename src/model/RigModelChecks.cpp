@@ -10,16 +10,8 @@
 
 namespace {
 
-// Positions in the information answer (see the header).
-constexpr std::size_t kModelIndex = 3;
-constexpr std::size_t kSubIndex = 5;
-constexpr std::size_t kVersionIndex = 23;
-constexpr std::size_t kOptionsAIndex = 24;
-constexpr std::size_t kOptionsBIndex = 25;
-constexpr int kTxInh50Bit = 4;    // options A
-constexpr int kTxInh220Bit = 2;   // options A
-constexpr int kExpOnBit = 0;      // options B
-constexpr int kCellularNgBit = 1; // options B
+using namespace InfoAnswer;
+
 constexpr std::int16_t kNoVersion = 15;
 constexpr std::int16_t kHighestVersion = 14;
 
@@ -71,13 +63,13 @@ bool RigModelChecks::RigOpFunc_CheckSubNameLegal(const std::string& subDigits) {
 }
 
 std::int16_t RigModelChecks::RigOpFunc_CheckInfoGeneral(const ByteString& ansInfo) const {
-    if (ansInfo.size() != kInfoLength) {
+    if (ansInfo.size() != kLength) {
         return kIllegalInfo;
     }
-    if (Common::BytesToHex(ansInfo, kModelIndex, 2) != kModelDigits) {
+    if (Common::BytesToHex(ansInfo, kModelIndex, kCodeLength) != kModelDigits) {
         return kOtherModel;
     }
-    if (!RigOpFunc_CheckSubNameLegal(Common::BytesToHex(ansInfo, kSubIndex, 2))) {
+    if (!RigOpFunc_CheckSubNameLegal(Common::BytesToHex(ansInfo, kSubIndex, kCodeLength))) {
         return kIllegalSubCode;
     }
     if (ansInfo[kVersionIndex] == kNoVersion) {

@@ -2,6 +2,7 @@
 #pragma once
 #include "base/ByteString.h"
 #include "clone/ICloneChecks.h"
+#include "clone/InfoAnswer.h"
 #include "image/clsZazEeprom.h"
 #include "model/clsRig_Master.h"
 
@@ -9,19 +10,9 @@
 #include <string>
 
 // The model master's verdict on a radio before cloning, and the preparation of the working
-// image before a clone write.
-//
-// Model-information answer (E1 frame from the address pair on, 26 bytes; index = byte − 1):
-//   index  0–2    EF EE E1
-//          3–4    model code, hex digits "2507"
-//          5–6    sub code, hex digits "0001"
-//          7–22   comment, 16 characters
-//          23     version 0–14 (15 = none)
-//          24     options A: bit 4 50 MHz transmit inhibit, bit 2 220 MHz transmit inhibit
-//          25     options B: bit 0 expanded coverage, bit 1 cellular blocked
+// image before a clone write. The answer it judges is laid out in clone/InfoAnswer.h.
 class RigModelChecks final : public ICloneChecks {
 public:
-    static constexpr std::size_t kInfoLength = 26;
     static constexpr char kModelDigits[] = "2507";
     static constexpr char kLegalSubDigits[] = "0001";
 

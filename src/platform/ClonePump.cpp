@@ -1,25 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ClonePump.h"
 
-#include "clone/ClonePort.h"
-#include "clone/clsZazKln3Sequence.h"
 #include "platform/LinuxSchedulingSystem.h"
 #include "platform/QtRealtimeKit.h"
 #include "platform/QtSerialLink.h"
 
-ClonePump::ClonePump(QtSerialLink& link, ClonePort& port, clsZazKln3Sequence& sequence,
-                     QObject* parent)
-    : QObject(parent), link_(link), port_(port), sequence_(sequence),
+ClonePump::ClonePump(QtSerialLink& link, ClonePoll& poll, QObject* parent)
+    : QObject(parent), link_(link), poll_(poll),
       ownScheduling_(std::make_unique<LinuxSchedulingSystem>()),
       ownRealtimeKit_(std::make_unique<QtRealtimeKit>()),
       realtime_(*ownScheduling_, ownRealtimeKit_.get()) {
     Connect();
 }
 
-ClonePump::ClonePump(QtSerialLink& link, ClonePort& port, clsZazKln3Sequence& sequence,
-                     ISchedulingSystem& scheduling, IRealtimeKit* realtimeKit, QObject* parent)
-    : QObject(parent), link_(link), port_(port), sequence_(sequence),
-      realtime_(scheduling, realtimeKit) {
+ClonePump::ClonePump(QtSerialLink& link, ClonePoll& poll, ISchedulingSystem& scheduling,
+                     IRealtimeKit* realtimeKit, QObject* parent)
+    : QObject(parent), link_(link), poll_(poll), realtime_(scheduling, realtimeKit) {
     Connect();
 }
 
@@ -64,19 +60,12 @@ void ClonePump::Tick() {
         return;
     }
     inTick_ = true;
-    port_.Poll();
-    sequence_.task();
+    poll_.Tick();
     emit ticked();
-    if (port_.totalError() && report_ != nullptr) {
-        report_->MsgBoxCloneErr(sequence_);
-    }
-    if (port_.totalError() && port_.comOpen()) {
-        port_.setcomOpen(false);
-    }
-    link_.WakeAfter(port_.driver().BytesAwaited());
+    link_.WakeAfter(poll_.BytesAwaited());
     inTick_ = false;
 }
 
 void ClonePump::OnLineError() {
-    port_.driver().ClearRxBuffer();
+    poll_.LineFault();
 }

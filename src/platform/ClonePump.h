@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "clone/ClonePoll.h"
 #include "platform/RealtimeRaise.h"
 #include "platform/ShortTimeSlice.h"
 
@@ -7,20 +8,15 @@
 #include <QTimer>
 
 #include <memory>
-#include <string>
 
-class ClonePort;
-class ICloneErrorReport;
 class IRealtimeKit;
 class ISchedulingSystem;
 class QtSerialLink;
-class clsZazKln3Sequence;
 
-// The poll loop of cloning: every 50 ms, and at once whenever the port has received bytes,
-// the received bytes go to the frame driver, the driver runs its time-outs, the clone sequence
-// takes one step and listeners (a progress display) follow with ticked(). A port failure that
-// no sequence step has reported yet is reported once through the error report, and the port
-// is closed.
+// The poll loop of cloning: every 50 ms, and at once whenever the port has received bytes, the
+// clone poll ticks (the received bytes go to the frame driver, the driver runs its time-outs,
+// the clone sequence takes one step, a port failure is reported once) and listeners (the clone
+// service's event loop, the window) follow with ticked().
 //
 // After each tick the port learns how many bytes the driver awaits, so that a frame coming in
 // byte by byte does not wake the loop once a byte.
@@ -31,24 +27,20 @@ class clsZazKln3Sequence;
 // complete. Both are put back when the port closes, whatever closed it, and when the loop stops.
 //
 // Everything runs on the thread of the event loop; nothing here blocks. The window and the
-// command-line clone verbs both drive their clone operations with it.
+// command-line clone verbs both drive their clone operations with it (EventLoopClonePump).
 class ClonePump : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int kIntervalMs = 50;
+    static constexpr int kIntervalMs = ClonePoll::kIntervalMs;
 
-    // The link is the one the port was built on; it tells when bytes arrive and when the port
-    // opens and closes. The thread is raised through the system's own calls and RealtimeKit.
-    ClonePump(QtSerialLink& link, ClonePort& port, clsZazKln3Sequence& sequence,
-              QObject* parent = nullptr);
+    // The link is the one the poll's port was built on; it tells when bytes arrive and when the
+    // port opens and closes. The thread is raised through the system's own calls and RealtimeKit.
+    ClonePump(QtSerialLink& link, ClonePoll& poll, QObject* parent = nullptr);
     // The thread is raised through the calls given (realtimeKit may be nullptr); not owned.
-    ClonePump(QtSerialLink& link, ClonePort& port, clsZazKln3Sequence& sequence,
-              ISchedulingSystem& scheduling, IRealtimeKit* realtimeKit, QObject* parent = nullptr);
+    ClonePump(QtSerialLink& link, ClonePoll& poll, ISchedulingSystem& scheduling,
+              IRealtimeKit* realtimeKit, QObject* parent = nullptr);
     ~ClonePump() override;
-
-    // Not owned; nullptr reports nothing.
-    void setErrorReport(ICloneErrorReport* report) { report_ = report; }
 
     void start();
     void stop();
@@ -62,7 +54,7 @@ public:
     const RealtimeRaise& realtime() const { return realtime_; }
 
 signals:
-    // After every tick, once the sequence has taken its step.
+    // After every tick.
     void ticked();
 
 private:
@@ -72,9 +64,7 @@ private:
     void PutThreadBack();
 
     QtSerialLink& link_;
-    ClonePort& port_;
-    clsZazKln3Sequence& sequence_;
-    ICloneErrorReport* report_ = nullptr;
+    ClonePoll& poll_;
     QTimer timer_;
     bool inTick_ = false;
     ShortTimeSlice slice_;

@@ -58,6 +58,7 @@ public:
     bool errCannotOpen() const override { return errCannotOpen_; }
     bool errOverflow() const override { return errOverflow_; }
     void ClearErrors() override;
+    std::string OpenProblemText() const override { return openProblem_.Text(); }
 
     // The reader cannot act before this many more bytes have come: arrivals before about the
     // time the first of them take on the wire need not wake it. 1 or less watches at once.

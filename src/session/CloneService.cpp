@@ -4,6 +4,8 @@
 #include "clone/CloneErrorText.h"
 #include "clone/CloneOutcomeText.h"
 #include "clone/CloneStopText.h"
+#include "clone/IClonePump.h"
+#include "clone/InfoAnswer.h"
 #include "clonefile/CloneBackups.h"
 #include "compare/ImageComparison.h"
 #include "document/TessarnDocument.h"
@@ -11,16 +13,11 @@
 #include "session/CloneStack.h"
 #include "session/ICloneObserver.h"
 
-#include <QEventLoop>
-
 #include <ctime>
 #include <vector>
 
 namespace {
 
-// The comment of the model-information answer: bytes 8–23 counted from 1.
-constexpr std::size_t kCommentFirst = 7;
-constexpr std::size_t kCommentLength = 16;
 constexpr unsigned char kFirstShown = 0x20;
 constexpr unsigned char kLastShown = 0x7E;
 
@@ -31,18 +28,15 @@ constexpr const char* kWriting = "Writing";
 
 } // namespace
 
-CloneService::CloneService(TessarnDocument& document, CloneStack& stack)
-    : document_(document), stack_(stack) {
+CloneService::CloneService(TessarnDocument& document, CloneStack& stack, IClonePump& pump)
+    : document_(document), stack_(stack), pump_(pump) {
     stack_.sequence().setErrorReport(this);
-    stack_.pump().setErrorReport(this);
-    ticking_ =
-        QObject::connect(&stack_.pump(), &ClonePump::ticked, &stack_.pump(), [this] { OnTick(); });
+    stack_.poll().setErrorReport(this);
 }
 
 CloneService::~CloneService() {
     stack_.sequence().setErrorReport(nullptr);
-    stack_.pump().setErrorReport(nullptr);
-    QObject::disconnect(ticking_);
+    stack_.poll().setErrorReport(nullptr);
 }
 
 void CloneService::setPort(std::int16_t number, const std::string& devicePath) {
@@ -52,7 +46,8 @@ void CloneService::setPort(std::int16_t number, const std::string& devicePath) {
 
 std::string CloneService::InformationText(const ByteString& ansInfo) {
     std::string comment;
-    for (std::size_t i = kCommentFirst; i < kCommentFirst + kCommentLength; ++i) {
+    const std::size_t end = InfoAnswer::kCommentIndex + InfoAnswer::kCommentLength;
+    for (std::size_t i = InfoAnswer::kCommentIndex; i < end; ++i) {
         const unsigned char c = i < ansInfo.size() ? static_cast<unsigned char>(ansInfo[i]) : ' ';
         comment += (c >= kFirstShown && c <= kLastShown) ? static_cast<char>(c) : ' ';
     }
@@ -76,13 +71,20 @@ CloneService::Outcome CloneService::InitInfo() {
 }
 
 CloneService::Outcome CloneService::Read() {
+    if (running_) {
+        return {Result::Refused, ""};
+    }
     document_.BeginRead();
     Outcome outcome = Run(kReading, Writes::No, &clsZazKln3Sequence::easyCloneRead);
-    if (outcome.ok()) { // the image as the radio sent it, before the document re-encodes it
-        SaveBackup(document_.Master().Radio().eepImage, CloneBackups::kRead);
-        outcome.note = CloneOutcomeText::ReadSucceeded();
+    if (!outcome.ok()) {
+        document_.AbandonRead();
+        return outcome;
     }
-    document_.ApplyRead(outcome.ok());
+    // The image as the radio sent it, before the document decodes and re-encodes it.
+    const clsZazEeprom& image = stack_.sequence().ReadImage();
+    SaveBackup(image, CloneBackups::kRead);
+    document_.ApplyRead(image);
+    outcome.note = CloneOutcomeText::ReadSucceeded();
     return outcome;
 }
 
@@ -172,7 +174,7 @@ CloneService::Outcome CloneService::Verify(const clsZazEeprom& sent,
         }
         return {Result::NotVerified, CloneOutcomeText::NotVerifiedReadFailed(read.text)};
     }
-    const clsZazEeprom& readBack = document_.Master().Radio().eepImage;
+    const clsZazEeprom& readBack = stack_.sequence().ReadImage();
     const std::vector<ImageDifference> differences =
         ImageComparison::CompareImages(document_.Master(), sent, readBack);
     if (differences.empty()) {
@@ -236,13 +238,6 @@ CloneService::Outcome CloneService::Run(const std::string& caption, Writes write
     stopped_ = false;
     failed_ = false;
     failure_.clear();
-    // The poll drives the whole clone; a poll started here stops with the operation.
-    const bool startedPump = !stack_.pump().isActive();
-    if (startedPump) {
-        stack_.pump().start();
-    }
-    QEventLoop loop;
-    loop_ = &loop;
     ResetOntoPort();
     start(sequence);
     if (sequence.OpRunning() && !failed_ && observer_->StopWanted()) {
@@ -250,18 +245,16 @@ CloneService::Outcome CloneService::Run(const std::string& caption, Writes write
     }
     if (sequence.OpRunning() && !failed_ && !stopped_) {
         observer_->CloneBegun(caption);
-        loop.exec();
+        pumping_ = true;
+        pump_.Run([this] { OnTick(); });
+        pumping_ = false;
         observer_->CloneEnded();
     }
-    loop_ = nullptr;
     // A stop asked for as the operation ended still counts: the user did not wait for it.
     stopped_ = stopped_ || (!failed_ && observer_->StopWanted());
     // A clone cut short without a report is no success either.
     const bool succeeded = !failed_ && !stopped_ && !sequence.OpRunning();
     ResetOntoPort(); // closes the port
-    if (startedPump) {
-        stack_.pump().stop();
-    }
     running_ = false;
     if (failed_) {
         return {Result::Failed, failure_};
@@ -272,8 +265,10 @@ CloneService::Outcome CloneService::Run(const std::string& caption, Writes write
     return {Result::Done, ""};
 }
 
+// After every tick of the operation's pump: a stop the user wants, the progress, or the end.
+// A failure reported during the tick has ended it already.
 void CloneService::OnTick() {
-    if (loop_ == nullptr) {
+    if (!pumping_ || failed_ || stopped_) {
         return;
     }
     if (observer_->StopWanted()) {
@@ -283,7 +278,7 @@ void CloneService::OnTick() {
     const clsZazKln3Drv& driver = stack_.port().driver();
     observer_->CloneProgressed(CloneProgressStep::Of(driver.workMode(), driver.lastEeAdr()));
     if (!stack_.sequence().OpRunning()) {
-        loop_->quit();
+        pump_.Quit();
     }
 }
 
@@ -305,8 +300,8 @@ void CloneService::RequestStop() {
 void CloneService::Stop() {
     stopped_ = true;
     ResetOntoPort(); // closes the port; no failure is reported
-    if (loop_ != nullptr) {
-        loop_->quit();
+    if (pumping_) {
+        pump_.Quit();
     }
 }
 
@@ -327,7 +322,7 @@ void CloneService::SaveBackup(const clsZazEeprom& image, const char* kind) {
 void CloneService::MsgBoxCloneErr(clsZazKln3Sequence& sequence) {
     const CloneFailure failure = sequence.Failure();
     std::string text = CloneErrorText(failure);
-    const std::string why = stack_.link().openProblem().Text();
+    const std::string why = stack_.link().OpenProblemText();
     if (failure.errCannotOpen && !why.empty()) {
         text += std::string(kNewLine) + kNewLine + why;
     }
@@ -342,7 +337,7 @@ void CloneService::MsgBoxCloneErr(clsZazKln3Sequence& sequence) {
         failure_ = text;
     }
     failed_ = true;
-    if (loop_ != nullptr) {
-        loop_->quit();
+    if (pumping_) {
+        pump_.Quit();
     }
 }

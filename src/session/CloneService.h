@@ -5,8 +5,6 @@
 #include "clone/clsZazKln3Sequence.h"
 #include "compare/PreWriteCheck.h"
 
-#include <QObject>
-
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -15,23 +13,24 @@
 #include <utility>
 
 class CloneStack;
+class IClonePump;
 class ICloneObserver;
-class QEventLoop;
 class TessarnDocument;
 class clsZazEeprom;
 
 // The clone commands of the window and the command line, run over one clone stack: the model
 // information, the initial setup's information, read, write, write and verify, and the service
-// command. Each command resets the sequence onto the chosen port, starts it, runs the event
-// loop until it has ended, closes the port and returns the outcome with the text the user is
-// told. Around it the document service keeps the document in order:
-// - a read becomes the document (through ApplyRead) only when it succeeded, and the image as
-//   the radio sent it is kept among the backups first;
+// command. Each command resets the sequence onto the chosen port, starts it, has the pump tick
+// it until it has ended (the service is told after every tick), closes the port and returns the
+// outcome with the text the user is told. Around it the document service keeps the document
+// in order:
+// - a read fills the sequence's own image; that image becomes the document (ApplyRead) only
+//   when the read succeeded, kept among the backups first as the radio sent it; otherwise the
+//   document puts back what the read's check of the radio touched (AbandonRead);
 // - a write, and the service command, always get the document back (EndWrite), so the
 //   preparation for the radio never reaches the document;
-// - a write that is verified reads the radio back before the document is put back: the read
-//   lands in the working image that the write's own EndWrite restores, so the records and the
-//   document are never touched by it, whatever its outcome;
+// - a write that is verified reads the radio back into the sequence's image and compares it
+//   with the image sent; the document is never touched by it, whatever its outcome;
 // - a write sends nothing that the user has not accepted: once the radio has answered, the
 //   pre-write check runs again on the image prepared for it, by its own band plan (which the
 //   band plan of the document takes over, as a read does), and whatever it finds beyond what
@@ -69,7 +68,8 @@ public:
 
     static constexpr const char* kModelName = "Dravian";
 
-    CloneService(TessarnDocument& document, CloneStack& stack);
+    // The pump runs the operations' ticks; it must tick the stack's poll.
+    CloneService(TessarnDocument& document, CloneStack& stack, IClonePump& pump);
     ~CloneService() override;
     CloneService(const CloneService&) = delete;
     CloneService& operator=(const CloneService&) = delete;
@@ -100,7 +100,8 @@ public:
     // message counts the channels not written in the image sent. With verify the radio is read
     // back and every byte sent compared.
     Outcome Write(const PreWriteReport& shown, Accepted accepted, bool verify);
-    // Sends the radio into its service adjust mode; refused unless the master's AdjustOn.
+    // Sends the radio into its service adjust mode; refused unless the master's AdjustOn. The
+    // sequence's service mode is unlocked for this command only.
     bool ServiceAllowed() const;
     Outcome Service();
 
@@ -139,14 +140,14 @@ private:
 
     TessarnDocument& document_;
     CloneStack& stack_;
+    IClonePump& pump_;
     ICloneObserver* observer_ = nullptr;
     std::string backupFolder_;
     std::string differenceIndent_;
     std::int16_t portNumber_ = 1;
     std::string devicePath_;
-    QMetaObject::Connection ticking_;
-    QEventLoop* loop_ = nullptr; // of the operation running
     bool running_ = false;
+    bool pumping_ = false; // the pump runs the operation's ticks
     Writes writes_ = Writes::No;
     bool stopped_ = false;
     bool failed_ = false;

@@ -3,13 +3,12 @@
 
 #include "model/clsRig_Master.h"
 
-CloneStack::CloneStack(clsRig_Master& master)
-    : port_(link_, clock_), checks_(master), sequence_(port_, master.Radio(), checks_, clock_),
-      pump_(link_, port_, sequence_) {
+CloneStack::CloneStack(clsRig_Master& master, ISerialLink& link, const ITickSource& clock)
+    : link_(link), port_(link, clock), checks_(master),
+      sequence_(port_, master.Radio(), checks_, clock), poll_(port_, sequence_) {
     port_.Reset();
 }
 
 CloneStack::~CloneStack() {
-    pump_.stop();
     port_.setcomOpen(false);
 }

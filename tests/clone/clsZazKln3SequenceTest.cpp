@@ -185,13 +185,16 @@ TEST_F(SequenceTest, EveryOperationRunsItsChainOfChecksAndFrames) {
     EXPECT_EQ(report.calls, 0);
 }
 
-TEST_F(SequenceTest, ReadReplacesTheWorkingImageWithTheRadios) {
+// The read's image is the sequence's own, for its caller to take; the working image (the
+// document) is not the read's to change.
+TEST_F(SequenceTest, ReadBringsTheRadiosImageWithoutTouchingTheWorkingImage) {
     seq.easyCloneRead();
     RunToIdle();
 
     EXPECT_EQ(seq.error(), 0);
     EXPECT_EQ(report.calls, 0);
-    EXPECT_TRUE(radio.eepImage.IsSameAs(far.image));
+    EXPECT_TRUE(seq.ReadImage().IsSameAs(far.image));
+    ExpectDocumentUntouched();
     EXPECT_EQ(port.driver().lastEeAdr(), 0x2D3F);
     ASSERT_EQ(link.written.size(), 2u);
     EXPECT_EQ(RadioFrames::Body(link.written[1]),
@@ -248,24 +251,6 @@ TEST_F(SequenceTest, ReadCutShortWithoutDriverErrorIsNoSuccess) {
     RunToIdle();
     ExpectDocumentUntouched();
     ExpectReportedOnce(6);
-}
-
-// A port fault seen by the poll makes the window report it and reset the sequence in the
-// middle of the read; the read check's change to the working image must not stay behind.
-TEST_F(SequenceTest, ReadAbandonedByAResetLeavesTheWorkingImageAsItWas) {
-    checks.takeOverOptions = [this] { (void)radio.eepImage.WriteByte(0x2A9E, 0x04); };
-    far.endAfterStream = false;
-    seq.easyCloneRead();
-    for (int i = 0; i < 5 && link.CountOf(E2) == 0; ++i) {
-        Tick();
-    }
-    ASSERT_EQ(link.CountOf(E2), 1u);
-    ASSERT_FALSE(radio.eepImage.IsSameAs(userImage)) << "the read check changed nothing";
-
-    seq.easyReset(1);
-
-    ExpectDocumentUntouched();
-    EXPECT_FALSE(seq.OpRunning());
 }
 
 TEST_F(SequenceTest, WriteSendsThePreparedImageButLeavesTheDocumentAlone) {

@@ -17,13 +17,23 @@ protected:
         fromRadio = Copy(radio.Master().Radio().eepImage);
     }
 
-    // The clone sequence at work: only a successful read replaces the working image.
-    void Read(bool succeeded) {
+    // The clone service at work: the image a read brought becomes the document only when the
+    // read succeeded. Before the data, the read's check of the radio took over the radio's
+    // expanded receive, into the band plan and one bit of the working image.
+    void Read(bool succeeded, bool radioExpanded = false) {
         document.BeginRead();
+        if (radioExpanded) {
+            document.Master().MatrixObj().setMtxExpOn(1);
+            static_cast<void>(image().WriteBit(kOptionByte, kExpandedBit, true));
+        }
         if (succeeded)
-            image().CopyFrom(fromRadio);
-        document.ApplyRead(succeeded);
+            document.ApplyRead(fromRadio);
+        else
+            document.AbandonRead();
     }
+
+    static constexpr std::int32_t kOptionByte = 0x2A9E;
+    static constexpr std::int16_t kExpandedBit = 2;
 
     clsZazEeprom fromRadio;
 };
@@ -54,21 +64,32 @@ TEST_F(DocumentCloneTest, SuccessfulReadBecomesTheDocumentAndCanBeUndone) {
     EXPECT_EQ(image(), fromRadio);
 }
 
-TEST_F(DocumentCloneTest, FailedReadChangesNothing) {
+// A read that did not succeed leaves the document as it was, the bit its check set in the image
+// included; the band plan keeps what the radio said, and when that changed it the view is told.
+TEST_F(DocumentCloneTest, FailedReadPutsBackWhatItsCheckTouched) {
     const std::string path = folder.file("mine.kln");
     ASSERT_EQ(document.Save(path), 0);
     ASSERT_TRUE(ChangeChannel(40, k2mBase));
+    ASSERT_EQ(document.Master().MatrixObj().MtxExpOn(), 0);
+    ASSERT_EQ(image().ReadBit(kOptionByte, kExpandedBit), 0);
     const clsZazEeprom before = Copy(image());
-    listener.seen.clear();
+    for (const bool radioExpanded : {false, true}) {
+        SCOPED_TRACE(radioExpanded ? "the radio has expanded receive" : "the same band plan");
+        listener.seen.clear();
 
-    Read(false);
+        Read(false, radioExpanded);
 
-    EXPECT_EQ(image(), before);
-    EXPECT_EQ(document.Master().Channel(ChannelRef::Memory(40)).FreqOp_Pure(), k2mBase);
-    EXPECT_EQ(document.FileName(), path);
-    EXPECT_EQ(document.UndoLabel(), "Put 40");
-    EXPECT_FALSE(document.CanRedo());
-    EXPECT_TRUE(listener.seen.empty());
+        EXPECT_EQ(image(), before);
+        EXPECT_EQ(document.Master().Channel(ChannelRef::Memory(40)).FreqOp_Pure(), k2mBase);
+        EXPECT_EQ(document.FileName(), path);
+        EXPECT_EQ(document.UndoLabel(), "Put 40");
+        EXPECT_FALSE(document.CanRedo());
+        EXPECT_EQ(document.Master().MatrixObj().MtxExpOn(), radioExpanded ? 1 : 0);
+        const std::vector<DocumentChange> told =
+            radioExpanded ? std::vector<DocumentChange>{DocumentChange::BandPlan}
+                          : std::vector<DocumentChange>{};
+        EXPECT_EQ(listener.seen, told);
+    }
 }
 
 TEST_F(DocumentCloneTest, WritePreparationNeverReachesTheDocument) {

@@ -316,7 +316,7 @@ TEST_F(DocumentTest, UndoAndRedoBackToTheSavedPositionLeaveTheDocumentUnedited) 
          [&] {
              ASSERT_EQ(document.Load(path), 0);
              document.BeginRead();
-             document.ApplyRead(true);
+             document.ApplyRead(Copy(image()));
              ASSERT_TRUE(document.Undo());
          },
          false},
@@ -414,13 +414,15 @@ INSTANTIATE_TEST_SUITE_P(
                       NotifyCase{"SuccessfulRead",
                                  [](TessarnDocument& d, const std::string&) {
                                      d.BeginRead();
-                                     d.ApplyRead(true);
+                                     clsZazEeprom read;
+                                     read.CopyFrom(d.Master().Radio().eepImage);
+                                     d.ApplyRead(read);
                                  },
                                  {DocumentChange::Replaced}},
                       NotifyCase{"FailedRead",
                                  [](TessarnDocument& d, const std::string&) {
                                      d.BeginRead();
-                                     d.ApplyRead(false);
+                                     d.AbandonRead();
                                  },
                                  {}},
                       NotifyCase{"Write",

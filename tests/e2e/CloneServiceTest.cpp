@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The clone service against dravian-sim on a pseudo-terminal: every outcome with the text the
-// user is told, what the document became and which backups were made. Both front ends show
-// these outcomes as they come.
+// The clone service against dravian-sim on a pseudo-terminal, on the serial link and pump the
+// programs use: every outcome with the text the user is told, what the document became and
+// which backups were made. Both front ends show these outcomes as they come.
 #include "session/CloneService.h"
 #include "CloneE2EFixture.h"
 #include "clone/CloneStopText.h"
 #include "clonefile/CloneBackups.h"
 #include "document/TessarnDocument.h"
+#include "platform/ClonePump.h"
+#include "platform/EventLoopClonePump.h"
+#include "platform/QtSerialLink.h"
+#include "platform/SteadyTickSource.h"
 #include "session/CloneStack.h"
 #include "session/ICloneObserver.h"
 #include "support/QtTestApp.h"
@@ -148,8 +152,12 @@ TEST_F(CloneServiceTest, TellsEachOutcomeAndKeepsTheDocumentInOrder) {
         document.setListener(&changes);
         const std::string pty = StartPacedSim(c.simArgs);
         ASSERT_FALSE(pty.empty());
-        CloneStack stack(model.master);
-        CloneService service(document, stack);
+        QtSerialLink link;
+        SteadyTickSource clock;
+        CloneStack stack(model.master, link, clock);
+        ClonePump pump(link, stack.poll());
+        EventLoopClonePump operationPump(pump);
+        CloneService service(document, stack, operationPump);
         Observer observer;
         observer.stopAt = c.stopAt;
         service.setObserver(&observer);

@@ -109,7 +109,7 @@ TEST_F(MasterRecords, IdentitiesAfterReset) {
     }
 }
 
-TEST_F(MasterRecords, ChUnitOfEveryKindOfNode) {
+TEST_F(MasterRecords, ChannelOfEveryKindOfNode) {
     StartVersion(1);
     EXPECT_EQ(&master.Channel({10, 99}), &master.Channel(ChannelRef::Memory(499)));
     EXPECT_EQ(&master.Channel({3, 5}), &master.Channel(ChannelRef::OfEntry(ChListType::kVfo, 15)));

@@ -42,18 +42,21 @@ protected:
     }
 };
 
-TEST_F(CloneWithModelChecksTest, ReadBringsTheRadiosChannelsIn) {
+// The read brings the radio's image for the clone service to hand to the document; the
+// working image is not the read's to change.
+TEST_F(CloneWithModelChecksTest, ReadBringsTheRadiosImage) {
     (void)far.image.WriteBlock(0x2D20, RadioFrames::Text("RADIO'S COMMENT "));
+    clsZazEeprom before;
+    before.CopyFrom(image());
     seq.easyCloneRead();
     RunToIdle();
     EXPECT_EQ(seq.error(), 0);
-    EXPECT_TRUE(image().IsSameAs(far.image));
+    EXPECT_TRUE(seq.ReadImage().IsSameAs(far.image));
+    EXPECT_TRUE(image().IsSameAs(before));
 }
 
 TEST_F(CloneWithModelChecksTest, ReadOfDataWithoutTheMarkerIsRefused) {
     (void)far.image.WriteByte(0x2D31, '?');
-    far.info[25] = 0x01; // expanded coverage: the check marks it in the working image
-    ASSERT_EQ(image().ReadBit(0x2A9E, 2), 0);
     clsZazEeprom before;
     before.CopyFrom(image());
     seq.easyCloneRead();

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ClonePump.h"
 
+#include "clone/ClonePoll.h"
 #include "clone/ClonePort.h"
 #include "clone/Kln3Frame.h"
 #include "clone/clsZazKln3Sequence.h"
+#include "platform/EventLoopClonePump.h"
 #include "platform/QtSerialLink.h"
 #include "platform/SteadyTickSource.h"
 
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -96,7 +99,7 @@ protected:
         radio.setRadioNameM("2507");
         radio.setRadionameS("0001");
         sequence.setErrorReport(&report);
-        pump.setErrorReport(&report);
+        poll.setErrorReport(&report);
         scheduling.privileged = true;
     }
 
@@ -129,7 +132,8 @@ protected:
     clsZazKln3Sequence sequence{port, radio, checks, clock};
     RecordingReport report;
     FakeSchedulingSystem scheduling;
-    ClonePump pump{link, port, sequence, scheduling, nullptr};
+    ClonePoll poll{port, sequence};
+    ClonePump pump{link, poll, scheduling, nullptr};
 };
 
 TEST_F(ClonePumpTest, ReceivedBytesDriveTheSequenceWithoutWaitingForTheTimer) {
@@ -204,6 +208,45 @@ TEST_F(ClonePumpTest, TheThreadIsRaisedWhileThePortIsOpenAndPutBackOnEveryEnd) {
         sequence.easyReset(1);
         pump.start();
     }
+}
+
+// A clone operation waits in the pump's event loop: every tick is followed by the caller's step,
+// Quit ends the wait, and the poll runs for the operation only unless it ran already (the
+// window keeps it running).
+TEST_F(ClonePumpTest, TheOperationPumpWaitsForQuitAndLeavesThePollAsItFoundIt) {
+    for (const bool running : {false, true}) {
+        SCOPED_TRACE(running ? "poll running already" : "poll stopped");
+        if (running) {
+            pump.start();
+        }
+        EventLoopClonePump operationPump(pump);
+        StartInfo();
+        int steps = 0;
+        bool runningWhileWaiting = false;
+        bool timedOut = false;
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&] {
+            timedOut = true;
+            operationPump.Quit();
+        });
+        watchdog.start(5000);
+        operationPump.Run([&] {
+            ++steps;
+            runningWhileWaiting = pump.isActive();
+            if (!sequence.OpRunning()) {
+                operationPump.Quit();
+            }
+        });
+        ASSERT_FALSE(timedOut);
+        EXPECT_FALSE(sequence.OpRunning());
+        EXPECT_EQ(sequence.error(), 0);
+        EXPECT_GE(steps, 1);
+        EXPECT_TRUE(runningWhileWaiting);
+        EXPECT_EQ(pump.isActive(), running);
+        pump.stop();
+    }
+    EXPECT_EQ(farEnd.requests, 2);
 }
 
 } // namespace

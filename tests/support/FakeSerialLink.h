@@ -3,13 +3,15 @@
 #include "clone/ISerialLink.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 // A serial line under the test's control. Every write is recorded; with echo on (the
 // single-wire cable) the written bytes come back, followed by whatever the responder (a
 // scripted radio) answers to that frame. Received bytes wait in the inbox until Deliver
-// hands them to a reader in pieces of chosen sizes.
+// hands them to a reader in pieces of chosen sizes, or ReadAll takes up to readLimit of them
+// (as a line delivers a stream over time).
 class FakeSerialLink : public ISerialLink {
 public:
     using Responder = std::function<ByteString(const ByteString& wireFrame)>;
@@ -17,6 +19,7 @@ public:
     bool echo = true;
     bool refuseOpen = false;
     std::int32_t bytesFree = kTransmitBufferSize;
+    std::size_t readLimit = SIZE_MAX;
     Responder responder;
     std::vector<ByteString> written;
     ByteString inbox;
@@ -38,8 +41,9 @@ public:
     std::int32_t BytesFreeToSend() const override { return bytesFree; }
     void DiscardOutput() override {}
     ByteString ReadAll() override {
-        ByteString taken;
-        taken.swap(inbox);
+        const std::size_t size = std::min(readLimit, inbox.size());
+        const ByteString taken(inbox.begin(), inbox.begin() + static_cast<std::ptrdiff_t>(size));
+        inbox.erase(inbox.begin(), inbox.begin() + static_cast<std::ptrdiff_t>(size));
         return taken;
     }
 

@@ -147,17 +147,12 @@ public:
     std::vector<std::string> calls;
     ByteString lastAnsInfo;
     std::function<void()> prepareForWrite;
-    std::function<void()> takeOverOptions; // the read check's change to the working image
 
     std::int16_t RigOpFunc_CheckInfoToInitInfo(const ByteString& ansInfo) override {
         return Info("InitInfo", ansInfo);
     }
     std::int16_t RigOpFunc_CheckInfoToReadOrInfo(const ByteString& ansInfo) override {
-        const std::int16_t code = Info("ReadOrInfo", ansInfo);
-        if (code == 0 && takeOverOptions) {
-            takeOverOptions();
-        }
-        return code;
+        return Info("ReadOrInfo", ansInfo);
     }
     std::int16_t RigOpFunc_CheckInfoToWrite(const ByteString& ansInfo) override {
         const std::int16_t code = Info("Write", ansInfo);

@@ -120,7 +120,9 @@ TEST_F(WindowTest, AdjustModeEntryOnlyWithTheServiceOptionAndAKnownVersion) {
         run(c.arguments);
         EXPECT_EQ(entry("mnuClone", 4)->isVisible(), c.shown);
         EXPECT_EQ(entry("mnuClone", 4)->isEnabled(), c.shown);
-        EXPECT_EQ(program->com().sequence().ServiceModeEnabled(), c.shown);
+        EXPECT_EQ(program->master().AdjustOn(), c.shown);
+        // Only the clone service unlocks the service mode, for its command alone.
+        EXPECT_FALSE(program->com().sequence().ServiceModeEnabled());
         window().close();
         program.reset();
     }

@@ -22,9 +22,11 @@ std::string CloneSession::WithUnixLineEnds(const std::string& text) {
 CloneSession::CloneSession(TessarnDocument& document, const ClonePortOption& port,
                            CloneProgress& progress, std::ostream& err, bool backups,
                            std::int32_t writeResultWaitMs)
-    : progress_(progress), err_(err), stack_(document.Master()), service_(document, stack_) {
+    : progress_(progress), err_(err), stack_(document.Master(), link_, clock_),
+      pump_(link_, stack_.poll()), operationPump_(pump_),
+      service_(document, stack_, operationPump_) {
     stack_.sequence().setWriteResultWait(writeResultWaitMs);
-    stack_.link().portMap().setDevicePath(port.Number(), port.MappedDevicePath());
+    link_.portMap().setDevicePath(port.Number(), port.MappedDevicePath());
     service_.setObserver(this);
     service_.setPort(port.Number(), port.DevicePath());
     service_.setBackupFolder(backups ? CloneBackups::DefaultFolder() : "");
@@ -33,10 +35,10 @@ CloneSession::CloneSession(TessarnDocument& document, const ClonePortOption& por
 
 void CloneSession::CloneBegun(const std::string& caption) {
     if (verbose_) {
-        err_ << CliExit::kProgramName << ": port " << stack_.link().devicePath() << ": "
-             << stack_.link().lowLatency().Describe() << "\n"
+        err_ << CliExit::kProgramName << ": port " << link_.devicePath() << ": "
+             << link_.lowLatency().Describe() << "\n"
              << CliExit::kProgramName
-             << ": clone thread scheduling: " << stack_.pump().realtime().Describe() << "\n";
+             << ": clone thread scheduling: " << pump_.realtime().Describe() << "\n";
     }
     progress_.Begin(caption);
 }

@@ -2,6 +2,10 @@
 #pragma once
 #include "ClonePortOption.h"
 #include "CloneProgress.h"
+#include "platform/ClonePump.h"
+#include "platform/EventLoopClonePump.h"
+#include "platform/QtSerialLink.h"
+#include "platform/SteadyTickSource.h"
 #include "session/CloneService.h"
 #include "session/CloneStack.h"
 #include "session/ICloneObserver.h"
@@ -11,9 +15,10 @@
 
 class TessarnDocument;
 
-// The clone verbs' front end of the clone service: the clone stack on the port chosen, the
-// progress line on the terminal, Ctrl+C (CliInterrupt) as the wish to stop (taken on the next
-// poll tick), and the outcome told on the streams with the exit status it gives.
+// The clone verbs' front end of the clone service: the clone stack on the port chosen, run on
+// Qt's event loop as the window runs it, the progress line on the terminal, Ctrl+C
+// (CliInterrupt) as the wish to stop (taken on the next poll tick), and the outcome told on the
+// streams with the exit status it gives.
 //
 // Needs a QCoreApplication.
 class CloneSession : private ICloneObserver {
@@ -61,7 +66,11 @@ private:
 
     CloneProgress& progress_;
     std::ostream& err_;
+    QtSerialLink link_;
+    SteadyTickSource clock_;
     CloneStack stack_;
+    ClonePump pump_;
+    EventLoopClonePump operationPump_;
     CloneService service_;
     bool verbose_ = false;
 };

@@ -32,7 +32,7 @@ private:
 CloneCommands::CloneCommands(TessarnDocument& document, frmCom& com, IUserDialogs& dialogs,
                              ICloneWindow& window, QObject* parent)
     : QObject(parent), document_(document), com_(com), dialogs_(dialogs), window_(window),
-      service_(document, com.stack()),
+      service_(document, com.stack(), com.operationPump()),
       progress_(std::make_unique<frmCloneProgress>(window.widget())) {
     setObjectName(QStringLiteral("CloneCommands"));
     service_.setObserver(this);

@@ -5,7 +5,8 @@
 #include "model/clsRig_Master.h"
 
 frmCom::frmCom(clsRig_Master& master, QObject* parent)
-    : QObject(parent), stack_(master) {
+    : QObject(parent), stack_(master, link_, clock_), pump_(link_, stack_.poll()),
+      operationPump_(pump_) {
     setObjectName(QStringLiteral("frmCom"));
 }
 

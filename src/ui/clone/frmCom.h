@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "app/clsZazProfileIO.h"
+#include "platform/ClonePump.h"
+#include "platform/EventLoopClonePump.h"
+#include "platform/QtSerialLink.h"
+#include "platform/SteadyTickSource.h"
 #include "session/CloneStack.h"
 
 #include <QObject>
@@ -10,9 +14,10 @@
 
 class clsRig_Master;
 
-// The invisible serial port form: the clone stack (the cloning cable's port with its frame
-// driver, the clone sequence engine, and the 50 ms poll that drives a clone while one runs) and
-// the settings profile object. It lives from start-up to the end of the program; the main
+// The invisible serial port form: the cloning cable's serial link and the steady clock, the
+// clone stack over them (the port with its frame driver, the clone sequence engine and its
+// poll), the 50 ms poll (ClonePump) with the pump the clone service runs its operations on,
+// and the settings profile object. It lives from start-up to the end of the program; the main
 // window reaches the clone objects through it.
 class frmCom : public QObject {
     Q_OBJECT
@@ -21,11 +26,12 @@ public:
     ~frmCom() override;
 
     CloneStack& stack() { return stack_; }
-    QtSerialLink& link() { return stack_.link(); }
-    const QtSerialLink& link() const { return stack_.link(); }
+    QtSerialLink& link() { return link_; }
+    const QtSerialLink& link() const { return link_; }
     ClonePort& port() { return stack_.port(); }
-    clsZazKln3Sequence& sequence() { return stack_.sequence(); }
-    ClonePump& pump() { return stack_.pump(); }
+    const clsZazKln3Sequence& sequence() const { return stack_.sequence(); }
+    ClonePump& pump() { return pump_; }
+    IClonePump& operationPump() { return operationPump_; }
     clsZazProfileIO& profile() { return profile_; }
 
     // Points the profile object at its file; section "Tessarn".
@@ -37,6 +43,10 @@ public:
     bool AllOver(const std::function<bool(clsZazProfileIO&)>& saveData);
 
 private:
+    QtSerialLink link_;
+    SteadyTickSource clock_;
     CloneStack stack_;
+    ClonePump pump_;
+    EventLoopClonePump operationPump_;
     clsZazProfileIO profile_;
 };

@@ -137,8 +137,7 @@ bool WindowStartup::Run() {
             return true;
         }
     } else if (options_.serviceAdjustMode) {
-        master_->setAdjustOn(true);
-        com_->sequence().setServiceModeEnabled(true);
+        master_->setAdjustOn(true); // offers Go Adjust Mode; the clone service unlocks it
     }
     ShowMainWindow();
     return true;
