@@ -71,8 +71,8 @@ std::vector<ChannelSlot> Build() {
     for (std::int16_t bank = 0; bank < Banks::kCount; ++bank) {
         const std::string& letter = t.Tbl_Bank[static_cast<std::size_t>(bank) + 1];
         const std::string& title = t.Tbl_BankTitle[static_cast<std::size_t>(bank)];
-        slots.push_back(
-            List("1,1,BankCH->" + title + "|" + title, kBank, bank, "bank-" + letter, title, title));
+        slots.push_back(List("1,1,BankCH->" + title + "|" + title, kBank, bank, "bank-" + letter,
+                             title, title));
     }
     slots.push_back(List("1,1,TR->Pch|Program scan edge", kScanEdge, 0, "scan-edge",
                          "Program scan edge", Title(Section::ScanEdge)));
@@ -105,9 +105,12 @@ const ChannelSlot& ChannelSlots::At(std::int16_t index) {
 }
 
 std::int16_t ChannelSlots::RowsOf(std::int16_t listType) {
-    static constexpr std::array<std::int16_t, 6> rows = {
-        kVfoBands, kMemoryPerList, Banks::kSlots, MemoryMap::kScanEdgeCount, MemoryMap::kCallCount,
-        MemoryMap::kTvCount};
+    static constexpr std::array<std::int16_t, 6> rows = {kVfoBands,
+                                                         kMemoryPerList,
+                                                         Banks::kSlots,
+                                                         MemoryMap::kScanEdgeCount,
+                                                         MemoryMap::kCallCount,
+                                                         MemoryMap::kTvCount};
     if (listType < 0 || static_cast<std::size_t>(listType) >= rows.size()) {
         return 0;
     }

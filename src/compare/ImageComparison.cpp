@@ -2,10 +2,10 @@
 #include "ImageComparison.h"
 
 #include "base/ChListType.h"
+#include "base/ChannelRef.h"
 #include "base/GridItem.h"
 #include "base/MemoryMap.h"
 #include "base/TextTrim.h"
-#include "base/ChannelRef.h"
 #include "model/ChannelCellText.h"
 #include "model/ChannelCodec.h"
 #include "model/clsRig_Master.h"

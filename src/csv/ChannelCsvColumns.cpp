@@ -349,8 +349,8 @@ std::string WriteBank(const clsRig_Ch& ch, const Context&) {
 }
 std::string ReadBank(const std::string& text, Values& values) {
     const RigTables& tables = Rig_Table();
-    const auto index =
-        TextTrim::Blanks(text).empty() ? std::optional<std::int16_t>(0) : IndexOf(tables.Tbl_Bank, text);
+    const auto index = TextTrim::Blanks(text).empty() ? std::optional<std::int16_t>(0)
+                                                      : IndexOf(tables.Tbl_Bank, text);
     if (!index) {
         return Quoted("Bank", text) +
                " is not a bank of this radio; write A-H, J, L, N-R, T, U or Y, or leave it empty";

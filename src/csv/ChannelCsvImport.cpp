@@ -292,7 +292,8 @@ private:
                     continue;
                 }
                 if (holder != Banks::kFreeSlot && !taken_.contains(holder)) {
-                    plan_.AddError(row.line, ChannelRef::InBank(bank, bankCh).Caption() + " is held by " +
+                    plan_.AddError(row.line, ChannelRef::InBank(bank, bankCh).Caption() +
+                                                 " is held by " +
                                                  ChannelRef::Memory(holder).Caption() +
                                                  "; choose a free BankCh");
                     continue;

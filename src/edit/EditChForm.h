@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "channel/clsRig_Ch.h"
 #include "base/ChannelRows.h"
+#include "channel/clsRig_Ch.h"
 
 #include <array>
 #include <cstdint>

@@ -315,7 +315,8 @@ bool EditCommands::Insert(clsRig_Master& master, ChannelRef at) {
         return false;
     }
     for (std::int16_t i = at.Rows() - 1; i > at.row; --i) {
-        master.Channel({at.list, i}).CopyData(master.Channel({at.list, static_cast<std::int16_t>(i - 1)}));
+        master.Channel({at.list, i})
+            .CopyData(master.Channel({at.list, static_cast<std::int16_t>(i - 1)}));
     }
     master.Channel(at).setAppearCh(false);
     return true;

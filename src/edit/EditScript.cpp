@@ -281,8 +281,8 @@ EditScript::Result EditScript::RunPaste(clsRig_Master& master, ChannelRef at) {
     Result result;
     if (outcome.notFitting > 0) {
         result.notes.push_back(std::to_string(outcome.notFitting) +
-                               " copied row(s) did not fit below the end of " +
-                               at.Slot().name + "; left out");
+                               " copied row(s) did not fit below the end of " + at.Slot().name +
+                               "; left out");
     }
     if (outcome.skipped > 0) {
         result.notes.push_back(std::to_string(outcome.skipped) +
@@ -322,8 +322,8 @@ EditScript::Result EditScript::RunSet(clsRig_Master& master, const ChannelRows& 
     return result;
 }
 
-EditScript::Result EditScript::RunEdit(clsRig_Master& master, ChannelRef at, const std::string& line,
-                                       const std::vector<Word>& words) {
+EditScript::Result EditScript::RunEdit(clsRig_Master& master, ChannelRef at,
+                                       const std::string& line, const std::vector<Word>& words) {
     std::vector<std::pair<std::string, std::string>> fields;
     std::string error;
     if (!GroupFields(line, words, fields, error)) {

@@ -55,8 +55,7 @@ std::string ItemText(const clsRig_Master& master, const clsRig_Ch& ch, ChannelRe
 
 } // namespace
 
-std::string ChannelCellText::Text(const clsRig_Master& master, ChannelRef at,
-                                  std::int16_t item) {
+std::string ChannelCellText::Text(const clsRig_Master& master, ChannelRef at, std::int16_t item) {
     if (item == GridItem::kFiller)
         return std::string();
     if (item == GridItem::kChNo || item == GridItem::kBand)

@@ -68,4 +68,3 @@ std::string ChannelTree::ChItemName(std::int16_t item) {
     }
     return captions[static_cast<std::size_t>(item)];
 }
-

@@ -32,7 +32,7 @@ struct Area {
 };
 constexpr Area kSettingAreas[] = {
     {MemoryMap::kSetModePart1, MemoryMap::kSetModePart1Length},
-    {MemoryMap::kDtmfMemories, MemoryMap::kDtmfMemoryCount * MemoryMap::kDtmfMemoryLength},
+    {MemoryMap::kDtmfMemories, MemoryMap::kDtmfMemoryCount* MemoryMap::kDtmfMemoryLength},
     {MemoryMap::kSetModePart2, MemoryMap::kSetModePart2Length},
     {MemoryMap::kOpeningMessage, MemoryMap::kOpeningMessageLength},
     {MemoryMap::kSetModePart3, MemoryMap::kSetModePart3Length},
@@ -80,9 +80,9 @@ ImageChanges ImageChanges::Between(const clsZazEeprom& before, const BankTable& 
     }
     ImageChanges changes;
     changes.rows.assign(rows.begin(), rows.end());
-    changes.settings = std::any_of(std::begin(kSettingAreas), std::end(kSettingAreas),
-                                   [&](const Area& area) {
-                                       return !SameBytes(before, after, area.start, area.length);
-                                   });
+    changes.settings =
+        std::any_of(std::begin(kSettingAreas), std::end(kSettingAreas), [&](const Area& area) {
+            return !SameBytes(before, after, area.start, area.length);
+        });
     return changes;
 }

@@ -46,10 +46,9 @@ constexpr std::int32_t kMaxOptionValue = 32767;
 } // namespace
 
 clsRig_Master::clsRig_Master()
-    : ownRadio_(std::make_unique<clsZazRadio>()),
-      radio_(*ownRadio_), context_{&matrix_, this}, codec_(radio_, matrix_, banks_),
-      common_(radio_.eepImage), dtmf_(radio_.eepImage), vfo_(kNumVfoObjects, clsRig_Ch(&context_)),
-      memory_(kNumMemoryObjects, clsRig_Ch(&context_)),
+    : ownRadio_(std::make_unique<clsZazRadio>()), radio_(*ownRadio_), context_{&matrix_, this},
+      codec_(radio_, matrix_, banks_), common_(radio_.eepImage), dtmf_(radio_.eepImage),
+      vfo_(kNumVfoObjects, clsRig_Ch(&context_)), memory_(kNumMemoryObjects, clsRig_Ch(&context_)),
       scanEdge_(kNumScanEdgeObjects, clsRig_Ch(&context_)),
       call_(kNumCallObjects, clsRig_Ch(&context_)), tv_(kNumTvObjects, clsRig_Ch(&context_)) {
     PrepareOwnRadio(*ownRadio_);

@@ -7,7 +7,6 @@
 #include "print/PrintSettingsTables.h"
 #include "print/clsRig_Print.h"
 
-
 namespace PrintOut {
 
 std::vector<PrintTable> Sections(clsRig_Master& master, const clsRig_Print& selection) {

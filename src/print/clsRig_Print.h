@@ -9,7 +9,7 @@
 // properties answer false (and ignore a store) outside their range.
 class clsRig_Print {
 public:
-    static constexpr std::int16_t kNumMemoryBlocks = 5; // 0–99 … 400–499
+    static constexpr std::int16_t kNumMemoryBlocks = 5;      // 0–99 … 400–499
     static constexpr std::int16_t kNumBanks = Banks::kCount; // banks A … Y
 
     bool PrintAnswer_Pure() const { return answer_; }

@@ -4,11 +4,11 @@
 // spoken row and the CSV import's messages.
 #include "EditedMaster.h"
 
+#include "base/ChannelRef.h"
+#include "base/ChannelSlots.h"
 #include "compare/ImageComparison.h"
 #include "compare/PreWriteCheck.h"
 #include "csv/ChannelCsvImport.h"
-#include "base/ChannelRef.h"
-#include "base/ChannelSlots.h"
 #include "model/SpokenText.h"
 
 #include <gtest/gtest.h>

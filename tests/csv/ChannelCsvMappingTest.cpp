@@ -169,7 +169,8 @@ TEST(ChannelCsvMapping, NameStoredAsTheRadioShowsIt) {
     const ChannelCsvImportPlan plan = ChannelCsvImport::Plan(
         *master, CsvLines({"Location,Name,Frequency", "3,\"Rpt, North\",145.5", "4,ab,145.5"}), {});
     ChannelCsvImport::Apply(*master, plan);
-    EXPECT_EQ(master->Channel(ChannelRef::Memory(3)).Name(), "RPT  N"); // the comma is no character of the radio
+    EXPECT_EQ(master->Channel(ChannelRef::Memory(3)).Name(),
+              "RPT  N"); // the comma is no character of the radio
     EXPECT_EQ(master->Channel(ChannelRef::Memory(4)).Name(), "AB");
     EXPECT_EQ(ExportedCell(*master, "Name"), "RPT  N");
 }

@@ -49,7 +49,8 @@ TEST_F(DocumentCloneTest, SuccessfulReadBecomesTheDocumentAndCanBeUndone) {
     Read(true);
 
     EXPECT_EQ(image(), fromRadio);
-    EXPECT_EQ(document.Master().Channel(ChannelRef::Memory(30)).FreqOp_Pure(), k2mBase + 30 * kStep);
+    EXPECT_EQ(document.Master().Channel(ChannelRef::Memory(30)).FreqOp_Pure(),
+              k2mBase + 30 * kStep);
     EXPECT_FALSE(document.Master().Channel(ChannelRef::Memory(40)).AppearCh());
     EXPECT_TRUE(document.Edited());
     EXPECT_EQ(document.FileName(), "");

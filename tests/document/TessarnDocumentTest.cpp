@@ -221,7 +221,8 @@ TEST_F(DocumentTest, UndoAndRedoRestoreEveryStepByteForByte) {
         EXPECT_EQ(document.RedoLabel(), "Put " + std::to_string(step + 2));
         EXPECT_TRUE(document.Edited());
     }
-    EXPECT_FALSE(document.Master().Channel(ChannelRef::Memory(3)).AppearCh()) << "the records follow the image";
+    EXPECT_FALSE(document.Master().Channel(ChannelRef::Memory(3)).AppearCh())
+        << "the records follow the image";
     EXPECT_FALSE(document.Undo());
     EXPECT_EQ(image(), images.front());
 

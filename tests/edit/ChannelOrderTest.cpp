@@ -122,7 +122,8 @@ TEST_F(ChannelOrderTest, MoveInABankListMovesTheSlots) {
     EXPECT_EQ(moved->rows, std::vector<std::int16_t>{4});
     EXPECT_EQ(master.Bank_Used(0, 4), 40);
     EXPECT_EQ(master.Bank_Used(0, 3), 41);
-    EXPECT_EQ(master.Channel(ChannelRef::Memory(40)).FreqOp_Pure(), k145); // the channels stay where they are
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(40)).FreqOp_Pure(),
+              k145); // the channels stay where they are
     ASSERT_TRUE(InChange([&](clsRig_Master& m) {
         return ChannelOrder::MoveRows(m, ChannelRows::Of(Node::kBankA, {4}), Direction::Down);
     }));

@@ -359,7 +359,8 @@ TEST_F(EditChFormTest, CancelLeavesTheWorkCopyUntouched) {
     form.setText(F::kName, "other");
     form.Cancel();
     EXPECT_TRUE(form.PushCancel());
-    EXPECT_EQ(ChannelFields::Of(form.Channel()), ChannelFields::Of(master.Channel(ChannelRef::Memory(4))));
+    EXPECT_EQ(ChannelFields::Of(form.Channel()),
+              ChannelFields::Of(master.Channel(ChannelRef::Memory(4))));
 }
 
 } // namespace

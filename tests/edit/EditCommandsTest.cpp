@@ -26,7 +26,9 @@ protected:
     EditCommands commands;
 
     bool InUse(std::int16_t ch) { return master.Channel(ChannelRef::Memory(ch)).AppearCh(); }
-    std::int32_t Freq(std::int16_t ch) { return master.Channel(ChannelRef::Memory(ch)).FreqOp_Pure(); }
+    std::int32_t Freq(std::int16_t ch) {
+        return master.Channel(ChannelRef::Memory(ch)).FreqOp_Pure();
+    }
 };
 
 TEST_F(EditCommandsTest, EnabledEntriesFollowTheListAndTheClipboard) {
@@ -167,7 +169,8 @@ TEST_F(EditCommandsTest, PastedScanEdgeDoesNotLandInBankA) {
     edge.setAppearCh(true);
     edge.setFreqOp_Pure(k433);
     Settle();
-    ASSERT_EQ(master.Channel(ChannelRef::OfEntry(ChListType::kScanEdge, 4)).Bank_Pure(), 0); // reads as bank A while in use
+    ASSERT_EQ(master.Channel(ChannelRef::OfEntry(ChListType::kScanEdge, 4)).Bank_Pure(),
+              0); // reads as bank A while in use
     commands.Copy(master, {Node::kScanEdge, 4});
     ASSERT_TRUE(InChange([&](clsRig_Master& m) { return commands.Paste(m, {Node::kMem0, 0}); }));
     EXPECT_EQ(master.Channel(ChannelRef::Memory(0)).FreqOp_Pure(), k433);
@@ -237,7 +240,8 @@ TEST_F(EditCommandsTest, EditOfAFreeBankSlotProposesTheFirstFreeChannel) {
     EXPECT_EQ(Freq(2), k147);
     EXPECT_EQ(master.Bank_Used(0, 4), 2);
     EXPECT_EQ(master.Channel(ChannelRef::Memory(2)).BankCh_Pure(), 4);
-    EXPECT_FALSE(master.Channel(ChannelRef::Memory(500)).AppearCh()); // the spare stood in and is empty again
+    EXPECT_FALSE(master.Channel(ChannelRef::Memory(500))
+                     .AppearCh()); // the spare stood in and is empty again
     ExpectImageSettled();
 }
 

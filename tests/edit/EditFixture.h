@@ -3,8 +3,8 @@
 #include "MasterFixture.h"
 
 #include "base/ChListType.h"
-#include "document/TessarnDocument.h"
 #include "base/ChannelRows.h"
+#include "document/TessarnDocument.h"
 
 #include <cstdint>
 
@@ -78,7 +78,8 @@ protected:
         }
         master.ReadFromEep();
         for (std::int16_t ch = 0; ch <= 500; ++ch) {
-            EXPECT_EQ(ChannelFields::Of(master.Channel(ChannelRef::Memory(ch))), fields[ch]) << "memory " << ch;
+            EXPECT_EQ(ChannelFields::Of(master.Channel(ChannelRef::Memory(ch))), fields[ch])
+                << "memory " << ch;
         }
         master.WriteToEep();
         EXPECT_EQ(Image(), before);

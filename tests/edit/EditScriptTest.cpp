@@ -48,8 +48,9 @@ TEST_F(EditScriptTest, ScriptOfSeveralOperationsRunsInOrder) {
     EXPECT_EQ(master.Bank_Used(1, 4), 4);
     EXPECT_EQ(master.Channel(ChannelRef::Memory(100)).FreqOp_Pure(), 14550000);
     EXPECT_EQ(master.Channel(ChannelRef::Memory(100)).Bank_Pure(), kNoBank);
-    EXPECT_FALSE(master.Channel(ChannelRef::Memory(10)).AppearCh()); // 9 went to 10 by the insert, then deleted
-    EXPECT_EQ(master.Bank_Used(2, 0), 0);         // the first free channel
+    EXPECT_FALSE(master.Channel(ChannelRef::Memory(10))
+                     .AppearCh());        // 9 went to 10 by the insert, then deleted
+    EXPECT_EQ(master.Bank_Used(2, 0), 0); // the first free channel
     EXPECT_EQ(master.Channel(ChannelRef::Memory(0)).FreqOp_Pure(), 14600000);
 }
 
@@ -153,7 +154,8 @@ TEST_F(EditScriptTest, RowsRunTheSelectionCommands) {
     EXPECT_EQ(master.Channel(ChannelRef::Memory(0)).Name(), "B");
     EXPECT_EQ(master.Channel(ChannelRef::Memory(1)).Name(), "A");
     EXPECT_EQ(master.Channel(ChannelRef::Memory(1)).ToneMode_Pure(), 2);
-    EXPECT_EQ(master.Channel(ChannelRef::Memory(0)).ToneMode_Pure(), 0); // 4 was not selected for the set
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(0)).ToneMode_Pure(),
+              0); // 4 was not selected for the set
     EXPECT_EQ(master.Channel(ChannelRef::Memory(1)).Bank_Pure(), kNoBank);
     EXPECT_FALSE(master.Channel(ChannelRef::Memory(3)).AppearCh());
     EXPECT_EQ(InChange([&](clsRig_Master& m) { return script.Run(m, "delete mem-0 0,2"); }).outcome,
@@ -195,7 +197,8 @@ TEST_F(EditScriptTest, ValuesKeepTheSpacesBetweenTheirWords) {
                   return script.Run(m, "edit mem-0 4 freq=145.6 name=X \t Y Z  ");
               }).outcome,
               Outcome::Done);
-    EXPECT_EQ(master.Channel(ChannelRef::Memory(4)).Name(), "X   Y"); // the tab is one place, as a space
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(4)).Name(),
+              "X   Y"); // the tab is one place, as a space
 }
 
 TEST_F(EditScriptTest, EmptyFrequencyEmptiesAChannel) {

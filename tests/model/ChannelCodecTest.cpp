@@ -167,7 +167,8 @@ TEST_F(ChannelCodec_, VfoModeComesFromByte10OutsideTheTvRanges) {
         const std::int32_t at = VfoRecord(c.entry);
         Poke(at, {c.count & 0xFF, (c.count >> 8) & 0xFF, c.count >> 16, 0, c.byte4});
         Poke(at + 10, {c.byte10});
-        clsRig_Ch& vfo = master.Channel(ChannelRef::OfEntry(ChListType::kVfo, static_cast<std::int16_t>(c.entry)));
+        clsRig_Ch& vfo = master.Channel(
+            ChannelRef::OfEntry(ChListType::kVfo, static_cast<std::int16_t>(c.entry)));
         master.Get1Ch(vfo, ChListType::kVfo, static_cast<std::int16_t>(c.entry));
         EXPECT_TRUE(vfo.AppearCh()) << c.entry;
         EXPECT_EQ(vfo.ModeNo_Pure(), c.mode) << c.entry;
@@ -248,7 +249,8 @@ TEST_F(ChannelCodec_, VfoRecordsCarryTheModeInByte10WithWfmAsFm) {
         int byte4, byte10;
     } cases[] = {{3, 8800000, 1, 0x08, 0x00}, {10, 162000, 2, 0x10, 0x10}, {8, 43000000, 0, 0, 0}};
     for (const Case& c : cases) {
-        clsRig_Ch& vfo = master.Channel(ChannelRef::OfEntry(ChListType::kVfo, static_cast<std::int16_t>(c.entry)));
+        clsRig_Ch& vfo = master.Channel(
+            ChannelRef::OfEntry(ChListType::kVfo, static_cast<std::int16_t>(c.entry)));
         vfo.setFreqOp_Pure(c.frequency);
         vfo.setModeNo_Pure(c.mode);
         vfo.setName("NAME");

@@ -97,11 +97,16 @@ TEST_F(MasterRecords, IdentitiesAfterReset) {
         const clsRig_Ch& record;
         std::int16_t ident;
     } cases[] = {
-        {master.Channel(ChannelRef::OfEntry(ChListType::kVfo, 0)), 0},       {master.Channel(ChannelRef::OfEntry(ChListType::kVfo, 9)), 9},
-        {master.Channel(ChannelRef::OfEntry(ChListType::kVfo, 15)), 5},      {master.Channel(ChannelRef::Memory(0)), 10},
-        {master.Channel(ChannelRef::Memory(500)), 10},      {master.Channel(ChannelRef::OfEntry(ChListType::kScanEdge, 0)), 12},
-        {master.Channel(ChannelRef::OfEntry(ChListType::kScanEdge, 1)), 12},  {master.Channel(ChannelRef::OfEntry(ChListType::kScanEdge, 2)), 13},
-        {master.Channel(ChannelRef::OfEntry(ChListType::kScanEdge, 49)), 13}, {master.Channel(ChannelRef::OfEntry(ChListType::kCall, 4)), 14},
+        {master.Channel(ChannelRef::OfEntry(ChListType::kVfo, 0)), 0},
+        {master.Channel(ChannelRef::OfEntry(ChListType::kVfo, 9)), 9},
+        {master.Channel(ChannelRef::OfEntry(ChListType::kVfo, 15)), 5},
+        {master.Channel(ChannelRef::Memory(0)), 10},
+        {master.Channel(ChannelRef::Memory(500)), 10},
+        {master.Channel(ChannelRef::OfEntry(ChListType::kScanEdge, 0)), 12},
+        {master.Channel(ChannelRef::OfEntry(ChListType::kScanEdge, 1)), 12},
+        {master.Channel(ChannelRef::OfEntry(ChListType::kScanEdge, 2)), 13},
+        {master.Channel(ChannelRef::OfEntry(ChListType::kScanEdge, 49)), 13},
+        {master.Channel(ChannelRef::OfEntry(ChListType::kCall, 4)), 14},
         {master.Channel(ChannelRef::OfEntry(ChListType::kTv, 69)), 15},
     };
     for (const Case& c : cases) {
@@ -113,7 +118,8 @@ TEST_F(MasterRecords, ChannelOfEveryKindOfNode) {
     StartVersion(1);
     EXPECT_EQ(&master.Channel({10, 99}), &master.Channel(ChannelRef::Memory(499)));
     EXPECT_EQ(&master.Channel({3, 5}), &master.Channel(ChannelRef::OfEntry(ChListType::kVfo, 15)));
-    EXPECT_EQ(&master.Channel({30, 2}), &master.Channel(ChannelRef::OfEntry(ChListType::kScanEdge, 2)));
+    EXPECT_EQ(&master.Channel({30, 2}),
+              &master.Channel(ChannelRef::OfEntry(ChListType::kScanEdge, 2)));
     EXPECT_EQ(&master.Channel({31, 4}), &master.Channel(ChannelRef::OfEntry(ChListType::kCall, 4)));
     EXPECT_EQ(&master.Channel({32, 69}), &master.Channel(ChannelRef::OfEntry(ChListType::kTv, 69)));
     // A free bank slot, a folder and a row beyond the list give the empty spare record.

@@ -134,7 +134,9 @@ TEST_F(MasterRoundTrip, EveryListKindSurvivesWriteAndRead) {
     master.ReadFromEep();
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const RoundTripCase& c = cases[i];
-        EXPECT_EQ(StoredFields(master.Channel(ChannelRef::OfEntry(c.list, c.entry)), c.list), before[i]) << c.what;
+        EXPECT_EQ(StoredFields(master.Channel(ChannelRef::OfEntry(c.list, c.entry)), c.list),
+                  before[i])
+            << c.what;
     }
 }
 
@@ -198,7 +200,8 @@ TEST(MasterFactoryImage, BuiltFromTheBandPlan) {
     EXPECT_EQ(master.Channel(ChannelRef::Memory(1)).FreqOp_Pure(), 22200000);
     EXPECT_EQ(master.Channel(ChannelRef::Memory(2)).FreqOp_Pure(), 44000000);
     EXPECT_FALSE(master.Channel(ChannelRef::Memory(3)).AppearCh());
-    EXPECT_EQ(master.Channel(ChannelRef::OfEntry(ChListType::kVfo, 13)).ModeNo_Pure(), 1); // VFO B band 3: WFM
+    EXPECT_EQ(master.Channel(ChannelRef::OfEntry(ChListType::kVfo, 13)).ModeNo_Pure(),
+              1); // VFO B band 3: WFM
     EXPECT_TRUE(master.Channel(ChannelRef::OfEntry(ChListType::kScanEdge, 1)).AppearCh());
     EXPECT_FALSE(master.Channel(ChannelRef::OfEntry(ChListType::kTv, 0)).AppearCh());
 }
@@ -231,7 +234,8 @@ TEST(MasterFile, SavedFileLoadsBackIdenticalAndUnedited) {
     EXPECT_TRUE(loader.Radio().eepImage.IsSameAs(saver.Radio().eepImage));
     loader.WriteToEep();
     EXPECT_FALSE(loader.Radio().EditOn());
-    EXPECT_EQ(ChannelFields::Of(loader.Channel(ChannelRef::Memory(10))), ChannelFields::Of(saver.Channel(ChannelRef::Memory(10))));
+    EXPECT_EQ(ChannelFields::Of(loader.Channel(ChannelRef::Memory(10))),
+              ChannelFields::Of(saver.Channel(ChannelRef::Memory(10))));
     EXPECT_EQ(loader.CommonObj().Comment(), "my radio        ");
 }
 

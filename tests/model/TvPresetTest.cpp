@@ -87,7 +87,9 @@ TEST_F(PresetTv, JapanSkipsTheUhfChannels) {
     master.PresetTv(10);
     EXPECT_EQ(Shown(), 62);
     for (std::int16_t i = 0; i < 62; ++i) {
-        EXPECT_EQ(master.Channel(ChannelRef::OfEntry(ChListType::kTv, i)).SkipT_Pure(), i < 12 ? 0 : 1) << i;
+        EXPECT_EQ(master.Channel(ChannelRef::OfEntry(ChListType::kTv, i)).SkipT_Pure(),
+                  i < 12 ? 0 : 1)
+            << i;
     }
     EXPECT_EQ(master.Channel(ChannelRef::OfEntry(ChListType::kTv, 12)).Name(), "13CH");
     EXPECT_EQ(Peek(kTvFlags + 12), 0x02);
@@ -97,7 +99,9 @@ TEST_F(PresetTv, UkHasAmOnVhfOnly) {
     master.PresetTv(16);
     EXPECT_EQ(Shown(), 61);
     for (std::int16_t i = 0; i < 61; ++i) {
-        EXPECT_EQ(master.Channel(ChannelRef::OfEntry(ChListType::kTv, i)).TvModeNo_Pure(), i < 12 ? 1 : 0) << i;
+        EXPECT_EQ(master.Channel(ChannelRef::OfEntry(ChListType::kTv, i)).TvModeNo_Pure(),
+                  i < 12 ? 1 : 0)
+            << i;
     }
     EXPECT_EQ(master.Channel(ChannelRef::OfEntry(ChListType::kTv, 12)).Name(), "21CH");
 }

@@ -376,7 +376,8 @@ TEST(CloneServiceFakeLinkTest, TheRadiosOwnBandPlanHoldsAWriteUntilItsFindingsAr
         EXPECT_EQ(outcome.text.find("expanded receive OFF") != std::string::npos, named);
         EXPECT_EQ(outcome.text.find(dropped) != std::string::npos, named);
         EXPECT_EQ(r.far.packetsReceived, kPacketsOfAWrite);
-        EXPECT_EQ(r.document.Master().Channel(ChannelRef::Memory(203)).Name(), "EXP") << "the document lost it";
+        EXPECT_EQ(r.document.Master().Channel(ChannelRef::Memory(203)).Name(), "EXP")
+            << "the document lost it";
         EXPECT_EQ(r.BackupKinds(), std::vector<std::string>{"write"});
     }
 }

@@ -195,7 +195,8 @@ TEST_F(CloneCommandsTest, WriteListsChannelsTheRadioCannotUseAndCancelSendsNothi
         ASSERT_TRUE(rig.radio.Stop().has_value());
         EXPECT_EQ(QFileInfo::exists(QString::fromStdString(received)), writeAnyway);
     }
-    EXPECT_TRUE(rig.master.Channel(ChannelRef::Memory(104)).AppearCh()); // the document keeps the channel
+    EXPECT_TRUE(
+        rig.master.Channel(ChannelRef::Memory(104)).AppearCh()); // the document keeps the channel
 }
 
 // The document is made for expanded receive; the radio on the port has none. The write is held
@@ -232,7 +233,8 @@ TEST_F(CloneCommandsTest, ARadioWithoutTheDocumentsOptionsIsAskedAboutBeforeAnyt
                   "version 1");
         EXPECT_EQ(r.master.MatrixObj().MtxExpOn(), 0) << "the radio's plan was not learned";
         EXPECT_TRUE(r.changes.Saw(DocumentChange::BandPlan));
-        EXPECT_TRUE(r.master.Channel(ChannelRef::Memory(203)).AppearCh()); // the document keeps the channel
+        EXPECT_TRUE(
+            r.master.Channel(ChannelRef::Memory(203)).AppearCh()); // the document keeps the channel
         EXPECT_EQ(r.dialogs.unscripted, 0);
         EXPECT_FALSE(r.com->port().comOpen());
         EXPECT_FALSE(r.watchdogFired());
@@ -259,7 +261,8 @@ TEST_F(CloneCommandsTest, ARadioWithoutTheDocumentsOptionsIsAskedAboutBeforeAnyt
             clsRig_Master reader;
             reader.Radio().eepImage.CopyFrom(onRadio);
             reader.ReadFromEep();
-            EXPECT_FALSE(reader.Channel(ChannelRef::Memory(203)).AppearCh()) << "the radio holds the channel";
+            EXPECT_FALSE(reader.Channel(ChannelRef::Memory(203)).AppearCh())
+                << "the radio holds the channel";
         }
     }
 }

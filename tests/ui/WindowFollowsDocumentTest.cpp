@@ -68,8 +68,8 @@ protected:
             if (list.listType != ChListType::kBank)
                 continue;
             show(list);
-            const QString letter =
-                QString::fromStdString(Rig_Table().Tbl_Bank[static_cast<std::size_t>(list.top) + 1]);
+            const QString letter = QString::fromStdString(
+                Rig_Table().Tbl_Bank[static_cast<std::size_t>(list.top) + 1]);
             const int select = columnOf(GridItem::kSelectCh);
             const int name = columnOf(GridItem::kName);
             for (int row = 0; row < model().rowCount(); ++row) {
@@ -78,9 +78,9 @@ protected:
                 if (!number || channel >= 500)
                     continue;
                 shown[{letter, row}] = channel;
-                EXPECT_EQ(cell(row, name).toStdString(),
-                          master().Channel(ChannelRef::Memory(static_cast<std::int16_t>(channel)))
-                              .Name())
+                EXPECT_EQ(
+                    cell(row, name).toStdString(),
+                    master().Channel(ChannelRef::Memory(static_cast<std::int16_t>(channel))).Name())
                     << when << ": " << list.caption << " " << row;
             }
         }
@@ -95,8 +95,7 @@ protected:
             show(list);
             int inUse = 0;
             for (int row = 0; row < model().rowCount(); ++row)
-                inUse += model()
-                                 .index(row, 0)
+                inUse += model().index(row, 0)
                                  .data(Qt::AccessibleDescriptionRole)
                                  .toString()
                                  .contains(QStringLiteral(", in use, "))
@@ -146,7 +145,9 @@ TEST_F(WindowFollowsDocument, SortUndoAndRedoLeaveEveryBankListRight) {
 // menu's commands and their undo and redo on the list they were made in, and a change of the
 // memory channel that holds a bank slot while the bank list is on show.
 TEST_F(WindowFollowsDocument, GridIsToldExactlyTheRowsThatChanged) {
-    const auto menu = [this](int index) { return [this, index] { entry("mnuEdit", index)->trigger(); }; };
+    const auto menu = [this](int index) {
+        return [this, index] { entry("mnuEdit", index)->trigger(); };
+    };
     const auto renameFive = [this] {
         ASSERT_TRUE(window().document().Change("Rename", [](clsRig_Master& m) {
             m.Channel(ChannelRef::Memory(5)).setName("RENAMED");
@@ -219,8 +220,9 @@ TEST_F(WindowTest, TreeCountsWhatTheGridShowsAfterAFileGivenOnTheCommandLine) {
         }
     });
     run({path});
-    const QString spoken = node(QStringLiteral("  0- 99"))->data(0, Qt::AccessibleTextRole).toString();
-    EXPECT_EQ(spoken, QStringLiteral("Memory 0 to 99, 100 channels, 38 in use"));
+    const QString spoken =
+        node(QStringLiteral("  0- 99"))->data(0, Qt::AccessibleTextRole).toString();
+    EXPECT_EQ(spoken.toStdString(), "Memory 0 to 99, 100 channels, 38 in use");
 }
 
 } // namespace

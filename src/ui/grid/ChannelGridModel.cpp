@@ -54,9 +54,9 @@ void ChannelGridModel::documentChanged(const DocumentEvent& event) {
 }
 
 void ChannelGridModel::rowsChanged(int first, int last) {
-    emit dataChanged(index(first, 0), index(last, columnCount() - 1),
-                     {Qt::DisplayRole, Qt::ToolTipRole, Qt::AccessibleTextRole,
-                      Qt::AccessibleDescriptionRole});
+    emit dataChanged(
+        index(first, 0), index(last, columnCount() - 1),
+        {Qt::DisplayRole, Qt::ToolTipRole, Qt::AccessibleTextRole, Qt::AccessibleDescriptionRole});
 }
 
 int ChannelGridModel::rowCount(const QModelIndex& parent) const {
