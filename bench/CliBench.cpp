@@ -68,7 +68,7 @@ bool RunQuietly(const std::vector<std::string>& args) {
 void FillEveryChannel(clsRig_Master& master) {
     const std::int32_t bandBase[] = {14400000, 43000000, 5000000, 11800000};
     for (std::int16_t n = 0; n < 500; ++n) {
-        clsRig_Ch& ch = master.MrChUnit(n);
+        clsRig_Ch& ch = master.Channel(ChannelRef::Memory(n));
         ch.setAppearCh(true);
         ch.setFreqOp_Pure(bandBase[n % 4] + 2500 * (n / 4));
         ch.setName("CH" + std::to_string(n));
@@ -79,17 +79,17 @@ void FillEveryChannel(clsRig_Master& master) {
         ch.setSkipM_Pure(static_cast<std::int16_t>(n % 3));
     }
     for (std::int16_t n = 0; n < 50; ++n) {
-        clsRig_Ch& ch = master.ScanEdgeChUnit(n);
+        clsRig_Ch& ch = master.Channel(ChannelRef::OfEntry(ChListType::kScanEdge, n));
         ch.setAppearCh(true);
         ch.setFreqOp_Pure(14400000 + 10000 * n);
     }
     for (std::int16_t n = 0; n < 5; ++n) {
-        clsRig_Ch& ch = master.CallChUnit(n);
+        clsRig_Ch& ch = master.Channel(ChannelRef::OfEntry(ChListType::kCall, n));
         ch.setAppearCh(true);
         ch.setFreqOp_Pure(43000000 + 100000 * n);
     }
     for (std::int16_t n = 0; n < 70; ++n) {
-        clsRig_Ch& ch = master.TvChUnit(n);
+        clsRig_Ch& ch = master.Channel(ChannelRef::OfEntry(ChListType::kTv, n));
         ch.setAppearCh(true);
         ch.setFreqOp_Pure(4500000 + 100000 * n);
         ch.setName("TV" + std::to_string(n));
@@ -156,10 +156,10 @@ int main(int argc, char** argv) {
     int memoryInUse = 0;
     int tvInUse = 0;
     for (std::int16_t n = 0; n < 500; ++n) {
-        memoryInUse += master.MrChUnit(n).AppearCh() ? 1 : 0;
+        memoryInUse += master.Channel(ChannelRef::Memory(n)).AppearCh() ? 1 : 0;
     }
     for (std::int16_t n = 0; n < 70; ++n) {
-        tvInUse += master.TvChUnit(n).AppearCh() ? 1 : 0;
+        tvInUse += master.Channel(ChannelRef::OfEntry(ChListType::kTv, n)).AppearCh() ? 1 : 0;
     }
     std::printf("image: %d of 500 memory channels and %d of 70 TV channels in use\n", memoryInUse,
                 tvInUse);

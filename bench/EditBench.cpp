@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     master.MatrixObj().setMtxVerNo(1);
     master.Init_MakeInitial();
     for (std::int16_t ch = 0; ch < 500; ++ch) {
-        clsRig_Ch& c = master.MrChUnit(ch);
+        clsRig_Ch& c = master.Channel(ChannelRef::Memory(ch));
         c.setAppearCh(true);
         c.setFreqOp_Pure(14400000 + 2500 * ch);
         c.setName("CH" + std::to_string(ch));
@@ -68,19 +68,26 @@ int main(int argc, char** argv) {
     master.ReadFromEep();
 
     ChannelGridModel model(master);
-    model.setTreeIndex(kMem0);
+    model.setList(kMem0);
     QTableView view;
     view.setModel(&model);
     view.resize(1024, 768); // a window's grid: the rows on screen are painted
     view.show();
 
     TessarnDocument document(master);
+    // The grid hears of each change as the window's grid does.
+    struct GridListener : IDocumentListener {
+        ChannelGridModel& model;
+        explicit GridListener(ChannelGridModel& m) : model(m) {}
+        void DocumentChanged(const DocumentEvent& event) override { model.documentChanged(event); }
+    } listener(model);
+    document.setListener(&listener);
     std::vector<double> command;
     std::vector<double> total;
     clsRig_Master::CodecPasses deletes;
     for (int i = 0; i < runs; ++i) {
         static_cast<void>(document.Change("Fill", [](clsRig_Master& m) {
-            m.MrChUnit(99).setAppearCh(true); // the list stays full
+            m.Channel(ChannelRef::Memory(99)).setAppearCh(true); // the list stays full
             return true;
         }));
         const clsRig_Master::CodecPasses beforeDelete = master.Passes();
@@ -89,7 +96,6 @@ int main(int argc, char** argv) {
             return EditCommands::Delete(m, {kMem0, 0});
         }));
         const auto commandEnd = Clock::now();
-        model.refresh();
         const QPixmap painted = view.viewport()->grab(); // paints the visible cells
         const auto end = Clock::now();
         command.push_back(std::chrono::duration<double, std::milli>(commandEnd - start).count());
@@ -115,7 +121,6 @@ int main(int argc, char** argv) {
             return ChannelSetField::Apply(m, all, EditChForm::kToneMode, value).changed;
         });
         const auto commandEnd = Clock::now();
-        model.refresh();
         const QPixmap painted = view.viewport()->grab();
         const auto end = Clock::now();
         Count(setFields, beforeSet, master);

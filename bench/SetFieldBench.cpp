@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     master.Init_MakeInitial();
     static_cast<void>(document.Change("Fill", [](clsRig_Master& m) {
         for (std::int16_t ch = 0; ch < 500; ++ch) {
-            clsRig_Ch& c = m.MrChUnit(ch);
+            clsRig_Ch& c = m.Channel(ChannelRef::Memory(ch));
             c.setAppearCh(true);
             c.setFreqOp_Pure(14400000 + 2500 * ch);
         }

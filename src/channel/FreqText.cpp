@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "channel/FreqText.h"
 
+#include "base/TextTrim.h"
 #include "channel/FreqRaster.h"
 
 #include <algorithm>
@@ -35,15 +36,6 @@ char SixthDigit(std::int64_t magnitude) {
     default:
         return '0';
     }
-}
-
-std::string Trimmed(const std::string& text) {
-    constexpr const char* kSpaces = " \t\r\n\v\f";
-    const auto first = text.find_first_not_of(kSpaces);
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(kSpaces) - first + 1);
 }
 
 bool IsDigit(char c) {
@@ -90,7 +82,7 @@ Reading ReadTyped(const std::string& text, Kind kind) {
     const bool offset = kind == Kind::Offset;
     const Reading notANumber{std::nullopt, offset ? kOffsetFormat : kOperatingFormat};
     const Reading tooHigh{std::nullopt, offset ? kOffsetAbove : kOperatingAbove};
-    const std::string number = Trimmed(text);
+    const std::string number = TextTrim::WhiteSpace(text);
     const auto separator = number.find_first_of(".,");
     std::string whole = number.substr(0, separator);
     const std::string fraction = separator == std::string::npos ? "" : number.substr(separator + 1);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "channel/clsRig_Ch.h"
 
+#include "base/Banks.h"
+#include "base/ChListType.h"
 #include "base/Common.h"
 #include "base/Rig_Table.h"
 #include "channel/ChannelColumns.h"
@@ -37,8 +39,7 @@ constexpr std::int16_t kMaxDtcsMode = 3;
 constexpr std::int16_t kMaxDtcsCode = 103;
 constexpr std::int16_t kMaxTone = 49;
 constexpr std::int16_t kEmptyTone = 8; // 88.5 Hz
-constexpr std::int16_t kMaxBankCh = 99;
-constexpr std::int16_t kNumBanks = 18;
+constexpr std::int16_t kMaxBankCh = Banks::kLastSlot;
 constexpr std::int16_t kMaxTvMode = 1;
 constexpr std::int16_t kMaxSkipM = 2;
 constexpr std::int16_t kMaxSkipT = 1;
@@ -47,9 +48,6 @@ constexpr std::int16_t kMaxSkipT = 1;
 // pass is stale once the frequency snapped across a band start. Two passes settle every record;
 // the bound only guards against a fault looping.
 constexpr int kMaxHealPasses = 4;
-
-constexpr std::int16_t kListMemory = 1;
-constexpr std::int16_t kListBank = 2;
 
 enum CopyGroup { kGroupVfo, kGroupMemory, kGroupCall, kGroupTv };
 
@@ -199,12 +197,12 @@ void clsRig_Ch::CopyData(const clsRig_Ch& source) {
 
 // ---- Duplicate checks and queries
 
-bool clsRig_Ch::Ch_Double_Check(std::int16_t memoryChNo) const {
-    if (context_ == nullptr || context_->banks == nullptr || context_->listOnShow == nullptr ||
-        context_->listOnShow->CurChList() != kListBank) {
+bool clsRig_Ch::Ch_Double_Check(std::int16_t memoryChNo, const ChannelRef& editedAt) const {
+    if (context_ == nullptr || context_->banks == nullptr ||
+        editedAt.ListType() != ChListType::kBank) {
         return false;
     }
-    for (std::int16_t bank = 0; bank < kNumBanks; ++bank) {
+    for (std::int16_t bank = 0; bank < Banks::kCount; ++bank) {
         for (std::int16_t slot = 0; slot <= kMaxBankCh; ++slot) {
             if (context_->banks->Bank_Used(bank, slot) == memoryChNo) {
                 return true;
@@ -214,28 +212,22 @@ bool clsRig_Ch::Ch_Double_Check(std::int16_t memoryChNo) const {
     return false;
 }
 
-bool clsRig_Ch::Bank_Double_Check(std::int16_t bank, std::int16_t bankCh) const {
-    if (context_ == nullptr || context_->banks == nullptr || context_->listOnShow == nullptr) {
-        return false;
-    }
-    const IListOnShow& list = *context_->listOnShow;
-    if (list.CurChList() != kListMemory) {
+bool clsRig_Ch::Bank_Double_Check(std::int16_t bank, std::int16_t bankCh,
+                                  const ChannelRef& editedAt) const {
+    if (context_ == nullptr || context_->banks == nullptr ||
+        editedAt.ListType() != ChListType::kMemory) {
         return false;
     }
     const int occupant = context_->banks->Bank_Used(bank, bankCh);
-    const int current = list.CurChNo() + context_->banks->TreeKeyTopChNo(list.CurTreeIndex());
-    return occupant != kFreeBankSlot && occupant != current;
+    return occupant != kFreeBankSlot && occupant != editedAt.Entry();
 }
 
 bool clsRig_Ch::Usable() const {
     return IsVfoBand(chIdent_) ? Matrix().VfoAppear(chIdent_) : true;
 }
 
-bool clsRig_Ch::ItemExistsBase(std::int16_t item) const {
-    if (context_ == nullptr || context_->listOnShow == nullptr) {
-        return false;
-    }
-    return ChannelColumns::ItemExistsInList(item, context_->listOnShow->CurChList());
+bool clsRig_Ch::ItemExistsBase(std::int16_t item, std::int16_t listType) {
+    return ChannelColumns::ItemExistsInList(item, listType);
 }
 
 bool clsRig_Ch::ClearEnable() const {

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "base/Banks.h"
+#include "base/ChannelRef.h"
 #include "channel/ChannelContext.h"
 #include "channel/FreqText.h"
 
@@ -12,7 +14,7 @@ class clsRig_Matrix;
 // call channel or TV channel (ChIdent). Assignments store the value as given and then repair
 // the record (Heal); reading a field never fails, out-of-range values read back as safe ones,
 // and a channel not in use (AppearCh false) reads back as an empty channel.
-// A copyable value; the context (band plan, bank table, list on show) is owned elsewhere.
+// A copyable value; the context (band plan, bank table) is owned elsewhere.
 class clsRig_Ch {
 public:
     // Kinds of frequency for Conv_Freq_StrToLong and AdjustFreq.
@@ -26,8 +28,8 @@ public:
     static constexpr std::int16_t kIdentCall = 14;
     static constexpr std::int16_t kIdentTv = 15;
 
-    static constexpr std::int16_t kNoBank = 18;
-    static constexpr std::int16_t kFreeBankSlot = 500;
+    static constexpr std::int16_t kNoBank = Banks::kNoBank;
+    static constexpr std::int16_t kFreeBankSlot = Banks::kFreeSlot;
 
     // The highest operating frequency and duplex offset a record holds, in 10 Hz units.
     static constexpr std::int32_t kHighestFreq = FreqText::kMaxOperating;    // 999.990 MHz
@@ -46,13 +48,19 @@ public:
     void CopyData(const clsRig_Ch& source);
     bool operator==(const clsRig_Ch&) const = default;
 
-    bool Ch_Double_Check(std::int16_t memoryChNo) const;
-    bool Bank_Double_Check(std::int16_t bank, std::int16_t bankCh) const;
+    // The duplicate checks of the channel edited at that row. While a bank row is edited:
+    // whether some bank slot holds the memory channel already. While a memory row is edited:
+    // whether another memory channel than the row's holds that bank slot. Any other list (or a
+    // record without a bank table): false.
+    bool Ch_Double_Check(std::int16_t memoryChNo, const ChannelRef& editedAt) const;
+    bool Bank_Double_Check(std::int16_t bank, std::int16_t bankCh,
+                           const ChannelRef& editedAt) const;
 
     std::int16_t ChIdent() const { return chIdent_; }
     void setChIdent(std::int16_t value);
     bool Usable() const;
-    bool ItemExistsBase(std::int16_t item) const;
+    // Whether the grid item applies to a list of that type (not to the record's own kind).
+    static bool ItemExistsBase(std::int16_t item, std::int16_t listType);
     bool ClearEnable() const;
     bool IsLegalFreqOp() const;
     std::int16_t Ref_FreqOp() const;

@@ -2,11 +2,12 @@
 #include "ImageComparison.h"
 
 #include "base/ChListType.h"
+#include "base/ChannelRef.h"
 #include "base/GridItem.h"
 #include "base/MemoryMap.h"
 #include "base/TextTrim.h"
 #include "model/ChannelCellText.h"
-#include "model/ListNames.h"
+#include "model/ChannelCodec.h"
 #include "model/clsRig_Master.h"
 #include "settings/clsRig_Common.h"
 #include "settings/clsRig_DTMF.h"
@@ -40,11 +41,8 @@ private:
 };
 
 void MarkChannel(Explained& explained, std::int16_t listType, std::int16_t entry) {
-    const bool tv = listType == ChListType::kTv;
-    explained.Mark(clsRig_Master::EeAdr_Ch(listType, entry),
-                   tv ? MemoryMap::kTvRecordSize : MemoryMap::kChannelRecordSize);
-    explained.Mark(clsRig_Master::EeAdr_Skip(listType, entry),
-                   tv ? MemoryMap::kTvFlagSize : MemoryMap::kFlagPairSize);
+    explained.Mark(ChannelCodec::EeAdr_Ch(listType, entry), ChannelCodec::RecordSize(listType));
+    explained.Mark(ChannelCodec::EeAdr_Skip(listType, entry), ChannelCodec::FlagSize(listType));
 }
 
 // The grid's columns of a list, without the channel number and the closing filler.
@@ -61,32 +59,26 @@ std::vector<std::int16_t> FieldItems(const clsRig_Master& master, std::int16_t l
 
 void CompareChannels(const clsRig_Master& a, const clsRig_Master& b, Differences& out,
                      Explained& explained) {
-    std::set<std::pair<std::int16_t, std::int16_t>> seen; // (list type, entry)
-    for (std::int16_t slot = 0; slot < clsRig_Master::NumTreeKey(); ++slot) {
-        const std::int16_t listType = clsRig_Master::TreeKeyChListType(slot);
-        if (listType >= ChListType::kNone || listType == ChListType::kBank) {
+    // Every channel once: the lists other than the banks, which show memory channels again.
+    for (const ChannelSlot& slot : ChannelSlots::All()) {
+        if (!slot.IsList() || slot.listType == ChListType::kBank) {
             continue;
         }
-        const std::string listName = ListNames::NameOf(slot);
-        const std::vector<std::int16_t> items = FieldItems(a, listType);
-        const std::int16_t top = a.TreeKeyTopChNo(slot);
-        for (std::int16_t row = 0; row < clsRig_Master::NumChOfChListType(listType); ++row) {
-            const auto entry = static_cast<std::int16_t>(top + row);
-            if (!seen.insert({listType, entry}).second) {
-                continue;
-            }
+        const std::vector<std::int16_t> items = FieldItems(a, slot.listType);
+        for (std::int16_t row = 0; row < slot.rows; ++row) {
+            const ChannelRef at{slot.index, row};
             bool differs = false;
             for (const std::int16_t item : items) {
-                const std::string oldText = ChannelCellText::Text(a, slot, row, item);
-                const std::string newText = ChannelCellText::Text(b, slot, row, item);
+                const std::string oldText = ChannelCellText::Text(a, at, item);
+                const std::string newText = ChannelCellText::Text(b, at, item);
                 if (oldText == newText) {
                     continue;
                 }
                 ImageDifference d;
                 d.kind = ImageDifference::Kind::Channel;
-                d.list = listName;
-                d.number = TextTrim::Both(ChannelCellText::Text(a, slot, row, GridItem::kChNo));
-                d.caption = ListNames::RowCaption(slot, row);
+                d.list = slot.name;
+                d.number = at.Number();
+                d.caption = at.Caption();
                 d.field = TextTrim::Both(clsRig_Master::ChItemName(item));
                 d.oldText = TextTrim::Both(oldText);
                 d.newText = TextTrim::Both(newText);
@@ -94,7 +86,7 @@ void CompareChannels(const clsRig_Master& a, const clsRig_Master& b, Differences
                 differs = true;
             }
             if (differs) {
-                MarkChannel(explained, listType, entry);
+                MarkChannel(explained, slot.listType, at.Entry());
             }
         }
     }

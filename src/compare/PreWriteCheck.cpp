@@ -2,10 +2,8 @@
 #include "compare/PreWriteCheck.h"
 
 #include "base/ChListType.h"
-#include "base/GridItem.h"
+#include "base/ChannelRef.h"
 #include "base/TextTrim.h"
-#include "model/ChannelCellText.h"
-#include "model/ListNames.h"
 #include "model/RigModelChecks.h"
 #include "model/clsRig_Master.h"
 
@@ -22,32 +20,23 @@ constexpr const char* kNewLine = "\r\n";
 std::vector<PreWriteReport::Dropped> DroppedChannels(const clsRig_Master& master,
                                                      const clsRig_Master& prepared) {
     std::vector<PreWriteReport::Dropped> dropped;
-    std::set<std::pair<std::int16_t, std::int16_t>> seen; // (list type, entry)
     const std::string reason =
         "outside this radio's bands for version " + std::to_string(master.MatrixObj().MtxVerNo());
-    for (std::int16_t slot = 0; slot < clsRig_Master::NumTreeKey(); ++slot) {
-        const std::int16_t listType = clsRig_Master::TreeKeyChListType(slot);
-        if (listType >= ChListType::kNone || listType == ChListType::kBank) {
+    // Every channel once: the lists other than the banks, which show memory channels again.
+    for (const ChannelSlot& slot : ChannelSlots::All()) {
+        if (!slot.IsList() || slot.listType == ChListType::kBank) {
             continue;
         }
-        const std::int16_t top = master.TreeKeyTopChNo(slot);
-        for (std::int16_t row = 0; row < clsRig_Master::NumChOfChListType(listType); ++row) {
-            const auto entry = static_cast<std::int16_t>(top + row);
-            if (!seen.insert({listType, entry}).second) {
-                continue;
-            }
-            const clsRig_Ch& channel = master.ListChUnit(listType, entry);
+        for (std::int16_t row = 0; row < slot.rows; ++row) {
+            const ChannelRef at{slot.index, row};
+            const clsRig_Ch& channel = master.Channel(at);
             // A channel the radio lacks (a VFO band this version does not have) is never shown
             // and never used: leaving it out loses nothing.
-            if (!channel.Usable() || !channel.AppearCh() ||
-                prepared.ListChUnit(listType, entry).AppearCh()) {
+            if (!channel.Usable() || !channel.AppearCh() || prepared.Channel(at).AppearCh()) {
                 continue;
             }
-            dropped.push_back(
-                {ListNames::NameOf(slot),
-                 TextTrim::Both(ChannelCellText::Text(master, slot, row, GridItem::kChNo)),
-                 ListNames::RowCaption(slot, row), TextTrim::Both(channel.FreqOp_String()) + " MHz",
-                 reason});
+            dropped.push_back({slot.name, at.Number(), at.Caption(),
+                               TextTrim::Both(channel.FreqOp_String()) + " MHz", reason});
         }
     }
     return dropped;

@@ -18,7 +18,7 @@ struct PreWriteReport {
     struct Dropped {
         std::string list;         // as the command line names it: "mem-1", "vfo-a", "call", …
         std::string number;       // the channel number as the differences name it ("104")
-        std::string caption;      // the row's one caption (ListNames::RowCaption): "Memory 104"
+        std::string caption;      // the row's one caption (ChannelRef::Caption): "Memory 104"
         std::string frequency;    // "147.000000 MHz"
         std::string reason;       // "outside this radio's bands for version 1"
         std::string Text() const; // "Memory 104: 147.000000 MHz, outside this radio's …"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "csv/ChannelCsvColumns.h"
 
+#include "base/Banks.h"
 #include "base/Rig_Table.h"
 #include "base/ShownText.h"
 #include "base/TextTrim.h"
@@ -23,8 +24,8 @@ constexpr int kMhzDecimals = 6; // frequencies and offsets: MHz with 6 decimals,
 constexpr int kToneDecimals = 1;
 constexpr int kStepDecimals = 2;
 constexpr std::int16_t kAutoStep = 13;
-constexpr std::int16_t kNoBank = 18;
-constexpr int kMaxBankCh = 99;
+constexpr std::int16_t kNoBank = Banks::kNoBank;
+constexpr int kMaxBankCh = Banks::kLastSlot;
 
 const Strings kDuplex = {"", "-", "+"};
 const Strings kToneModes = {"", "Tone", "TSQL", "DTCS"};
@@ -34,14 +35,6 @@ const Strings kSkips = {"", "S", "P"};
 // Tuning step of the factory VFO of each band 0–9 (Tbl_Ts index).
 constexpr std::array<std::int16_t, 10> kBandDefaultStep = {3, 0, 7, 10, 8, 8, 8, 5, 8, 5};
 
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 bool SameText(const std::string& a, const std::string& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) ==
@@ -50,7 +43,7 @@ bool SameText(const std::string& a, const std::string& b) {
 }
 
 std::optional<std::int16_t> IndexOf(const Strings& table, const std::string& text) {
-    const std::string wanted = Trimmed(text);
+    const std::string wanted = TextTrim::Blanks(text);
     for (std::size_t i = 0; i < table.size(); ++i) {
         if (SameText(table[i], wanted)) {
             return static_cast<std::int16_t>(i);
@@ -86,7 +79,7 @@ const std::string& At(const Strings& table, std::int16_t index) {
 }
 
 std::string Quoted(const std::string& column, const std::string& text) {
-    return column + " " + ShownText::Quoted(Trimmed(text));
+    return column + " " + ShownText::Quoted(TextTrim::Blanks(text));
 }
 
 // Megahertz with six decimals, as the grid and dump show a frequency.
@@ -137,7 +130,7 @@ std::string WriteLocation(const clsRig_Ch&, const Context& context) {
     return std::to_string(context.location);
 }
 std::string ReadLocation(const std::string& text, Values& values) {
-    values.location = Trimmed(text);
+    values.location = TextTrim::Blanks(text);
     return {};
 }
 
@@ -169,11 +162,11 @@ std::string ReadDuplex(const std::string& text, Values& values) {
         values.dupDir = *index;
         return {};
     }
-    if (SameText(Trimmed(text), "off")) {
+    if (SameText(TextTrim::Blanks(text), "off")) {
         values.off = true;
         return {};
     }
-    if (SameText(Trimmed(text), "split")) {
+    if (SameText(TextTrim::Blanks(text), "split")) {
         values.split = true;
         return {};
     }
@@ -184,7 +177,7 @@ std::string WriteOffset(const clsRig_Ch& ch, const Context&) {
     return Mhz(ch.FreqDup_Pure());
 }
 std::string ReadOffset(const std::string& text, Values& values) {
-    if (Trimmed(text).empty()) {
+    if (TextTrim::Blanks(text).empty()) {
         return {};
     }
     values.offsetGiven = true;
@@ -202,13 +195,13 @@ std::string WriteTone(const clsRig_Ch& ch, const Context&) {
     return At(kToneModes, ch.ToneMode_Pure());
 }
 std::string ReadTone(const std::string& text, Values& values) {
-    if (SameText(Trimmed(text), "Cross")) {
+    if (SameText(TextTrim::Blanks(text), "Cross")) {
         values.cross = true;
         return {};
     }
     const auto index = IndexOf(kToneModes, text);
     if (!index) {
-        return "tone mode " + ShownText::Quoted(Trimmed(text)) +
+        return "tone mode " + ShownText::Quoted(TextTrim::Blanks(text)) +
                " is not offered by this radio; write \"\", Tone, TSQL or DTCS";
     }
     values.toneMode = *index;
@@ -216,7 +209,7 @@ std::string ReadTone(const std::string& text, Values& values) {
 }
 
 std::string ReadToneInto(const std::string& column, const std::string& text, std::int16_t& field) {
-    if (Trimmed(text).empty()) {
+    if (TextTrim::Blanks(text).empty()) {
         return {};
     }
     const auto index = NumericIndexOf(Rig_Table().Tbl_Tone, text, kToneDecimals);
@@ -245,11 +238,11 @@ std::string WriteDtcsCode(const clsRig_Ch& ch, const Context&) {
 }
 std::string ReadDtcsCodeInto(const std::string& column, const std::string& text,
                              std::optional<std::int16_t>& field) {
-    if (Trimmed(text).empty()) {
+    if (TextTrim::Blanks(text).empty()) {
         return {};
     }
     const auto index = NumericIndexOf(Rig_Table().Tbl_DtcsCode, text, 0);
-    if (!index || Trimmed(text).find('.') != std::string::npos) {
+    if (!index || TextTrim::Blanks(text).find('.') != std::string::npos) {
         return Quoted(column, text) +
                " is not a DTCS code this radio offers; write one of the 104 standard codes, "
                "like 023";
@@ -272,7 +265,7 @@ std::string WritePolarity(const clsRig_Ch& ch, const Context&) {
     return At(kPolarities, ch.DtcsMode_Pure());
 }
 std::string ReadPolarity(const std::string& text, Values& values) {
-    if (Trimmed(text).empty()) {
+    if (TextTrim::Blanks(text).empty()) {
         return {};
     }
     const auto index = IndexOf(kPolarities, text);
@@ -289,7 +282,7 @@ std::string WriteCrossMode(const clsRig_Ch&, const Context&) {
 std::string ReadCrossMode(const std::string& text, Values& values) {
     static const Strings kCrossModes = {"Tone->Tone", "Tone->",     "->Tone",     "DTCS->",
                                         "->DTCS",     "DTCS->Tone", "Tone->DTCS", "DTCS->DTCS"};
-    values.crossMode = Trimmed(text);
+    values.crossMode = TextTrim::Blanks(text);
     if (values.crossMode.empty() || IndexOf(kCrossModes, values.crossMode)) {
         return {};
     }
@@ -300,10 +293,10 @@ std::string WriteMode(const clsRig_Ch& ch, const Context&) {
     return At(Rig_Table().Tbl_Mode, ch.ModeNo_Pure());
 }
 std::string ReadMode(const std::string& text, Values& values) {
-    if (Trimmed(text).empty()) {
+    if (TextTrim::Blanks(text).empty()) {
         return {};
     }
-    if (SameText(Trimmed(text), "NFM")) {
+    if (SameText(TextTrim::Blanks(text), "NFM")) {
         values.narrow = true;
         values.mode = 0;
         return {};
@@ -325,17 +318,17 @@ std::string WriteStep(const clsRig_Ch& ch, const Context& context) {
     return StepText(step);
 }
 std::string ReadStep(const std::string& text, Values& values) {
-    if (Trimmed(text).empty()) {
+    if (TextTrim::Blanks(text).empty()) {
         return {};
     }
-    if (SameText(Trimmed(text), "Auto")) {
+    if (SameText(TextTrim::Blanks(text), "Auto")) {
         values.step = kAutoStep;
         return {};
     }
     // A step the radio lacks is not worth losing the row over: the band's default is used.
     const auto index = NumericIndexOf(Rig_Table().Tbl_Ts, text, kStepDecimals);
     values.step = index;
-    values.unofferedStep = index ? std::string() : Trimmed(text);
+    values.unofferedStep = index ? std::string() : TextTrim::Blanks(text);
     return {};
 }
 
@@ -356,8 +349,8 @@ std::string WriteBank(const clsRig_Ch& ch, const Context&) {
 }
 std::string ReadBank(const std::string& text, Values& values) {
     const RigTables& tables = Rig_Table();
-    const auto index =
-        Trimmed(text).empty() ? std::optional<std::int16_t>(0) : IndexOf(tables.Tbl_Bank, text);
+    const auto index = TextTrim::Blanks(text).empty() ? std::optional<std::int16_t>(0)
+                                                      : IndexOf(tables.Tbl_Bank, text);
     if (!index) {
         return Quoted("Bank", text) +
                " is not a bank of this radio; write A-H, J, L, N-R, T, U or Y, or leave it empty";
@@ -370,11 +363,11 @@ std::string WriteBankCh(const clsRig_Ch& ch, const Context&) {
     return ch.BankCh_String();
 }
 std::string ReadBankCh(const std::string& text, Values& values) {
-    if (Trimmed(text).empty()) {
+    if (TextTrim::Blanks(text).empty()) {
         return {};
     }
     const std::optional<std::int64_t> slot = CsvNumber::Parse(text, 0);
-    if (!slot || *slot > kMaxBankCh || Trimmed(text).find('.') != std::string::npos) {
+    if (!slot || *slot > kMaxBankCh || TextTrim::Blanks(text).find('.') != std::string::npos) {
         return Quoted("BankCh", text) + " is not a bank channel 0-99; write a number 0-99";
     }
     values.bankCh = static_cast<std::int16_t>(*slot);
@@ -413,7 +406,7 @@ const std::vector<ChannelCsvColumn>& ChannelCsvColumns::All() {
 }
 
 const ChannelCsvColumn* ChannelCsvColumns::Find(const std::string& header) {
-    const std::string wanted = Trimmed(header);
+    const std::string wanted = TextTrim::Blanks(header);
     for (const ChannelCsvColumn& column : All()) {
         if (SameText(column.header, wanted)) {
             return &column;

@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "csv/ChannelCsvExport.h"
 
+#include "base/Banks.h"
 #include "base/ChListType.h"
+#include "base/ChannelRef.h"
+#include "base/MemoryMap.h"
 #include "csv/ChannelCsvColumns.h"
 #include "csv/CsvText.h"
-#include "model/ListNames.h"
 #include "model/clsRig_Master.h"
 
 #include <vector>
 
 namespace {
-
-constexpr std::int16_t kMemoryChannels = 500;
-constexpr std::int16_t kFreeSlot = 500;
 
 std::vector<std::string> Header(std::size_t count) {
     std::vector<std::string> header;
@@ -39,10 +38,10 @@ void AddRow(ChannelCsvExport::Result& result, const clsRig_Master& master, const
 } // namespace
 
 std::optional<std::int16_t> ChannelCsvExport::TreeSlotOfList(const std::string& name) {
-    if (ListNames::Folded(name) == kAllMemory) {
+    if (ChannelSlots::Folded(name) == kAllMemory) {
         return std::int16_t{-1};
     }
-    return ListNames::SlotOf(name);
+    return ChannelSlots::Named(name);
 }
 
 ChannelCsvExport::Result ChannelCsvExport::Export(const clsRig_Master& master,
@@ -52,25 +51,24 @@ ChannelCsvExport::Result ChannelCsvExport::Export(const clsRig_Master& master,
     Result result;
     result.text = CsvText::WriteRecord(Header(columnCount));
     if (treeSlot < 0) {
-        for (std::int16_t ch = 0; ch < kMemoryChannels; ++ch) {
-            AddRow(result, master, master.MrChUnit(ch), ch, columnCount);
+        for (std::int16_t ch = 0; ch < MemoryMap::kMemoryCount; ++ch) {
+            AddRow(result, master, master.Channel(ChannelRef::Memory(ch)), ch, columnCount);
         }
         return result;
     }
-    const std::int16_t listType = ChannelTree::TreeKeyChListType(treeSlot);
-    const std::int16_t top = ChannelTree::TreeKeyTopChNo(treeSlot);
-    const std::int16_t rows = ChannelTree::NumChOfChListType(listType);
-    for (std::int16_t row = 0; row < rows; ++row) {
+    const ChannelSlot& list = ChannelSlots::At(treeSlot);
+    for (std::int16_t row = 0; row < list.rows; ++row) {
+        const ChannelRef at{treeSlot, row};
         int location = row;
-        if (listType == ChListType::kMemory) {
-            location = top + row;
-        } else if (listType == ChListType::kBank) {
-            location = master.Bank_Used(top, row);
-            if (location == kFreeSlot) {
+        if (list.listType == ChListType::kMemory) {
+            location = at.Entry();
+        } else if (list.listType == ChListType::kBank) {
+            location = master.Bank_Used(list.top, row);
+            if (location == Banks::kFreeSlot) {
                 continue;
             }
         }
-        AddRow(result, master, master.ChUnit(treeSlot, row), location, columnCount);
+        AddRow(result, master, master.Channel(at), location, columnCount);
     }
     return result;
 }

@@ -10,7 +10,7 @@ class clsRig_Master;
 // optionally followed by the columns "Bank" and "BankCh".
 namespace ChannelCsvExport {
 
-// Besides the names of the lists (model/ListNames), "memory" names every memory channel.
+// Besides the names of the lists (base/ChannelSlots), "memory" names every memory channel.
 inline constexpr const char* kAllMemory = "memory";
 // The tree slot of a list name (compared without regard to case); -1 for "memory"; nothing
 // for a name that is no list.

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "csv/ChannelCsvImport.h"
 
+#include "base/Banks.h"
+#include "base/ChannelRef.h"
+#include "base/MemoryMap.h"
 #include "base/Rig_Table.h"
 #include "base/ShownText.h"
 #include "channel/BandPlanName.h"
@@ -8,7 +11,6 @@
 #include "csv/ChannelCsvRowRules.h"
 #include "csv/CsvNumber.h"
 #include "csv/CsvText.h"
-#include "model/ListNames.h"
 #include "model/clsRig_Master.h"
 
 #include <algorithm>
@@ -18,9 +20,7 @@
 
 namespace {
 
-constexpr std::int16_t kMemoryChannels = 500;
-constexpr std::int16_t kFreeSlot = 500;
-constexpr std::int16_t kNoBank = 18;
+constexpr auto kMemoryChannels = static_cast<std::int16_t>(MemoryMap::kMemoryCount);
 constexpr std::int16_t kToneModeDtcs = 3;
 constexpr const char* kRequired[] = {"Location", "Frequency", "Name"};
 
@@ -117,7 +117,7 @@ public:
         }
         SummariseNarrowRows();
         for (const ChannelCsvImportRow& row : plan_.rows) {
-            if (master_.MrChUnit(row.channel).AppearCh()) {
+            if (master_.Channel(ChannelRef::Memory(row.channel)).AppearCh()) {
                 plan_.overwritten.push_back(row.channel);
             }
         }
@@ -203,7 +203,7 @@ private:
         if (!channel) {
             return;
         }
-        clsRig_Ch draft = master_.MrChUnit(0);
+        clsRig_Ch draft = master_.Channel(ChannelRef::Memory(0));
         ChannelCsvImport::Store(values, master_, draft);
         if (!draft.IsLegalFreqOp()) {
             plan_.AddError(record.line, OutsideBandPlan(*values.freqOp));
@@ -243,7 +243,7 @@ private:
             }
             const auto channel = static_cast<std::int16_t>(*number);
             if (const auto earlier = taken_.find(channel); earlier != taken_.end()) {
-                plan_.AddError(line, ListNames::MemoryCaption(channel) +
+                plan_.AddError(line, ChannelRef::Memory(channel).Caption() +
                                          " is already given by line " +
                                          std::to_string(earlier->second) +
                                          "; give each row its own Location, or " + toFreeChannels);
@@ -252,7 +252,8 @@ private:
             return channel;
         }
         if (options_.placement == Placement::Append) {
-            while (nextChannel_ < kMemoryChannels && master_.MrChUnit(nextChannel_).AppearCh()) {
+            while (nextChannel_ < kMemoryChannels &&
+                   master_.Channel(ChannelRef::Memory(nextChannel_)).AppearCh()) {
                 ++nextChannel_;
             }
         }
@@ -281,18 +282,19 @@ private:
         for (const ChannelCsvImportRow& row : plan_.rows) {
             const std::int16_t bank = row.values.bank;
             const std::int16_t bankCh = row.values.bankCh;
-            if (bank != kNoBank) {
+            if (bank != Banks::kNoBank) {
                 const std::int16_t holder = master_.Bank_Used(bank, bankCh);
                 if (const auto earlier = slots.find({bank, bankCh}); earlier != slots.end()) {
-                    plan_.AddError(row.line, ListNames::BankCaption(bank, bankCh) +
+                    plan_.AddError(row.line, ChannelRef::InBank(bank, bankCh).Caption() +
                                                  " is already given by line " +
                                                  std::to_string(earlier->second) +
                                                  "; give each row its own BankCh");
                     continue;
                 }
-                if (holder != kFreeSlot && !taken_.contains(holder)) {
-                    plan_.AddError(row.line, ListNames::BankCaption(bank, bankCh) + " is held by " +
-                                                 ListNames::MemoryCaption(holder) +
+                if (holder != Banks::kFreeSlot && !taken_.contains(holder)) {
+                    plan_.AddError(row.line, ChannelRef::InBank(bank, bankCh).Caption() +
+                                                 " is held by " +
+                                                 ChannelRef::Memory(holder).Caption() +
                                                  "; choose a free BankCh");
                     continue;
                 }
@@ -393,6 +395,6 @@ void ChannelCsvImport::Apply(clsRig_Master& master, const ChannelCsvImportPlan& 
         return;
     }
     for (const ChannelCsvImportRow& row : plan.rows) {
-        Store(row.values, master, master.MrChUnit(row.channel));
+        Store(row.values, master, master.Channel(ChannelRef::Memory(row.channel)));
     }
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "csv/CsvNumber.h"
 
+#include "base/TextTrim.h"
+
 namespace {
 
 constexpr std::size_t kMaxWholeDigits = 9;
@@ -9,18 +11,10 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 } // namespace
 
 std::optional<std::int64_t> CsvNumber::Parse(const std::string& text, int decimals) {
-    const std::string number = Trimmed(text);
+    const std::string number = TextTrim::Blanks(text);
     const std::size_t point = number.find('.');
     const std::string whole = number.substr(0, point);
     const std::string fraction = point == std::string::npos ? "" : number.substr(point + 1);

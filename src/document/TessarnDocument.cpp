@@ -36,7 +36,14 @@ void TessarnDocument::RestoreImage(const clsZazEeprom& image) {
 
 void TessarnDocument::Notify(DocumentChange what) {
     if (listener_ != nullptr)
-        listener_->DocumentChanged(what);
+        listener_->DocumentChanged({what, what != DocumentChange::Saved, {}});
+}
+
+void TessarnDocument::Notify(DocumentChange what, const clsZazEeprom& before,
+                             const BankTable& banksBefore) {
+    if (listener_ != nullptr)
+        listener_->DocumentChanged(
+            {what, false, ImageChanges::Between(before, banksBefore, master_)});
 }
 
 void TessarnDocument::New() {
@@ -102,6 +109,7 @@ std::int16_t TessarnDocument::Save(const std::string& path) {
 void TessarnDocument::RebuildRecords() {
     master_.Reset();
     Reconcile();
+    Notify(DocumentChange::BandPlan);
 }
 
 bool TessarnDocument::Edited() {
@@ -125,6 +133,7 @@ bool TessarnDocument::Change(const std::string& label, const ChangePlace& place,
                              const std::function<bool(clsRig_Master&)>& edit) {
     clsZazEeprom before;
     before.CopyFrom(Image());
+    const BankTable banksBefore = master_.Banks();
     if (!edit(master_)) {
         RestoreImage(before);
         return false;
@@ -132,27 +141,30 @@ bool TessarnDocument::Change(const std::string& label, const ChangePlace& place,
     master_.SettleRecords();
     history_.Push(label, before, place);
     master_.Radio().setEditOn(true);
-    Notify(DocumentChange::Edited);
+    Notify(DocumentChange::Edited, before, banksBefore);
     return true;
 }
 
 bool TessarnDocument::Undo() {
-    if (!history_.CanUndo())
-        return false;
-    static_cast<void>(history_.Undo(Image()));
-    master_.ReadFromEep();
-    master_.Radio().setEditOn(!history_.AtSaved());
-    Notify(DocumentChange::Undone);
-    return true;
+    return MoveInHistory(&UndoHistory::CanUndo, &UndoHistory::Undo);
 }
 
 bool TessarnDocument::Redo() {
-    if (!history_.CanRedo())
+    return MoveInHistory(&UndoHistory::CanRedo, &UndoHistory::Redo);
+}
+
+// The image of the history's step is decoded; the bank table follows it (ReadFromEep).
+bool TessarnDocument::MoveInHistory(bool (UndoHistory::*can)() const,
+                                    bool (UndoHistory::*move)(clsZazEeprom&)) {
+    if (!(history_.*can)())
         return false;
-    static_cast<void>(history_.Redo(Image()));
+    clsZazEeprom before;
+    before.CopyFrom(Image());
+    const BankTable banksBefore = master_.Banks();
+    static_cast<void>((history_.*move)(Image()));
     master_.ReadFromEep();
     master_.Radio().setEditOn(!history_.AtSaved());
-    Notify(DocumentChange::Undone);
+    Notify(DocumentChange::Undone, before, banksBefore);
     return true;
 }
 

@@ -54,7 +54,8 @@ public:
     const std::string& SaveFailureReason() const;
     // The clone data file text a save would write now; the document stays as it is.
     std::string CloneFileText();
-    // Fresh records decoded from the working image again, after the band plan changed.
+    // Fresh records decoded from the working image again, after the band plan changed; the
+    // listener is told (BandPlan).
     void RebuildRecords();
 
     const std::string& FileName() const { return fileName_; }
@@ -70,9 +71,10 @@ public:
 
     // One undoable change called label: `edit` changes the records (or the image through the
     // settings records) and returns true, after which the records are settled into the image
-    // (clsRig_Master::SettleRecords), the document is edited and the listener is told. The
-    // edit itself need not encode or decode the whole image. Returning false refuses the change:
-    // image and records are put back exactly, and nothing is recorded.
+    // (clsRig_Master::SettleRecords), the document is edited and the listener is told which
+    // rows and settings differ now. The edit itself need not encode or decode the whole image.
+    // Returning false refuses the change: image and records are put back exactly, and nothing
+    // is recorded.
     bool Change(const std::string& label, const std::function<bool(clsRig_Master&)>& edit);
     // The same, remembering the place of the change for LastUndonePlace.
     bool Change(const std::string& label, const ChangePlace& place,
@@ -110,11 +112,15 @@ public:
 
     // ---- Listener
 
-    // The one listener told after each change (nullptr: none); it must outlive the document
-    // or be reset.
+    // The one listener told after each change (nullptr: none), with what the change touched:
+    // everything after New, Load, a read and a new band plan; after a change, an undo and a
+    // redo the rows and settings that differ (found by comparing the image and bank table
+    // before and after); nothing after a save. It must outlive the document or be reset.
     void setListener(IDocumentListener* listener) { listener_ = listener; }
 
 private:
+    // Undo or Redo: the history's step, when there is one, becomes the image.
+    bool MoveInHistory(bool (UndoHistory::*can)() const, bool (UndoHistory::*move)(clsZazEeprom&));
     // Decodes an image from outside into the records and settles them.
     void Reconcile();
     // The working image becomes image; the records follow it.
@@ -122,7 +128,10 @@ private:
     // Load and LoadText: parse reads into the image; on failure the image is put back.
     std::int16_t LoadWith(const std::function<std::int16_t()>& parse, const std::string& name);
     clsZazEeprom& Image();
+    // Everything may differ (or, for Saved, nothing did).
     void Notify(DocumentChange what);
+    // What differs from the image and bank table before.
+    void Notify(DocumentChange what, const clsZazEeprom& before, const BankTable& banksBefore);
 
     std::unique_ptr<clsRig_Master> ownMaster_;
     clsRig_Master& master_;

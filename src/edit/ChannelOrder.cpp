@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "edit/ChannelOrder.h"
 
+#include "base/Banks.h"
 #include "base/ChListType.h"
 #include "model/clsRig_Master.h"
 
@@ -11,34 +12,32 @@
 
 namespace {
 
-constexpr std::int16_t kMemoryChannels = 500;
-
-bool Movable(const clsRig_Master& master, ChannelAt at) {
-    const clsRig_Ch& channel = master.ChUnit(at.treeIndex, at.row);
+bool Movable(const clsRig_Master& master, ChannelRef at) {
+    const clsRig_Ch& channel = master.Channel(at);
     return at.Valid() && channel.Usable() && channel.ClearEnable();
 }
 
 // Row targets[i] takes what row sources[i] holds now.
 void Reorder(clsRig_Master& master, std::int16_t node, const std::vector<std::int16_t>& targets,
              const std::vector<std::int16_t>& sources) {
-    const ChannelAt list{node, 0};
+    const ChannelRef list{node, 0};
     if (list.ListType() == ChListType::kBank) {
         std::vector<std::int16_t> holders;
         for (const std::int16_t source : sources) {
             holders.push_back(master.Bank_Used(list.Top(), source));
         }
         for (std::size_t i = 0; i < targets.size(); ++i) {
-            if (holders[i] < kMemoryChannels) {
-                master.MrChUnit(holders[i]).setBankCh_Pure(targets[i]);
+            if (holders[i] != Banks::kFreeSlot) {
+                master.Channel(ChannelRef::Memory(holders[i])).setBankCh_Pure(targets[i]);
             }
         }
     } else {
         std::vector<clsRig_Ch> channels;
         for (const std::int16_t source : sources) {
-            channels.push_back(master.ChUnit(node, source));
+            channels.push_back(master.Channel({node, source}));
         }
         for (std::size_t i = 0; i < targets.size(); ++i) {
-            master.ChUnit(node, targets[i]).CopyData(channels[i]);
+            master.Channel({node, targets[i]}).CopyData(channels[i]);
         }
     }
 }
@@ -86,8 +85,8 @@ bool ChannelOrder::MoveRefused(const clsRig_Master& master, const ChannelRows& s
     }
     const int step = direction == Direction::Up ? -1 : 1;
     for (const std::int16_t row : selection.rows) {
-        if (!Movable(master, {selection.treeIndex, row}) ||
-            !Movable(master, {selection.treeIndex, static_cast<std::int16_t>(row + step)})) {
+        if (!Movable(master, {selection.list, row}) ||
+            !Movable(master, {selection.list, static_cast<std::int16_t>(row + step)})) {
             return true;
         }
     }
@@ -105,7 +104,7 @@ ChannelOrder::MoveRows(clsRig_Master& master, const ChannelRows& selection, Dire
     std::vector<std::int16_t> targets(static_cast<std::size_t>(last - first + 1));
     std::iota(targets.begin(), targets.end(), first);
     std::vector<std::int16_t> sources = targets;
-    ChannelRows moved{selection.treeIndex, {}};
+    ChannelRows moved{selection.list, {}};
     // Swapping in this order moves a run of selected rows as one block past its neighbour.
     auto swapWithNeighbour = [&](std::int16_t row) {
         const auto index = static_cast<std::size_t>(row - first);
@@ -118,7 +117,7 @@ ChannelOrder::MoveRows(clsRig_Master& master, const ChannelRows& selection, Dire
         std::for_each(selection.rows.rbegin(), selection.rows.rend(), swapWithNeighbour);
         std::reverse(moved.rows.begin(), moved.rows.end());
     }
-    Reorder(master, selection.treeIndex, targets, sources);
+    Reorder(master, selection.list, targets, sources);
     return moved;
 }
 
@@ -126,12 +125,12 @@ ChannelRows ChannelOrder::SortedRowsOf(const clsRig_Master& master, const Channe
     if (selection.rows.size() != 1) {
         return selection;
     }
-    const ChannelAt at = selection.First();
+    const ChannelRef at = selection.First();
     auto inUse = [&](int row) {
-        return row >= 0 && row < at.Count() &&
-               master.ChUnit(at.treeIndex, static_cast<std::int16_t>(row)).AppearCh();
+        return row >= 0 && row < at.Rows() &&
+               master.Channel({at.list, static_cast<std::int16_t>(row)}).AppearCh();
     };
-    ChannelRows run{at.treeIndex, {}};
+    ChannelRows run{at.list, {}};
     if (!inUse(at.row)) {
         return run;
     }
@@ -151,7 +150,7 @@ bool ChannelOrder::SortRefused(const clsRig_Master& master, const ChannelRows& s
         return true;
     }
     return std::any_of(rows.rows.begin(), rows.rows.end(), [&](std::int16_t row) {
-        return !Movable(master, {rows.treeIndex, row});
+        return !Movable(master, {rows.list, row});
     });
 }
 
@@ -162,11 +161,11 @@ bool ChannelOrder::SortRows(clsRig_Master& master, const ChannelRows& selection,
     const ChannelRows rows = SortedRowsOf(master, selection);
     std::vector<std::int16_t> sources = rows.rows;
     std::stable_sort(sources.begin(), sources.end(), [&](std::int16_t a, std::int16_t b) {
-        return Before(master.ChUnit(rows.treeIndex, a), master.ChUnit(rows.treeIndex, b), key);
+        return Before(master.Channel({rows.list, a}), master.Channel({rows.list, b}), key);
     });
     if (sources == rows.rows) {
         return false;
     }
-    Reorder(master, rows.treeIndex, rows.rows, sources);
+    Reorder(master, rows.list, rows.rows, sources);
     return true;
 }

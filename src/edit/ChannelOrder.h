@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "edit/ChannelAt.h"
+#include "base/ChannelRows.h"
 
 #include <cstdint>
 #include <optional>

@@ -7,7 +7,6 @@
 #include "base/TextTrim.h"
 #include "channel/FreqText.h"
 #include "edit/EditCommands.h"
-#include "model/ListNames.h"
 #include "model/clsRig_Master.h"
 
 #include <algorithm>
@@ -59,7 +58,7 @@ std::string Rows(std::size_t count, const char* what) {
 constexpr std::size_t kListedRows = 20;
 
 // The dialog's form opened on the row, as Edit Memory opens it.
-std::optional<EditChForm> OpenForm(clsRig_Master& master, ChannelAt at) {
+std::optional<EditChForm> OpenForm(clsRig_Master& master, ChannelRef at) {
     std::string refusal;
     const auto session = EditCommands::BeginEdit(master, at, refusal);
     if (!session) {
@@ -80,13 +79,13 @@ void MergeInOrder(std::vector<std::string>& into, const std::vector<std::string>
     }
 }
 
-bool InUse(const clsRig_Master& master, ChannelAt at) {
-    const clsRig_Ch& channel = master.ChUnit(at.treeIndex, at.row);
+bool InUse(const clsRig_Master& master, ChannelRef at) {
+    const clsRig_Ch& channel = master.Channel(at);
     return channel.Usable() && channel.AppearCh();
 }
 
 // Selects the bank and picks the channel's slot in it; false with why when it has none free.
-bool SelectBank(const clsRig_Master& master, ChannelAt at, EditChForm& form,
+bool SelectBank(const clsRig_Master& master, ChannelRef at, EditChForm& form,
                 const std::string& value, std::string& why) {
     if (!form.SelectText(F::kBank, value)) {
         why = "Bank " + value + " is not offered for this channel";
@@ -94,7 +93,7 @@ bool SelectBank(const clsRig_Master& master, ChannelAt at, EditChForm& form,
     }
     const std::int16_t bank =
         Rig_Table().Tbl_BankCode[static_cast<std::size_t>(form.Selection(F::kBank))];
-    const clsRig_Ch& channel = master.ChUnit(at.treeIndex, at.row);
+    const clsRig_Ch& channel = master.Channel(at);
     if (bank == clsRig_Ch::kNoBank || channel.Bank_Pure() == bank) {
         return true;
     }
@@ -117,7 +116,7 @@ bool SelectBank(const clsRig_Master& master, ChannelAt at, EditChForm& form,
 
 // What the dialog would show for each list field after OK: the value, or why the channel does
 // not take it.
-bool TakesValues(clsRig_Master& master, ChannelAt at, const clsRig_Ch& stored,
+bool TakesValues(clsRig_Master& master, ChannelRef at, const clsRig_Ch& stored,
                  const std::vector<ChannelSetField::Assignment>& assignments, std::string& why) {
     EditChForm shown(master, at);
     shown.Reset(stored, 0, false);
@@ -141,7 +140,7 @@ bool TakesValues(clsRig_Master& master, ChannelAt at, const clsRig_Ch& stored,
 // Sets the values in the row's form and presses OK; the channel as OK leaves it, or nothing
 // with why.
 std::optional<std::pair<clsRig_Ch, std::int16_t>>
-EditedChannel(clsRig_Master& master, ChannelAt at,
+EditedChannel(clsRig_Master& master, ChannelRef at,
               const std::vector<ChannelSetField::Assignment>& assignments, std::string& why) {
     std::optional<EditChForm> form = OpenForm(master, at);
     if (!form) {
@@ -247,10 +246,10 @@ std::string ChannelSetField::NotTakenText(const Result& result) {
     return text;
 }
 
-bool ChannelSetField::Exists(std::int16_t treeIndex, Field field) {
+bool ChannelSetField::Exists(std::int16_t list, Field field) {
     const std::vector<Field>& settable = Settable();
     return std::find(settable.begin(), settable.end(), field) != settable.end() &&
-           EditChForm::ExistsInList(field, ChannelAt{treeIndex, 0}.ListType());
+           EditChForm::ExistsInList(field, ChannelRef{list, 0}.ListType());
 }
 
 std::vector<std::string> ChannelSetField::Choices(clsRig_Master& master,
@@ -260,11 +259,10 @@ std::vector<std::string> ChannelSetField::Choices(clsRig_Master& master,
         return choices;
     }
     for (std::size_t i = 0; i < selection.rows.size(); ++i) {
-        const ChannelAt at = selection.At(i);
+        const ChannelRef at = selection.At(i);
         if (!InUse(master, at)) {
             continue;
         }
-        ScopedListOnShow shown(master, at);
         if (const std::optional<EditChForm> form = OpenForm(master, at);
             form && form->Exists(field)) {
             MergeInOrder(choices, form->Entries(field));
@@ -285,7 +283,7 @@ ChannelSetField::Result ChannelSetField::Apply(clsRig_Master& master, const Chan
             result.refusal = "This field is not set for several channels at once.";
             return result;
         }
-        if (!Exists(selection.treeIndex, field)) {
+        if (!Exists(selection.list, field)) {
             result.refusal = "This list has no field " + Caption(field) + ".";
             return result;
         }
@@ -296,17 +294,15 @@ ChannelSetField::Result ChannelSetField::Apply(clsRig_Master& master, const Chan
     }
     const clsZazEeprom before = master.Radio().eepImage;
     for (std::size_t i = 0; i < selection.rows.size(); ++i) {
-        const ChannelAt at = selection.At(i);
+        const ChannelRef at = selection.At(i);
         if (!InUse(master, at)) {
             ++result.blankRows;
             continue;
         }
-        ScopedListOnShow shown(master, at);
         std::string why;
         const auto edited = EditedChannel(master, at, assignments, why);
         if (!edited) {
-            result.notTaken.push_back({at.row, ListNames::RowCaption(at.treeIndex, at.row) + ": " +
-                                                   why + "; left as it was"});
+            result.notTaken.push_back({at.row, at.Caption() + ": " + why + "; left as it was"});
             continue;
         }
         static_cast<void>(EditCommands::FinishEdit(master, at, edited->first, edited->second));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "edit/ChannelAt.h"
+#include "base/ChannelRows.h"
 #include "edit/EditChForm.h"
 
 #include <cstddef>
@@ -55,7 +55,7 @@ public:
     // dialog's label beside it where that differs ("TS (Tuning Step)", "Mode").
     static std::string ListCaption(Field field);
     // Whether the Edit Memory dialog has the field for the node's list.
-    static bool Exists(std::int16_t treeIndex, Field field);
+    static bool Exists(std::int16_t list, Field field);
     // The entries the dialog offers for the field to any selected channel in use, in the
     // dialog's order; empty for the offset, which is typed.
     static std::vector<std::string> Choices(clsRig_Master& master, const ChannelRows& selection,

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "edit/EditChForm.h"
 
+#include "base/Banks.h"
 #include "base/ChListType.h"
+#include "base/MemoryMap.h"
 #include "base/Rig_Table.h"
 #include "base/ShownText.h"
 #include "base/TextTrim.h"
@@ -14,8 +16,8 @@ namespace {
 
 constexpr std::int16_t kStepAuto = 13;
 constexpr std::int16_t kNumSteps = 14;
-constexpr std::int16_t kMaxBankCh = 99;
-constexpr std::int16_t kMaxMemoryCh = 499;
+constexpr std::int16_t kMaxBankCh = Banks::kLastSlot;
+constexpr std::int16_t kMaxMemoryCh = MemoryMap::kMemoryCount - 1;
 constexpr std::int16_t kNoItem = -1;
 
 bool IsVfo(std::int16_t ident) {
@@ -39,8 +41,8 @@ bool VfoOffersStep(std::int16_t band, std::int16_t step) {
 
 } // namespace
 
-EditChForm::EditChForm(clsRig_Master& master, ChannelAt at)
-    : master_(master), at_(at), channel_(master.MrChUnit(clsRig_Master::kSpareMemoryCh)) {
+EditChForm::EditChForm(clsRig_Master& master, ChannelRef at)
+    : master_(master), at_(at), channel_(master.Channel(ChannelRef{})) {
     selections_.fill(kNoSelection);
     const RigTables& t = Rig_Table();
     entries_[kDupDir] = t.Tbl_DupDir;
@@ -300,15 +302,14 @@ std::string EditChForm::ReadingNote(Field field) const {
 // A memory channel is taken for a bank slot when another bank slot holds it, or (so that
 // filling a slot never overwrites a channel) when it is in use and not the slot's own channel.
 bool EditChForm::ChannelTaken(std::int16_t memoryChNo) const {
-    if (channel_.Ch_Double_Check(memoryChNo)) {
+    if (channel_.Ch_Double_Check(memoryChNo, at_)) {
         return true;
     }
     const std::int16_t own = master_.Bank_Used(at_.Top(), at_.row);
-    return memoryChNo != own && master_.MrChUnit(memoryChNo).AppearCh();
+    return memoryChNo != own && master_.Channel(ChannelRef::Memory(memoryChNo)).AppearCh();
 }
 
 EditChForm::OkResult EditChForm::Ok() {
-    ScopedListOnShow shown(master_, at_);
     pushCancel_ = false;
     message_.clear();
     refusedEntry_.reset();
@@ -333,7 +334,7 @@ EditChForm::OkResult EditChForm::Ok() {
     const std::int16_t bankCh = std::min(ReadNumber(texts_[kBankCh]), kMaxBankCh);
     bool bankTaken = false;
     if (bankPosition >= 0) {
-        bankTaken = channel_.Bank_Double_Check(t.Tbl_BankCode[bankPosition], bankCh);
+        bankTaken = channel_.Bank_Double_Check(t.Tbl_BankCode[bankPosition], bankCh, at_);
     }
     const std::int16_t memoryCh = std::min(ReadNumber(texts_[kSelectCh]), kMaxMemoryCh);
     const bool slotMoves = at_.ListType() == ChListType::kBank && channel_.AppearCh() &&

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "base/ChannelRows.h"
 #include "channel/clsRig_Ch.h"
-#include "edit/ChannelAt.h"
 
 #include <array>
 #include <cstdint>
@@ -39,7 +39,7 @@ public:
     enum class OkResult { Stored, Emptied, Refused };
 
     // The master must outlive the form; the row is the one the dialog edits.
-    EditChForm(clsRig_Master& master, ChannelAt at);
+    EditChForm(clsRig_Master& master, ChannelRef at);
 
     // Fills every field from the work copy (ResetOp).
     void Reset(const clsRig_Ch& channel, std::int16_t newChNo, bool selectChEnable);
@@ -98,7 +98,7 @@ private:
     void Store(std::int32_t freqOp);
 
     clsRig_Master& master_;
-    ChannelAt at_;
+    ChannelRef at_;
     clsRig_Ch channel_;
     std::int16_t newChNo_ = 0;
     bool selectChEnable_ = false;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "edit/EditCommands.h"
 
+#include "base/Banks.h"
 #include "base/ChListType.h"
 #include "edit/ChannelOrder.h"
 #include "model/clsRig_Master.h"
@@ -9,26 +10,22 @@
 
 namespace {
 
-constexpr std::int16_t kMemoryChannels = 500;
+constexpr auto kMemoryChannels = static_cast<std::int16_t>(MemoryMap::kMemoryCount);
 
-bool IsBankList(ChannelAt at) {
+bool IsBankList(ChannelRef at) {
     return at.ListType() == ChListType::kBank;
-}
-
-std::int16_t EntryOf(ChannelAt at, std::int16_t row) {
-    return static_cast<std::int16_t>(at.Top() + row);
 }
 
 } // namespace
 
 // ---- Enabled states
 
-EditCommands::Enables EditCommands::EnablesAt(const clsRig_Master& master, ChannelAt at) const {
+EditCommands::Enables EditCommands::EnablesAt(const clsRig_Master& master, ChannelRef at) const {
     Enables on;
     if (!at.Valid()) {
         return on;
     }
-    const clsRig_Ch& current = master.ChUnit(at.treeIndex, at.row);
+    const clsRig_Ch& current = master.Channel(at);
     if (!current.Usable()) {
         return on;
     }
@@ -43,7 +40,7 @@ EditCommands::Enables EditCommands::EnablesAt(const clsRig_Master& master, Chann
     return on;
 }
 
-bool EditCommands::IsEnabled(const clsRig_Master& master, ChannelAt at, int entry) const {
+bool EditCommands::IsEnabled(const clsRig_Master& master, ChannelRef at, int entry) const {
     const Enables on = EnablesAt(master, at);
     switch (entry) {
     case kEditMemory:
@@ -74,12 +71,12 @@ EditCommands::SelectionEnables EditCommands::EnablesFor(const clsRig_Master& mas
     on.edit.insert = selection.rows.size() == 1 && first.insert;
     on.edit.paste = first.paste;
     for (std::size_t i = 0; i < selection.rows.size(); ++i) {
-        const ChannelAt at = selection.At(i);
+        const ChannelRef at = selection.At(i);
         const Enables row = EnablesAt(master, at);
         on.edit.copy = on.edit.copy || row.copy;
         on.edit.clear = on.edit.clear || row.clear;
         on.edit.del = on.edit.del || row.del;
-        const clsRig_Ch& channel = master.ChUnit(at.treeIndex, at.row);
+        const clsRig_Ch& channel = master.Channel(at);
         const bool inUse = channel.Usable() && channel.AppearCh();
         on.setField = on.setField || inUse;
         on.removeFromBank = on.removeFromBank || (IsBankList(at) && inUse);
@@ -92,12 +89,12 @@ EditCommands::SelectionEnables EditCommands::EnablesFor(const clsRig_Master& mas
 
 // ---- Edit Memory
 
-std::int16_t EditCommands::FirstFreeMemoryCh(const clsRig_Master& master, ChannelAt at) {
+std::int16_t EditCommands::FirstFreeMemoryCh(const clsRig_Master& master, ChannelRef at) {
     if (!IsBankList(at)) {
         return 0;
     }
     for (std::int16_t ch = 0; ch < kMemoryChannels; ++ch) {
-        if (!master.MrChUnit(ch).AppearCh()) {
+        if (!master.Channel(ChannelRef::Memory(ch)).AppearCh()) {
             return ch;
         }
     }
@@ -105,9 +102,9 @@ std::int16_t EditCommands::FirstFreeMemoryCh(const clsRig_Master& master, Channe
 }
 
 std::optional<EditCommands::EditSession>
-EditCommands::BeginEdit(const clsRig_Master& master, ChannelAt at, std::string& refusal) {
+EditCommands::BeginEdit(const clsRig_Master& master, ChannelRef at, std::string& refusal) {
     refusal.clear();
-    const clsRig_Ch& current = master.ChUnit(at.treeIndex, at.row);
+    const clsRig_Ch& current = master.Channel(at);
     const std::int16_t firstFree = FirstFreeMemoryCh(master, at);
     if (!current.AppearCh() && firstFree == kMemoryChannels) {
         refusal = kMsgAllUsed;
@@ -122,18 +119,13 @@ EditCommands::BeginEdit(const clsRig_Master& master, ChannelAt at, std::string& 
     return session;
 }
 
-bool EditCommands::FinishEdit(clsRig_Master& master, ChannelAt at, const clsRig_Ch& edited,
+bool EditCommands::FinishEdit(clsRig_Master& master, ChannelRef at, const clsRig_Ch& edited,
                               std::int16_t writeChNo) {
     if (!at.Valid()) {
         return false;
     }
     if (!IsBankList(at)) {
-        const std::int16_t entry = EntryOf(at, at.row);
-        clsRig_Ch& target = master.ChUnit(at.treeIndex, at.row);
-        target = edited;
-        master.Set1Ch(target, at.ListType(), entry);
-        master.Get1Ch(target, at.ListType(), entry);
-        return true;
+        return master.Store(at, edited);
     }
     const std::int16_t bank = at.Top();
     const std::int16_t occupant = master.Bank_Used(bank, at.row);
@@ -142,34 +134,32 @@ bool EditCommands::FinishEdit(clsRig_Master& master, ChannelAt at, const clsRig_
     record.setBankCh_Pure(at.row);
     if (!record.AppearCh()) {
         writeChNo = occupant;
-    } else if (occupant != kMemoryChannels && occupant != writeChNo) {
+    } else if (occupant != Banks::kFreeSlot && occupant != writeChNo) {
         // The slot moves to another memory channel: the one holding it leaves the bank first,
         // so the slot is neither held twice nor lost.
-        clsRig_Ch& leaving = master.MrChUnit(occupant);
-        leaving.setBank_Pure(clsRig_Ch::kNoBank);
-        master.Set1Ch(leaving, ChListType::kMemory, occupant);
+        const ChannelRef leaving = ChannelRef::Memory(occupant);
+        clsRig_Ch left = master.Channel(leaving);
+        left.setBank_Pure(clsRig_Ch::kNoBank);
+        master.Store(leaving, left);
     }
-    if (writeChNo < 0 || writeChNo >= kMemoryChannels) {
+    if (!master.Store(ChannelRef::Memory(writeChNo), record)) {
         return false;
     }
-    master.Set1Ch(record, ChListType::kMemory, writeChNo);
-    master.Get1Ch(master.MrChUnit(writeChNo), ChListType::kMemory, writeChNo);
     // The spare record stood in for a free slot; it must read as empty again.
-    master.Get1Ch(master.MrChUnit(clsRig_Master::kSpareMemoryCh), ChListType::kMemory,
-                  clsRig_Master::kSpareMemoryCh);
+    master.EmptySpare();
     return true;
 }
 
 // ---- Copy and paste
 
-void EditCommands::Copy(const clsRig_Master& master, ChannelAt at) {
+void EditCommands::Copy(const clsRig_Master& master, ChannelRef at) {
     CopyRows(master, ChannelRows::Of(at));
 }
 
 void EditCommands::CopyRows(const clsRig_Master& master, const ChannelRows& selection) {
     std::vector<clsRig_Ch> copied;
     for (const std::int16_t row : selection.rows) {
-        const clsRig_Ch& current = master.ChUnit(selection.treeIndex, row);
+        const clsRig_Ch& current = master.Channel({selection.list, row});
         if (!current.Usable()) {
             continue;
         }
@@ -181,30 +171,30 @@ void EditCommands::CopyRows(const clsRig_Master& master, const ChannelRows& sele
     }
 }
 
-bool EditCommands::PasteAsks(const clsRig_Master& master, ChannelAt at) {
-    return master.ChUnit(at.treeIndex, at.row).AppearCh();
+bool EditCommands::PasteAsks(const clsRig_Master& master, ChannelRef at) {
+    return master.Channel(at).AppearCh();
 }
 
-bool EditCommands::PasteRowsAsks(const clsRig_Master& master, ChannelAt at) const {
-    const auto end = std::min<int>(at.row + ClipboardRows(), at.Count());
+bool EditCommands::PasteRowsAsks(const clsRig_Master& master, ChannelRef at) const {
+    const auto end = std::min<int>(at.row + ClipboardRows(), at.Rows());
     for (int row = std::max<int>(at.row, 0); row < end; ++row) {
-        if (master.ChUnit(at.treeIndex, static_cast<std::int16_t>(row)).AppearCh()) {
+        if (master.Channel({at.list, static_cast<std::int16_t>(row)}).AppearCh()) {
             return true;
         }
     }
     return false;
 }
 
-std::int16_t EditCommands::PasteRowsNotFitting(ChannelAt at) const {
-    const int below = at.row + ClipboardRows() - at.Count();
+std::int16_t EditCommands::PasteRowsNotFitting(ChannelRef at) const {
+    const int below = at.row + ClipboardRows() - at.Rows();
     return static_cast<std::int16_t>(std::clamp<int>(below, 0, ClipboardRows()));
 }
 
-bool EditCommands::Paste(clsRig_Master& master, ChannelAt at) const {
+bool EditCommands::Paste(clsRig_Master& master, ChannelRef at) const {
     return PasteRows(master, at).changed;
 }
 
-EditCommands::PasteOutcome EditCommands::PasteRows(clsRig_Master& master, ChannelAt at) const {
+EditCommands::PasteOutcome EditCommands::PasteRows(clsRig_Master& master, ChannelRef at) const {
     PasteOutcome outcome;
     if (!IsEnabled(master, at, kPaste)) {
         return outcome;
@@ -212,7 +202,7 @@ EditCommands::PasteOutcome EditCommands::PasteRows(clsRig_Master& master, Channe
     outcome.notFitting = PasteRowsNotFitting(at);
     const auto fitting = static_cast<std::size_t>(ClipboardRows() - outcome.notFitting);
     for (std::size_t i = 0; i < fitting; ++i) {
-        clsRig_Ch& target = master.ChUnit(at.treeIndex, static_cast<std::int16_t>(at.row + i));
+        clsRig_Ch& target = master.Channel({at.list, static_cast<std::int16_t>(at.row + i)});
         if (!target.Usable() || !target.CopyEnabledFrom(&clipboard_[i])) {
             ++outcome.skipped;
             continue;
@@ -226,7 +216,7 @@ EditCommands::PasteOutcome EditCommands::PasteRows(clsRig_Master& master, Channe
 
 // ---- Clear, delete, insert, remove from bank
 
-bool EditCommands::Clear(clsRig_Master& master, ChannelAt at) {
+bool EditCommands::Clear(clsRig_Master& master, ChannelRef at) {
     return ClearRows(master, ChannelRows::Of(at));
 }
 
@@ -238,33 +228,27 @@ bool EditCommands::ClearRows(clsRig_Master& master, const ChannelRows& selection
     return changed;
 }
 
-bool EditCommands::ClearOne(clsRig_Master& master, ChannelAt at) {
+bool EditCommands::ClearOne(clsRig_Master& master, ChannelRef at) {
     if (!at.Valid()) {
         return false;
     }
-    clsRig_Ch& current = master.ChUnit(at.treeIndex, at.row);
+    clsRig_Ch& current = master.Channel(at);
     if (!current.ClearEnable() || !current.Usable()) {
         return false;
     }
     if (IsBankList(at)) {
         const std::int16_t holder = master.Bank_Used(at.Top(), at.row);
-        if (holder >= kMemoryChannels) {
+        if (holder == Banks::kFreeSlot) {
             return false; // a free slot: nothing to empty
         }
-        clsRig_Ch& memory = master.MrChUnit(holder);
-        memory.setAppearCh(false);
-        master.Set1Ch(memory, ChListType::kMemory, holder);
-        master.Get1Ch(memory, ChListType::kMemory, holder);
-    } else {
-        const std::int16_t entry = EntryOf(at, at.row);
-        current.setAppearCh(false);
-        master.Set1Ch(current, at.ListType(), entry);
-        master.Get1Ch(current, at.ListType(), entry);
+        at = ChannelRef::Memory(holder);
     }
-    return true;
+    clsRig_Ch emptied = current;
+    emptied.setAppearCh(false);
+    return master.Store(at, emptied);
 }
 
-bool EditCommands::Delete(clsRig_Master& master, ChannelAt at) {
+bool EditCommands::Delete(clsRig_Master& master, ChannelRef at) {
     return DeleteRows(master, ChannelRows::Of(at));
 }
 
@@ -272,11 +256,11 @@ bool EditCommands::DeleteRows(clsRig_Master& master, const ChannelRows& selectio
     if (selection.empty() || IsBankList(selection.First())) {
         return false;
     }
-    const std::int16_t node = selection.treeIndex;
-    std::vector<bool> removed(static_cast<std::size_t>(selection.First().Count()), false);
+    const std::int16_t node = selection.list;
+    std::vector<bool> removed(static_cast<std::size_t>(selection.First().Rows()), false);
     std::int16_t first = -1;
     for (const std::int16_t row : selection.rows) {
-        const clsRig_Ch& channel = master.ChUnit(node, row);
+        const clsRig_Ch& channel = master.Channel({node, row});
         if (channel.ClearEnable() && channel.Usable()) {
             removed[static_cast<std::size_t>(row)] = true;
             first = first < 0 ? row : first;
@@ -289,11 +273,11 @@ bool EditCommands::DeleteRows(clsRig_Master& master, const ChannelRows& selectio
     std::vector<clsRig_Ch> staying;
     for (auto row = static_cast<std::size_t>(first); row < removed.size(); ++row) {
         if (!removed[row]) {
-            staying.push_back(master.ChUnit(node, static_cast<std::int16_t>(row)));
+            staying.push_back(master.Channel({node, static_cast<std::int16_t>(row)}));
         }
     }
     for (auto row = static_cast<std::size_t>(first); row < removed.size(); ++row) {
-        clsRig_Ch& target = master.ChUnit(node, static_cast<std::int16_t>(row));
+        clsRig_Ch& target = master.Channel({node, static_cast<std::int16_t>(row)});
         const std::size_t index = row - static_cast<std::size_t>(first);
         if (index < staying.size()) {
             target.CopyData(staying[index]);
@@ -312,27 +296,28 @@ bool EditCommands::RemoveFromBank(clsRig_Master& master, const ChannelRows& sele
     bool changed = false;
     for (const std::int16_t row : selection.rows) {
         const std::int16_t holder = master.Bank_Used(bank, row);
-        if (holder >= kMemoryChannels) {
+        if (holder == Banks::kFreeSlot) {
             continue;
         }
-        master.MrChUnit(holder).setBank_Pure(clsRig_Ch::kNoBank);
+        master.Channel(ChannelRef::Memory(holder)).setBank_Pure(clsRig_Ch::kNoBank);
         changed = true;
     }
     return changed;
 }
 
-bool EditCommands::InsertRefused(const clsRig_Master& master, ChannelAt at) {
-    return master.ChUnit(at.treeIndex, at.Count() - 1).AppearCh();
+bool EditCommands::InsertRefused(const clsRig_Master& master, ChannelRef at) {
+    return master.Channel({at.list, static_cast<std::int16_t>(at.Rows() - 1)}).AppearCh();
 }
 
-bool EditCommands::Insert(clsRig_Master& master, ChannelAt at) {
-    if (!at.Valid() || IsBankList(at) || !master.ChUnit(at.treeIndex, at.row).ClearEnable() ||
+bool EditCommands::Insert(clsRig_Master& master, ChannelRef at) {
+    if (!at.Valid() || IsBankList(at) || !master.Channel(at).ClearEnable() ||
         InsertRefused(master, at)) {
         return false;
     }
-    for (std::int16_t i = at.Count() - 1; i > at.row; --i) {
-        master.ChUnit(at.treeIndex, i).CopyData(master.ChUnit(at.treeIndex, i - 1));
+    for (std::int16_t i = at.Rows() - 1; i > at.row; --i) {
+        master.Channel({at.list, i})
+            .CopyData(master.Channel({at.list, static_cast<std::int16_t>(i - 1)}));
     }
-    master.ChUnit(at.treeIndex, at.row).setAppearCh(false);
+    master.Channel(at).setAppearCh(false);
     return true;
 }

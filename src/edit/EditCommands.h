@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "base/ChannelRows.h"
 #include "channel/clsRig_Ch.h"
-#include "edit/ChannelAt.h"
 
 #include <cstdint>
 #include <optional>
@@ -76,8 +76,8 @@ public:
     };
 
     // The enabled entries for the row (all disabled for a row outside the list).
-    Enables EnablesAt(const clsRig_Master& master, ChannelAt at) const;
-    bool IsEnabled(const clsRig_Master& master, ChannelAt at, int entry) const;
+    Enables EnablesAt(const clsRig_Master& master, ChannelRef at) const;
+    bool IsEnabled(const clsRig_Master& master, ChannelRef at, int entry) const;
 
     SelectionEnables EnablesFor(const clsRig_Master& master, const ChannelRows& selection) const;
 
@@ -85,37 +85,37 @@ public:
     std::int16_t ClipboardRows() const { return static_cast<std::int16_t>(clipboard_.size()); }
 
     // In a bank list the lowest memory channel not in use (500 when all are), elsewhere 0.
-    static std::int16_t FirstFreeMemoryCh(const clsRig_Master& master, ChannelAt at);
+    static std::int16_t FirstFreeMemoryCh(const clsRig_Master& master, ChannelRef at);
 
     // Edit Memory, first half: the work copy for the dialog; nothing, with refusal set to the
     // warning text, when a blank bank slot has no free memory channel left.
-    static std::optional<EditSession> BeginEdit(const clsRig_Master& master, ChannelAt at,
+    static std::optional<EditSession> BeginEdit(const clsRig_Master& master, ChannelRef at,
                                                 std::string& refusal);
     // Edit Memory, second half: stores the dialog's accepted work copy. writeChNo is the
     // memory channel the dialog chose (used by bank lists only).
-    static bool FinishEdit(clsRig_Master& master, ChannelAt at, const clsRig_Ch& edited,
+    static bool FinishEdit(clsRig_Master& master, ChannelRef at, const clsRig_Ch& edited,
                            std::int16_t writeChNo);
 
     // Copies the row's channel (kind and data, never its bank) into the clipboard.
-    void Copy(const clsRig_Master& master, ChannelAt at);
+    void Copy(const clsRig_Master& master, ChannelRef at);
     // The same for every row of the selection the radio has, in order; the clipboard is left
     // as it was when there is none.
     void CopyRows(const clsRig_Master& master, const ChannelRows& selection);
     // Whether Paste must ask "Overwite here ?" first (the target is in use).
-    static bool PasteAsks(const clsRig_Master& master, ChannelAt at);
+    static bool PasteAsks(const clsRig_Master& master, ChannelRef at);
     // The same for the clipboard's rows pasted from that row down: any target row in use.
-    bool PasteRowsAsks(const clsRig_Master& master, ChannelAt at) const;
+    bool PasteRowsAsks(const clsRig_Master& master, ChannelRef at) const;
     // How many of the clipboard's rows would fall below the end of the list.
-    std::int16_t PasteRowsNotFitting(ChannelAt at) const;
+    std::int16_t PasteRowsNotFitting(ChannelRef at) const;
     // Pastes the clipboard's rows from that row down, as far as the list goes.
-    bool Paste(clsRig_Master& master, ChannelAt at) const;
-    PasteOutcome PasteRows(clsRig_Master& master, ChannelAt at) const;
+    bool Paste(clsRig_Master& master, ChannelRef at) const;
+    PasteOutcome PasteRows(clsRig_Master& master, ChannelRef at) const;
     // Empties the channel; in a bank list the memory channel holding the slot.
-    static bool Clear(clsRig_Master& master, ChannelAt at);
+    static bool Clear(clsRig_Master& master, ChannelRef at);
     // Clear on every row of the selection that may be cleared.
     static bool ClearRows(clsRig_Master& master, const ChannelRows& selection);
     // Removes the row and closes the gap inside the node's list; the last row becomes blank.
-    static bool Delete(clsRig_Master& master, ChannelAt at);
+    static bool Delete(clsRig_Master& master, ChannelRef at);
     // Removes every selected row that may be cleared and closes the gaps inside the node's
     // list; as many rows as were removed become blank at its end.
     static bool DeleteRows(clsRig_Master& master, const ChannelRows& selection);
@@ -123,13 +123,13 @@ public:
     // everything else.
     static bool RemoveFromBank(clsRig_Master& master, const ChannelRows& selection);
     // Whether Insert is refused because the node's last row is in use.
-    static bool InsertRefused(const clsRig_Master& master, ChannelAt at);
+    static bool InsertRefused(const clsRig_Master& master, ChannelRef at);
     // Opens a blank row at the position; false (nothing changed) when refused.
-    static bool Insert(clsRig_Master& master, ChannelAt at);
+    static bool Insert(clsRig_Master& master, ChannelRef at);
 
 private:
     // Clear of one row; false when the row has nothing to empty.
-    static bool ClearOne(clsRig_Master& master, ChannelAt at);
+    static bool ClearOne(clsRig_Master& master, ChannelRef at);
 
     std::vector<clsRig_Ch> clipboard_;
 };

@@ -2,13 +2,12 @@
 #include "edit/EditScript.h"
 
 #include "base/ChListType.h"
+#include "base/ChannelSlots.h"
 #include "base/ShownText.h"
 #include "base/TextTrim.h"
 #include "edit/ChannelOrder.h"
 #include "edit/ChannelSetField.h"
 #include "edit/EditChForm.h"
-#include "model/ChannelTree.h"
-#include "model/ListNames.h"
 #include "model/clsRig_Master.h"
 
 #include <algorithm>
@@ -105,15 +104,15 @@ bool GroupFields(const std::string& line, const std::vector<EditScript::Word>& w
 } // namespace
 
 std::optional<std::int16_t> EditScript::NodeOf(const std::string& name) {
-    if (const std::optional<std::int16_t> slot = ListNames::SlotOf(name)) {
+    if (const std::optional<std::int16_t> slot = ChannelSlots::Named(name)) {
         return slot;
     }
     const std::optional<int> number = WholeNumber(name);
-    if (!number || *number < 2 || *number > 32) {
+    if (!number || *number < 0 || *number >= ChannelSlots::kCount) {
         return std::nullopt;
     }
     const auto slot = static_cast<std::int16_t>(*number);
-    if (ChannelTree::TreeKeyChListType(slot) == ChListType::kNone) {
+    if (!ChannelSlots::At(slot).IsList()) {
         return std::nullopt;
     }
     return slot;
@@ -159,7 +158,7 @@ EditScript::Result EditScript::Run(clsRig_Master& master, const std::string& lin
     if (!node) {
         return Bad(Shown(words[1].text) + " is not a channel list");
     }
-    const std::int16_t count = ChannelAt{*node, 0}.Count();
+    const std::int16_t count = ChannelRef{*node, 0}.Rows();
     // A sort names its key before its rows, which it may leave out.
     const std::size_t rowsWord = command == "sort" ? 3 : 2;
     ChannelRows rows = ChannelRows::All(*node);
@@ -167,7 +166,7 @@ EditScript::Result EditScript::Run(clsRig_Master& master, const std::string& lin
         const std::optional<std::vector<std::int16_t>> list = RowsOf(words[rowsWord].text, count);
         if (!list) {
             return Bad("row " + Shown(words[rowsWord].text) + " is not one of the " +
-                       std::to_string(count) + " rows of " + ListNames::NameOf(*node));
+                       std::to_string(count) + " rows of " + ChannelSlots::At(*node).name);
         }
         rows = ChannelRows::Of(*node, *list);
         // Several ranges are one word; a second ROWS word is refused, never ignored.
@@ -199,8 +198,7 @@ EditScript::Result EditScript::Run(clsRig_Master& master, const std::string& lin
 EditScript::Result EditScript::RunOnRows(clsRig_Master& master, const std::string& command,
                                          const ChannelRows& rows, const std::string& line,
                                          const std::vector<Word>& rest) {
-    const ChannelAt at = rows.First();
-    ScopedListOnShow shown(master, at);
+    const ChannelRef at = rows.First();
     const EditCommands::SelectionEnables on = commands_.EnablesFor(master, rows);
     const auto refuse = [&](const std::string& what) {
         return Refused(what + " is not available on " +
@@ -278,13 +276,13 @@ EditScript::Result EditScript::RunOnRows(clsRig_Master& master, const std::strin
     return {};
 }
 
-EditScript::Result EditScript::RunPaste(clsRig_Master& master, ChannelAt at) {
+EditScript::Result EditScript::RunPaste(clsRig_Master& master, ChannelRef at) {
     const EditCommands::PasteOutcome outcome = commands_.PasteRows(master, at);
     Result result;
     if (outcome.notFitting > 0) {
         result.notes.push_back(std::to_string(outcome.notFitting) +
-                               " copied row(s) did not fit below the end of " +
-                               ListNames::NameOf(at.treeIndex) + "; left out");
+                               " copied row(s) did not fit below the end of " + at.Slot().name +
+                               "; left out");
     }
     if (outcome.skipped > 0) {
         result.notes.push_back(std::to_string(outcome.skipped) +
@@ -327,8 +325,8 @@ EditScript::Result EditScript::RunSet(clsRig_Master& master, const ChannelRows& 
     return result;
 }
 
-EditScript::Result EditScript::RunEdit(clsRig_Master& master, ChannelAt at, const std::string& line,
-                                       const std::vector<Word>& words) {
+EditScript::Result EditScript::RunEdit(clsRig_Master& master, ChannelRef at,
+                                       const std::string& line, const std::vector<Word>& words) {
     std::vector<std::pair<std::string, std::string>> fields;
     std::string error;
     if (!GroupFields(line, words, fields, error)) {

@@ -59,11 +59,11 @@ public:
 private:
     Result RunOnRows(clsRig_Master& master, const std::string& command, const ChannelRows& rows,
                      const std::string& line, const std::vector<Word>& rest);
-    Result RunEdit(clsRig_Master& master, ChannelAt at, const std::string& line,
+    Result RunEdit(clsRig_Master& master, ChannelRef at, const std::string& line,
                    const std::vector<Word>& fields);
     Result RunSet(clsRig_Master& master, const ChannelRows& rows, const std::string& line,
                   const std::vector<Word>& words);
-    Result RunPaste(clsRig_Master& master, ChannelAt at);
+    Result RunPaste(clsRig_Master& master, ChannelRef at);
 
     EditCommands commands_;
 };

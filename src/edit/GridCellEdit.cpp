@@ -52,7 +52,7 @@ std::optional<EditChForm::Field> GridCellEdit::FieldOf(std::int16_t item) {
     }
 }
 
-GridCellEdit::GridCellEdit(clsRig_Master& master, ChannelAt at, std::int16_t item)
+GridCellEdit::GridCellEdit(clsRig_Master& master, ChannelRef at, std::int16_t item)
     : at_(at), field_(FieldOf(item)), form_(master, at) {
     EditCommands commands;
     if (!field_ || !commands.IsEnabled(master, at, EditCommands::kEditMemory)) {
@@ -63,6 +63,7 @@ GridCellEdit::GridCellEdit(clsRig_Master& master, ChannelAt at, std::int16_t ite
     if (session) {
         form_.Reset(session->workCopy, session->newChNo, session->selectChEnable);
         open_ = true;
+        start_ = Text();
     }
 }
 
@@ -96,7 +97,7 @@ GridCellEdit::Outcome GridCellEdit::Set(const std::string& text) {
         message_ = kMsgNotEditable;
         return Outcome::Refused;
     }
-    if (text == Text()) {
+    if (text == start_) {
         return Outcome::Unchanged;
     }
     if (IsText()) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "image/InitialImage.h"
 
+#include "base/ChannelRecordLayout.h"
 #include "base/Common.h"
 #include "base/MemoryMap.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 // Image regions written with factory contents (see MemoryMap.h); everything else stays FF.
 constexpr std::uint8_t kErased = 0xFF;
-constexpr std::uint8_t kFlagInUseNoBank = 0x1F;
 
 constexpr std::string_view kOpeningMessageText = " VELK ";
 constexpr std::string_view kCommentAndMarkerText = "                VelkCloneFormat3";
@@ -46,39 +46,30 @@ constexpr FactoryRecord kNoBand = {0, 0, FM, 0};
 //   byte 9     bits 0–1 high bits of repeater tone index (0); bits 2–7 CTCSS tone index 8
 //   byte 10–15 name of 6 spaces; in VFO records byte 10 bits 3–4 the mode, bytes 11–15 zero
 constexpr std::int32_t kKHzPerStep = 5;
-constexpr std::int32_t kByteFreq = 0;
-constexpr std::int32_t kByteModeBits = 4;
-constexpr std::int32_t kByteOffset = 5;
-constexpr std::int32_t kByteStepAndTone = 8;
-constexpr std::int32_t kByteCtcss = 9;
-constexpr std::int32_t kByteName = 10;
-constexpr std::int32_t kNameLength = 6;
-constexpr int kModeShift = 3;
-constexpr int kRptToneLowShift = 4;
-constexpr int kCtcssShift = 2;
+using namespace ChannelRecordLayout;
 constexpr std::uint8_t kDefaultToneIndex = 8;
 
 enum class RecordKind { Channel, Vfo };
 
-void PutLittleEndian(ByteString& record, std::int32_t at, std::int32_t value, int length) {
+void PutLittleEndian(ByteString& record, std::size_t at, std::int32_t value, int length) {
     for (int i = 0; i < length; ++i) {
-        record[static_cast<std::size_t>(at + i)] = static_cast<std::uint8_t>(value >> (8 * i));
+        record[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
     }
 }
 
 ByteString EncodeRecord(const FactoryRecord& r, RecordKind kind) {
     ByteString record(MemoryMap::kChannelRecordSize, 0);
     PutLittleEndian(record, kByteFreq, r.kHz / kKHzPerStep, 3);
-    record[kByteModeBits] = static_cast<std::uint8_t>(r.mode << kModeShift);
+    record[kByteModes] = static_cast<std::uint8_t>(r.mode << kShiftMode);
     PutLittleEndian(record, kByteOffset, r.offsetKHz / kKHzPerStep, 2);
-    record[kByteStepAndTone] =
-        static_cast<std::uint8_t>(r.step | (kDefaultToneIndex << kRptToneLowShift));
-    record[kByteCtcss] = static_cast<std::uint8_t>(kDefaultToneIndex << kCtcssShift);
+    record[kByteStepTone] =
+        static_cast<std::uint8_t>(r.step | (kDefaultToneIndex << kShiftRptToneLow));
+    record[kByteTones] = static_cast<std::uint8_t>(kDefaultToneIndex << kShiftCtcss);
     if (kind == RecordKind::Vfo) {
-        record[kByteName] = static_cast<std::uint8_t>(r.mode << kModeShift);
+        record[kByteName] = static_cast<std::uint8_t>(r.mode << kShiftMode);
     } else {
-        for (int i = 0; i < kNameLength; ++i) {
-            record[static_cast<std::size_t>(kByteName + i)] = ' ';
+        for (std::size_t i = 0; i < kNameLength; ++i) {
+            record[kByteName + i] = ' ';
         }
     }
     return record;
@@ -415,7 +406,7 @@ void PutRecordsWithFlags(clsZazEeprom& image, std::span<const FactoryRecord> rec
                          std::int32_t dataAddress, std::int32_t flagAddress) {
     std::int32_t index = 0;
     for (const FactoryRecord& record : records) {
-        Put(image, flagAddress + MemoryMap::kFlagPairSize * index, ByteString{kFlagInUseNoBank});
+        Put(image, flagAddress + MemoryMap::kFlagPairSize * index, ByteString{kFlagNoBank});
         Put(image, dataAddress + MemoryMap::kChannelRecordSize * index,
             EncodeRecord(record, RecordKind::Channel));
         ++index;

@@ -8,7 +8,7 @@ void BankTable::Init_Bank() {
 }
 
 bool BankTable::IsInside(std::int16_t bank, std::int16_t slot) {
-    return bank >= 0 && bank < kNumBanks && slot >= 0 && slot < kNumSlots;
+    return bank >= 0 && bank < Banks::kCount && slot >= 0 && slot < Banks::kSlots;
 }
 
 std::int16_t BankTable::Bank_Used(std::int16_t bank, std::int16_t slot) const {

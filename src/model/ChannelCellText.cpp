@@ -10,8 +10,8 @@
 namespace {
 
 // The record's display string of an item that exists for the channel.
-std::string ItemText(const clsRig_Master& master, const clsRig_Ch& ch, std::int16_t treeIndex,
-                     std::int16_t row, std::int16_t item) {
+std::string ItemText(const clsRig_Master& master, const clsRig_Ch& ch, ChannelRef at,
+                     std::int16_t item) {
     switch (item) {
     case GridItem::kFrequency:
         return ch.IsLegalFreqOp() ? ch.FreqOp_String()
@@ -39,7 +39,7 @@ std::string ItemText(const clsRig_Master& master, const clsRig_Ch& ch, std::int1
     case GridItem::kBankCh:
         return ch.BankCh_String();
     case GridItem::kSelectCh:
-        return std::to_string(master.Bank_Used(master.TreeKeyTopChNo(treeIndex), row));
+        return std::to_string(master.Bank_Used(at.Top(), at.row));
     case GridItem::kMode:
         return ch.ModeNo_String();
     case GridItem::kTvMode:
@@ -55,33 +55,31 @@ std::string ItemText(const clsRig_Master& master, const clsRig_Ch& ch, std::int1
 
 } // namespace
 
-std::string ChannelCellText::Text(const clsRig_Master& master, std::int16_t treeIndex,
-                                  std::int16_t row, std::int16_t item) {
+std::string ChannelCellText::Text(const clsRig_Master& master, ChannelRef at, std::int16_t item) {
     if (item == GridItem::kFiller)
         return std::string();
-    const std::int16_t listType = clsRig_Master::TreeKeyChListType(treeIndex);
     if (item == GridItem::kChNo || item == GridItem::kBand)
-        return clsRig_Master::ChNoStr(listType, treeIndex, row);
-    const clsRig_Ch& ch = master.ChUnit(treeIndex, row);
+        return at.Number();
+    const clsRig_Ch& ch = master.Channel(at);
     if (!ch.Usable())
         return "---";
     if (!ch.AppearCh())
         return std::string();
-    if (!ChannelColumns::ItemExistsInList(item, listType))
+    if (!ChannelColumns::ItemExistsInList(item, at.ListType()))
         return "---";
-    return ItemText(master, ch, treeIndex, row, item);
+    return ItemText(master, ch, at, item);
 }
 
 std::string ChannelCellText::WidestFrequencyText() {
     return std::string("9999.999999") + kIllegalMark;
 }
 
-std::string ChannelCellText::ToolTip(const clsRig_Master& master, std::int16_t treeIndex,
-                                     std::int16_t row, std::int16_t item) {
+std::string ChannelCellText::ToolTip(const clsRig_Master& master, ChannelRef at,
+                                     std::int16_t item) {
     if (item != GridItem::kFrequency) {
         return "";
     }
-    const std::string text = Text(master, treeIndex, row, item);
+    const std::string text = Text(master, at, item);
     const std::string mark = kIllegalMark;
     const bool marked = text.size() >= mark.size() &&
                         text.compare(text.size() - mark.size(), mark.size(), mark) == 0;

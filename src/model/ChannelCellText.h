@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "base/ChannelRef.h"
+
 #include <cstdint>
 #include <string>
 
@@ -15,14 +17,12 @@ inline constexpr const char* kIllegalMark = "( ! )";
 inline constexpr const char* kIllegalTip =
     "The radio cannot use this frequency; it will not be written.";
 
-std::string Text(const clsRig_Master& master, std::int16_t treeIndex, std::int16_t row,
-                 std::int16_t item);
+std::string Text(const clsRig_Master& master, ChannelRef at, std::int16_t item);
 
 // The widest text the frequency column shows: the highest frequency with the mark.
 std::string WidestFrequencyText();
 
 // The tooltip of a cell: kIllegalTip for a frequency shown with the mark, otherwise "".
-std::string ToolTip(const clsRig_Master& master, std::int16_t treeIndex, std::int16_t row,
-                    std::int16_t item);
+std::string ToolTip(const clsRig_Master& master, ChannelRef at, std::int16_t item);
 
 } // namespace ChannelCellText

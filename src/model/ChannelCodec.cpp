@@ -2,6 +2,7 @@
 #include "model/ChannelCodec.h"
 
 #include "base/ChListType.h"
+#include "base/ChannelRecordLayout.h"
 #include "base/MemoryMap.h"
 #include "model/FreqCount.h"
 
@@ -9,45 +10,11 @@
 #include <array>
 #include <string>
 
-// 16-byte channel record (VFO, memory, scan edge, call):
-//   byte 0–2    operating frequency, step count, 24-bit little-endian
-//   byte 3      bits 0–2 FreqOpRef, bits 3–5 FreqDupRef, bits 6–7 DTCS polarity
-//   byte 4      bits 0–2 tone mode (bit n = mode n + 1), bits 3–4 mode,
-//               bit 5 minus duplex, bit 6 plus duplex, bit 7 unused (0)
-//   byte 5–6    duplex offset, step count, 16-bit little-endian
-//   byte 7      DTCS code index
-//   byte 8      bits 0–3 tuning step, bits 4–7 repeater tone (low 4 bits)
-//   byte 9      bits 0–1 repeater tone (high 2 bits), bits 2–7 CTCSS tone
-//   byte 10–15  name, 6 characters; VFO records: byte 10 bits 3–4 the mode with WFM stored as
-//               FM, bytes 11–15 zero
-// 8-byte TV record:
-//   byte 0 bit 0 TV mode; byte 1–3 frequency, count of 5 kHz; byte 4–7 name, 4 characters
-// Flag pair (memory, scan edge, call):
-//   byte 0      bits 0–4 bank (18–31 no bank), bit 5 skip, bit 6 program skip, bit 7 empty
-//   byte 1      channel number within the bank
-// TV flag byte: bit 0 hidden, bit 1 skip.
+// The record and flag layouts are in base/ChannelRecordLayout.h.
 namespace {
 
-constexpr std::size_t kRecordSize = 16;
-constexpr std::size_t kTvRecordSize = 8;
+using namespace ChannelRecordLayout;
 
-constexpr std::size_t kByteFreq = 0;
-constexpr std::size_t kByteRefs = 3;
-constexpr std::size_t kByteModes = 4;
-constexpr std::size_t kByteOffset = 5;
-constexpr std::size_t kByteDtcsCode = 7;
-constexpr std::size_t kByteStepTone = 8;
-constexpr std::size_t kByteTones = 9;
-constexpr std::size_t kByteName = 10;
-constexpr std::size_t kByteVfoMode = 10;
-constexpr std::size_t kNameLength = 6;
-
-constexpr int kShiftDupRef = 3;
-constexpr int kShiftDtcsMode = 6;
-constexpr int kShiftMode = 3;
-constexpr int kShiftRptToneLow = 4;
-constexpr int kShiftRptToneHigh = 4;
-constexpr int kShiftCtcss = 2;
 constexpr std::uint8_t kMaskRef = 0x07;
 constexpr std::uint8_t kMaskMode = 0x03;
 constexpr std::uint8_t kMaskStep = 0x0F;
@@ -67,12 +34,6 @@ constexpr std::uint8_t kBitTvHidden = 0x01;
 constexpr std::uint8_t kBitTvSkip = 0x02;
 constexpr std::int32_t kTvUnit = 500; // 5 kHz
 
-constexpr std::uint8_t kMaskBank = 0x1F;
-constexpr std::uint8_t kBitSkip = 0x20;
-constexpr std::uint8_t kBitProgramSkip = 0x40;
-constexpr std::uint8_t kBitEmpty = 0x80;
-constexpr std::uint8_t kFlagNoBank = 0x1F;
-constexpr std::uint8_t kFlagEmpty = 0x9F;
 constexpr std::uint8_t kErased = 0xFF;
 
 // Absent channels decode at 495 kHz plus 9 kHz per unit of record byte 0 (at most 125).
@@ -196,7 +157,7 @@ void PutName(std::uint8_t* bytes, std::size_t length, const std::string& name) {
 } // namespace
 
 struct ChannelCodec::Stored {
-    std::array<std::uint8_t, kRecordSize> record{};
+    std::array<std::uint8_t, MemoryMap::kChannelRecordSize> record{};
     std::array<std::uint8_t, 2> flags{}; // a TV entry uses flags[0]
 };
 
@@ -216,6 +177,16 @@ std::int32_t ChannelCodec::EeAdr_Skip(std::int16_t list, std::int16_t entry) {
 std::int16_t ChannelCodec::NumEntriesInImage(std::int16_t list) {
     const ListArea* area = AreaOf(list);
     return area == nullptr ? 0 : area->entries;
+}
+
+std::int32_t ChannelCodec::RecordSize(std::int16_t list) {
+    const ListArea* area = AreaOf(list);
+    return area == nullptr ? 0 : area->recordSize;
+}
+
+std::int32_t ChannelCodec::FlagSize(std::int16_t list) {
+    const ListArea* area = AreaOf(list);
+    return area == nullptr ? 0 : area->flagSize;
 }
 
 bool ChannelCodec::IdentFitsList(std::int16_t ident, std::int16_t list) {
@@ -458,7 +429,7 @@ void ChannelCodec::EncodeTv(clsRig_Ch& channel, std::int16_t entry) {
         static_cast<void>(radio_.eepImage.WriteByte(flagAddress, kBitTvHidden));
         return;
     }
-    ByteString record(kTvRecordSize, 0);
+    ByteString record(MemoryMap::kTvRecordSize, 0);
     record[kByteTvMode] = static_cast<std::uint8_t>(channel.TvModeNo_Pure() & kBitTvMode);
     PutLittle(&record[kByteTvFreq], 3, channel.FreqOp_Pure() / kTvUnit);
     PutName(&record[kByteTvName], kTvNameLength, channel.Name());

@@ -30,6 +30,9 @@ public:
     static std::int32_t EeAdr_Skip(std::int16_t list, std::int16_t entry);
     // Entries a list holds in the image: 20, 500, 0, 50, 5, 70; 0 for any other list.
     static std::int16_t NumEntriesInImage(std::int16_t list);
+    // Bytes of one entry's record and of its flags (0 for a list without them).
+    static std::int32_t RecordSize(std::int16_t list);
+    static std::int32_t FlagSize(std::int16_t list);
     // Whether a channel of that identity is decoded and encoded in that list.
     static bool IdentFitsList(std::int16_t ident, std::int16_t list);
 

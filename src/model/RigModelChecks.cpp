@@ -46,11 +46,11 @@ struct ListRange {
     std::int16_t listType;
     std::int16_t count;
 };
-constexpr ListRange kCaredLists[] = {{ChListType::kVfo, 20},
-                                     {ChListType::kMemory, 500},
-                                     {ChListType::kScanEdge, 50},
-                                     {ChListType::kCall, 5}};
-constexpr std::int16_t kTvCount = 70;
+constexpr ListRange kCaredLists[] = {{ChListType::kVfo, MemoryMap::kVfoCount},
+                                     {ChListType::kMemory, MemoryMap::kMemoryCount},
+                                     {ChListType::kScanEdge, MemoryMap::kScanEdgeCount},
+                                     {ChListType::kCall, MemoryMap::kCallCount}};
+constexpr std::int16_t kTvCount = MemoryMap::kTvCount;
 
 std::int16_t BitOf(std::uint8_t byte, int bit) {
     return static_cast<std::int16_t>((byte >> bit) & 1);
@@ -146,7 +146,7 @@ void RigModelChecks::FullCareEepToCloneWrite() {
 // channel left shown (0 when none).
 std::int16_t RigModelChecks::FullCareChannels() {
     const auto care = [this](std::int16_t listType, std::int16_t entry) {
-        clsRig_Ch channel = master_.ListChUnit(listType, entry);
+        clsRig_Ch channel = master_.Channel(ChannelRef::OfEntry(listType, entry));
         master_.Get1Ch(channel, listType, entry);
         channel.FullCare();
         master_.Set1Ch(channel, listType, entry);

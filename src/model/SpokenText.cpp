@@ -2,8 +2,8 @@
 #include "model/SpokenText.h"
 
 #include "base/ChListType.h"
+#include "base/TextTrim.h"
 #include "model/ChannelCellText.h"
-#include "model/ListNames.h"
 #include "model/clsRig_Master.h"
 
 namespace {
@@ -13,35 +13,20 @@ bool EndsWith(const std::string& text, const std::string& end) {
            text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return std::string();
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-// The caption of a tree slot ("Bank A", "Call"), as the tree shows it.
-std::string NodeText(std::int16_t treeIndex) {
-    const std::string key = clsRig_Master::TreeKeyStr(treeIndex);
-    const auto bar = key.find('|');
-    return bar == std::string::npos ? std::string() : Trimmed(key.substr(bar + 1));
-}
-
 } // namespace
 
 std::string SpokenText::Cell(const std::string& display) {
-    if (Trimmed(display).empty()) {
+    if (TextTrim::Both(display).empty()) {
         return kBlank;
     }
     if (display == "---") {
         return "none";
     }
-    const std::string text = Trimmed(display);
+    const std::string text = TextTrim::Both(display);
     if (EndsWith(text, ChannelCellText::kIllegalMark)) {
         const std::string number =
             text.substr(0, text.size() - std::string(ChannelCellText::kIllegalMark).size());
-        return Trimmed(number) + ", " + kIllegalSpoken;
+        return TextTrim::Both(number) + ", " + kIllegalSpoken;
     }
     return text;
 }
@@ -59,16 +44,15 @@ std::string SpokenText::Line(const std::string& text) {
 }
 
 std::string SpokenText::CellWithHeader(const std::string& header, const std::string& display) {
-    return Trimmed(header) + ", " + Cell(display);
+    return TextTrim::Both(header) + ", " + Cell(display);
 }
 
-std::string SpokenText::Row(const clsRig_Master& master, std::int16_t treeIndex, std::int16_t row) {
-    const std::int16_t listType = clsRig_Master::TreeKeyChListType(treeIndex);
-    if (listType >= ChListType::kNone) {
+std::string SpokenText::Row(const clsRig_Master& master, ChannelRef at) {
+    if (!at.Slot().IsList()) {
         return std::string();
     }
-    std::string text = ListNames::RowCaption(treeIndex, row);
-    const clsRig_Ch& ch = master.ChUnit(treeIndex, row);
+    std::string text = at.Caption();
+    const clsRig_Ch& ch = master.Channel(at);
     if (!ch.Usable()) {
         return text + ", not usable";
     }
@@ -79,34 +63,31 @@ std::string SpokenText::Row(const clsRig_Master& master, std::int16_t treeIndex,
     if (!ch.IsLegalFreqOp()) {
         text += std::string(", ") + kIllegalSpoken;
     }
-    const std::string name = Trimmed(ch.Name());
+    const std::string name = TextTrim::Both(ch.Name());
     return name.empty() ? text : text + ", " + name;
 }
 
-std::string SpokenText::List(const clsRig_Master& master, std::int16_t treeIndex) {
-    const std::int16_t listType = clsRig_Master::TreeKeyChListType(treeIndex);
-    if (listType >= ChListType::kNone) {
-        return NodeText(treeIndex);
+std::string SpokenText::List(const clsRig_Master& master, std::int16_t list) {
+    const ChannelSlot& slot = ChannelSlots::At(list);
+    if (!slot.IsList()) {
+        return TextTrim::Both(slot.Text());
     }
-    const std::int16_t rows = clsRig_Master::NumChOfChListType(listType);
+    const std::int16_t rows = slot.rows;
     int inUse = 0;
     for (std::int16_t row = 0; row < rows; ++row) {
-        const clsRig_Ch& ch = master.ChUnit(treeIndex, row);
+        const clsRig_Ch& ch = master.Channel({list, row});
         inUse += ch.Usable() && ch.AppearCh() ? 1 : 0;
     }
-    std::string title = NodeText(treeIndex);
-    if (listType == ChListType::kMemory) {
-        const int top = master.TreeKeyTopChNo(treeIndex);
-        title = "Memory " + std::to_string(top) + " to " + std::to_string(top + rows - 1);
-    } else if (listType == ChListType::kVfo) {
-        title = "VFO " + title;
+    std::string title = slot.caption;
+    if (slot.listType == ChListType::kMemory) {
+        title += " " + std::to_string(slot.top) + " to " + std::to_string(slot.top + rows - 1);
     }
     return title + ", " + std::to_string(rows) + (rows == 1 ? " channel, " : " channels, ") +
            std::to_string(inUse) + " in use";
 }
 
 std::string SpokenText::Megahertz(const std::string& frequency) {
-    std::string text = Trimmed(frequency);
+    std::string text = TextTrim::Both(frequency);
     const auto point = text.find('.');
     if (point == std::string::npos) {
         return text;

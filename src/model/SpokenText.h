@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "base/ChannelRef.h"
+
 #include <cstdint>
 #include <string>
 
@@ -28,11 +30,11 @@ std::string CellWithHeader(const std::string& header, const std::string& display
 // The row of a list in one line: the list and channel number, "in use", "blank" or "not
 // usable", then for a channel in use its frequency in MHz (with kIllegalSpoken where marked)
 // and its name when it has one.
-std::string Row(const clsRig_Master& master, std::int16_t treeIndex, std::int16_t row);
+std::string Row(const clsRig_Master& master, ChannelRef at);
 
 // A tree node: its name, and for a list its number of channels and how many are in use
 // ("Memory 0 to 99, 100 channels, 12 in use"). Empty for a slot outside the tree.
-std::string List(const clsRig_Master& master, std::int16_t treeIndex);
+std::string List(const clsRig_Master& master, std::int16_t list);
 
 // A frequency text of the grid ("145.600000") with the zeros after the third decimal dropped:
 // "145.600", "145.6125".

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/clsRig_Master.h"
 
+#include "base/Banks.h"
 #include "base/ChListType.h"
 #include "base/IProfileStore.h"
 #include "base/MemoryMap.h"
@@ -19,12 +20,12 @@ constexpr char kModelCode[] = "2507";
 constexpr char kSubCode[] = "0001";
 
 constexpr std::int16_t kVfoBandsPerSide = 10;
-constexpr std::int16_t kVfoEntries = 20;
-constexpr std::int16_t kMemoryEntries = 500;
-constexpr std::int16_t kScanEdgeEntries = 50;
+constexpr std::int16_t kVfoEntries = MemoryMap::kVfoCount;
+constexpr std::int16_t kMemoryEntries = MemoryMap::kMemoryCount;
+constexpr std::int16_t kScanEdgeEntries = MemoryMap::kScanEdgeCount;
 constexpr std::int16_t kFirstEdgePair = 2; // scan-edge records 0 and 1
-constexpr std::int16_t kCallEntries = 5;
-constexpr std::int16_t kTvEntries = 70;
+constexpr std::int16_t kCallEntries = MemoryMap::kCallCount;
+constexpr std::int16_t kTvEntries = MemoryMap::kTvCount;
 constexpr std::int32_t kTvPresetScale = 1000; // 10 kHz → 10 Hz
 constexpr std::size_t kTvNameLength = 4;
 
@@ -45,10 +46,9 @@ constexpr std::int32_t kMaxOptionValue = 32767;
 } // namespace
 
 clsRig_Master::clsRig_Master()
-    : ownRadio_(std::make_unique<clsZazRadio>()),
-      radio_(*ownRadio_), context_{&matrix_, this, nullptr}, codec_(radio_, matrix_, banks_),
-      common_(radio_.eepImage), dtmf_(radio_.eepImage), vfo_(kNumVfoObjects, clsRig_Ch(&context_)),
-      memory_(kNumMemoryObjects, clsRig_Ch(&context_)),
+    : ownRadio_(std::make_unique<clsZazRadio>()), radio_(*ownRadio_), context_{&matrix_, this},
+      codec_(radio_, matrix_, banks_), common_(radio_.eepImage), dtmf_(radio_.eepImage),
+      vfo_(kNumVfoObjects, clsRig_Ch(&context_)), memory_(kNumMemoryObjects, clsRig_Ch(&context_)),
       scanEdge_(kNumScanEdgeObjects, clsRig_Ch(&context_)),
       call_(kNumCallObjects, clsRig_Ch(&context_)), tv_(kNumTvObjects, clsRig_Ch(&context_)) {
     PrepareOwnRadio(*ownRadio_);
@@ -56,7 +56,7 @@ clsRig_Master::clsRig_Master()
 }
 
 clsRig_Master::clsRig_Master(clsZazRadio& radio)
-    : radio_(radio), context_{&matrix_, this, nullptr}, codec_(radio_, matrix_, banks_),
+    : radio_(radio), context_{&matrix_, this}, codec_(radio_, matrix_, banks_),
       common_(radio_.eepImage), dtmf_(radio_.eepImage), vfo_(kNumVfoObjects, clsRig_Ch(&context_)),
       memory_(kNumMemoryObjects, clsRig_Ch(&context_)),
       scanEdge_(kNumScanEdgeObjects, clsRig_Ch(&context_)),
@@ -126,7 +126,7 @@ void clsRig_Master::init_Reload() {
 
 // ---- Channel records
 
-const clsRig_Ch* clsRig_Master::Record(std::int16_t listType, std::int16_t entry) const {
+const clsRig_Ch& clsRig_Master::Record(std::int16_t listType, std::int16_t entry) const {
     const std::vector<clsRig_Ch>* records = nullptr;
     switch (listType) {
     case ChListType::kVfo:
@@ -148,66 +148,40 @@ const clsRig_Ch* clsRig_Master::Record(std::int16_t listType, std::int16_t entry
         break;
     }
     if (records == nullptr || entry < 0 || static_cast<std::size_t>(entry) >= records->size()) {
-        return &memory_[kSpareMemoryCh];
+        return memory_[kSpareMemoryCh];
     }
-    return &(*records)[static_cast<std::size_t>(entry)];
+    return (*records)[static_cast<std::size_t>(entry)];
 }
 
-const clsRig_Ch& clsRig_Master::ListChUnit(std::int16_t listType, std::int16_t entry) const {
-    return *Record(listType, entry);
+clsRig_Ch& clsRig_Master::Record(std::int16_t listType, std::int16_t entry) {
+    return const_cast<clsRig_Ch&>(std::as_const(*this).Record(listType, entry));
 }
 
-clsRig_Ch& clsRig_Master::ListChUnit(std::int16_t listType, std::int16_t entry) {
-    return const_cast<clsRig_Ch&>(std::as_const(*this).ListChUnit(listType, entry));
-}
-
-const clsRig_Ch& clsRig_Master::ChUnit(std::int16_t slot, std::int16_t row) const {
-    const std::int16_t listType = TreeKeyChListType(slot);
-    const std::int16_t top = TreeKeyTopChNo(slot);
-    switch (listType) {
-    case ChListType::kVfo:
-    case ChListType::kMemory:
-        return ListChUnit(listType, static_cast<std::int16_t>(top + row));
-    case ChListType::kBank:
-        return MrChUnit(Bank_Used(top, row));
-    default:
-        return ListChUnit(listType, row);
+const clsRig_Ch& clsRig_Master::Channel(ChannelRef at) const {
+    if (at.ListType() == ChListType::kBank && at.Valid()) {
+        return Record(ChListType::kMemory, Bank_Used(at.Top(), at.row));
     }
+    return Record(at.ListType(), at.Entry());
 }
 
-clsRig_Ch& clsRig_Master::ChUnit(std::int16_t slot, std::int16_t row) {
-    return const_cast<clsRig_Ch&>(std::as_const(*this).ChUnit(slot, row));
+clsRig_Ch& clsRig_Master::Channel(ChannelRef at) {
+    return const_cast<clsRig_Ch&>(std::as_const(*this).Channel(at));
 }
 
-const clsRig_Ch& clsRig_Master::MrChUnit(std::int16_t memoryChNo) const {
-    return ListChUnit(ChListType::kMemory, memoryChNo);
+bool clsRig_Master::Store(ChannelRef at, const clsRig_Ch& channel) {
+    const std::int16_t entry = at.Entry();
+    if (entry < 0) {
+        return false;
+    }
+    clsRig_Ch& record = Record(at.ListType(), entry);
+    record = channel;
+    Set1Ch(record, at.ListType(), entry);
+    Get1Ch(record, at.ListType(), entry);
+    return true;
 }
-clsRig_Ch& clsRig_Master::MrChUnit(std::int16_t memoryChNo) {
-    return ListChUnit(ChListType::kMemory, memoryChNo);
-}
-const clsRig_Ch& clsRig_Master::Vfo_ChUnit(std::int16_t entry) const {
-    return ListChUnit(ChListType::kVfo, entry);
-}
-clsRig_Ch& clsRig_Master::Vfo_ChUnit(std::int16_t entry) {
-    return ListChUnit(ChListType::kVfo, entry);
-}
-const clsRig_Ch& clsRig_Master::ScanEdgeChUnit(std::int16_t entry) const {
-    return ListChUnit(ChListType::kScanEdge, entry);
-}
-clsRig_Ch& clsRig_Master::ScanEdgeChUnit(std::int16_t entry) {
-    return ListChUnit(ChListType::kScanEdge, entry);
-}
-const clsRig_Ch& clsRig_Master::CallChUnit(std::int16_t entry) const {
-    return ListChUnit(ChListType::kCall, entry);
-}
-clsRig_Ch& clsRig_Master::CallChUnit(std::int16_t entry) {
-    return ListChUnit(ChListType::kCall, entry);
-}
-const clsRig_Ch& clsRig_Master::TvChUnit(std::int16_t entry) const {
-    return ListChUnit(ChListType::kTv, entry);
-}
-clsRig_Ch& clsRig_Master::TvChUnit(std::int16_t entry) {
-    return ListChUnit(ChListType::kTv, entry);
+
+void clsRig_Master::EmptySpare() {
+    Get1Ch(memory_[kSpareMemoryCh], ChListType::kMemory, kSpareMemoryCh);
 }
 
 // ---- Channel codec
@@ -235,7 +209,21 @@ void clsRig_Master::ReadFromEep() {
     ++passes_.decodes;
     for (const ListPass& pass : kPasses) {
         for (std::int16_t entry = 0; entry < pass.readEntries; ++entry) {
-            Get1Ch(ListChUnit(pass.listType, entry), pass.listType, entry);
+            Get1Ch(Record(pass.listType, entry), pass.listType, entry);
+        }
+    }
+    DeriveBankTable();
+}
+
+void clsRig_Master::DeriveBankTable() {
+    Init_Bank();
+    for (std::int16_t entry = 0; entry < kMemoryEntries; ++entry) {
+        const clsRig_Ch& channel = memory_[static_cast<std::size_t>(entry)];
+        const std::int16_t bank = channel.Bank_Pure();
+        const std::int16_t slot = channel.BankCh_Pure();
+        if (channel.AppearCh() && bank < Banks::kNoBank &&
+            Bank_Used(bank, slot) == Banks::kFreeSlot) {
+            setBank_Used(bank, slot, entry);
         }
     }
 }
@@ -245,7 +233,7 @@ void clsRig_Master::WriteToEep() {
     Init_Bank();
     for (const ListPass& pass : kPasses) {
         for (std::int16_t entry = 0; entry < pass.writeEntries; ++entry) {
-            Set1Ch(ListChUnit(pass.listType, entry), pass.listType, entry);
+            Set1Ch(Record(pass.listType, entry), pass.listType, entry);
         }
     }
     radio_.Eep_InitBlock(MemoryMap::kMarker, MemoryMap::kMarkerLength);
@@ -256,7 +244,7 @@ void clsRig_Master::SettleRecords() {
     ++passes_.decodes;
     for (const ListPass& pass : kPasses) {
         for (std::int16_t entry = 0; entry < pass.readEntries; ++entry) {
-            clsRig_Ch& record = ListChUnit(pass.listType, entry);
+            clsRig_Ch& record = Record(pass.listType, entry);
             const clsRig_Ch encoded = record;
             Get1Ch(record, pass.listType, entry);
             if (entry < pass.writeEntries && !(record == encoded)) {
@@ -265,13 +253,14 @@ void clsRig_Master::SettleRecords() {
             }
         }
     }
+    DeriveBankTable();
 }
 
 // ---- TV presets
 
 void clsRig_Master::PresetTv(std::int16_t plan) {
     for (std::int16_t i = 0; i < kTvEntries; ++i) {
-        clsRig_Ch& channel = TvChUnit(i);
+        clsRig_Ch& channel = Record(ChListType::kTv, i);
         channel.setAppearCh(false);
         channel.setSkipT_Pure(0);
         channel.setName(std::string(kTvNameLength, ' '));
@@ -280,7 +269,7 @@ void clsRig_Master::PresetTv(std::int16_t plan) {
     const std::size_t count = std::min<std::size_t>(channels.size(), kTvEntries);
     for (std::size_t i = 0; i < count; ++i) {
         const TvPresetPlans::Channel& preset = channels[i];
-        clsRig_Ch& channel = TvChUnit(static_cast<std::int16_t>(i));
+        clsRig_Ch& channel = Record(ChListType::kTv, static_cast<std::int16_t>(i));
         channel.setFreqOp_Pure(preset.freq10kHz * kTvPresetScale);
         channel.setAppearCh(channel.FreqOp_Pure() >= 1);
         channel.setName(preset.name.substr(0, kTvNameLength));
@@ -288,7 +277,7 @@ void clsRig_Master::PresetTv(std::int16_t plan) {
         channel.setTvModeNo_Pure(preset.am ? 1 : 0);
     }
     for (std::int16_t i = 0; i < kTvEntries; ++i) {
-        Set1Ch(TvChUnit(i), ChListType::kTv, i);
+        Set1Ch(Record(ChListType::kTv, i), ChListType::kTv, i);
     }
 }
 

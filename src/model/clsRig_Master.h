@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "base/ChannelRef.h"
+#include "base/ChannelSlots.h"
+#include "base/MemoryMap.h"
 #include "channel/ChannelContext.h"
 #include "channel/clsRig_Ch.h"
 #include "channel/clsRig_Matrix.h"
@@ -23,20 +26,22 @@ class IProfileStore;
 // and the working image of the radio identity, names the tree nodes and grid columns, builds
 // the factory image for the version in use and loads and saves clone data files.
 //
-// The records point at the master's ChannelContext (band plan, bank table, list on show), so
-// the master can be neither copied nor moved. A new master holds empty records; the program
-// loads the band-plan options (loadData) and then calls Init_MakeInitial.
+// The records point at the master's ChannelContext (band plan, bank table), so the master can
+// be neither copied nor moved. A new master holds empty records; the program loads the
+// band-plan options (loadData) and then calls Init_MakeInitial.
 //
-// Indices outside a list (a memory number above 500, a tree slot of no list, …) give the
-// spare memory record 500, which is always empty, so a caller always gets a usable record.
+// A channel is reached by its one address, a ChannelRef. A row outside its list (a folder, a
+// free bank slot, a row past the end) gives the spare memory record 500, which is always
+// empty, so a caller always gets a usable record.
 class clsRig_Master final : public IBankTable {
 public:
-    static constexpr std::int16_t kNumVfoObjects = 21;
-    static constexpr std::int16_t kNumMemoryObjects = 501;
-    static constexpr std::int16_t kNumScanEdgeObjects = 51;
-    static constexpr std::int16_t kNumCallObjects = 6;
-    static constexpr std::int16_t kNumTvObjects = 71;
-    static constexpr std::int16_t kSpareMemoryCh = 500;
+    // One record more than the image holds of each list (the spare records).
+    static constexpr std::int16_t kNumVfoObjects = MemoryMap::kVfoCount + 1;
+    static constexpr std::int16_t kNumMemoryObjects = MemoryMap::kMemoryCount + 1;
+    static constexpr std::int16_t kNumScanEdgeObjects = MemoryMap::kScanEdgeCount + 1;
+    static constexpr std::int16_t kNumCallObjects = MemoryMap::kCallCount + 1;
+    static constexpr std::int16_t kNumTvObjects = MemoryMap::kTvCount + 1;
+    static constexpr std::int16_t kSpareMemoryCh = MemoryMap::kMemoryCount;
 
     // With a radio identity of its own, set up as the radio's: codes "2507" and "0001", the
     // whole image 0000–2D3F in the clone write list.
@@ -56,11 +61,6 @@ public:
     clsRig_Common& CommonObj() { return common_; }
     clsRig_DTMF& DTMFObj() { return dtmf_; }
 
-    // The list the main window has on show, asked by the records' duplicate checks and column
-    // queries; none until the window hands itself in (it must outlive the master or be reset).
-    void setListOnShow(const IListOnShow* listOnShow) { context_.listOnShow = listOnShow; }
-    const IListOnShow* listOnShow() const { return context_.listOnShow; }
-
     // The hidden service adjustment mode, decided at start-up.
     bool AdjustOn() const { return adjustOn_; }
     void setAdjustOn(bool on) { adjustOn_ = on; }
@@ -77,16 +77,8 @@ public:
     // Working image = factory image, decoded into the records and encoded back; not edited.
     void init_Reload();
 
-    // ---- Tree, columns and channel numbers (see ChannelTree)
+    // ---- Tree (the slot table, ChannelSlots), columns (ChannelTree) and channel numbers
 
-    static std::string TreeKeyStr(std::int16_t slot) { return ChannelTree::TreeKeyStr(slot); }
-    static std::int16_t TreeKeyChListType(std::int16_t slot) {
-        return ChannelTree::TreeKeyChListType(slot);
-    }
-    std::int16_t TreeKeyTopChNo(std::int16_t slot) const override {
-        return ChannelTree::TreeKeyTopChNo(slot);
-    }
-    static std::int16_t NumTreeKey() { return ChannelTree::NumTreeKey(); }
     static std::int16_t ItemNoOfChListType(std::int16_t listType, std::int16_t column) {
         return ChannelTree::ItemNoOfChListType(listType, column);
     }
@@ -94,32 +86,18 @@ public:
         return ChannelTree::NumItemNoOfChListType(listType);
     }
     static std::string ChItemName(std::int16_t item) { return ChannelTree::ChItemName(item); }
-    static std::int16_t NumChOfChListType(std::int16_t listType) {
-        return ChannelTree::NumChOfChListType(listType);
-    }
-    static std::string ChNoStr(std::int16_t listType, std::int16_t slot, std::int16_t row) {
-        return ChannelTree::ChNoStr(listType, slot, row);
-    }
 
     // ---- Channel records
 
-    // The record shown in that row of the tree node; a bank row gives the memory record that
-    // holds the slot (the empty spare 500 for a free slot).
-    clsRig_Ch& ChUnit(std::int16_t slot, std::int16_t row);
-    const clsRig_Ch& ChUnit(std::int16_t slot, std::int16_t row) const;
-    clsRig_Ch& MrChUnit(std::int16_t memoryChNo);
-    const clsRig_Ch& MrChUnit(std::int16_t memoryChNo) const;
-    clsRig_Ch& Vfo_ChUnit(std::int16_t entry); // 0–9 VFO A, 10–19 VFO B
-    const clsRig_Ch& Vfo_ChUnit(std::int16_t entry) const;
-    clsRig_Ch& ScanEdgeChUnit(std::int16_t entry);
-    const clsRig_Ch& ScanEdgeChUnit(std::int16_t entry) const;
-    clsRig_Ch& CallChUnit(std::int16_t entry);
-    const clsRig_Ch& CallChUnit(std::int16_t entry) const;
-    clsRig_Ch& TvChUnit(std::int16_t entry);
-    const clsRig_Ch& TvChUnit(std::int16_t entry) const;
-    // The record of an entry of list type 0, 1, 3, 4 or 5 (the spare 500 for anything else).
-    clsRig_Ch& ListChUnit(std::int16_t listType, std::int16_t entry);
-    const clsRig_Ch& ListChUnit(std::int16_t listType, std::int16_t entry) const;
+    // The record the row shows; a bank row gives the memory record that holds the slot.
+    clsRig_Ch& Channel(ChannelRef at);
+    const clsRig_Ch& Channel(ChannelRef at) const;
+    // Encodes channel into the image entry of the row (not a bank row: its channel is stored as
+    // the memory channel holding the slot) and decodes the entry back into the row's record, so
+    // that the record shows exactly what the image holds. False for a row without an entry.
+    bool Store(ChannelRef at, const clsRig_Ch& channel);
+    // The spare record read as empty again, after it stood in for a free bank slot.
+    void EmptySpare();
 
     // ---- Channel codec (see ChannelCodec)
 
@@ -153,6 +131,9 @@ public:
     };
     const CodecPasses& Passes() const { return passes_; }
 
+    // The bank table belongs to the image: every decoding of the lists rebuilds it from the
+    // memory channels decoded (the lower channel number wins a slot two channels claim), and
+    // every encoding claims the slots in the same order, so it never outlives the image.
     void Init_Bank() { banks_.Init_Bank(); }
     std::int16_t Bank_Used(std::int16_t bank, std::int16_t slot) const override {
         return banks_.Bank_Used(bank, slot);
@@ -160,6 +141,7 @@ public:
     void setBank_Used(std::int16_t bank, std::int16_t slot, std::int16_t memoryChNo) {
         banks_.setBank_Used(bank, slot, memoryChNo);
     }
+    const BankTable& Banks() const { return banks_; }
 
     // ---- TV presets
 
@@ -190,7 +172,11 @@ public:
 private:
     static void Identify(std::vector<clsRig_Ch>& records, std::int16_t count, std::int16_t ident);
     static void PrepareOwnRadio(clsZazRadio& radio);
-    const clsRig_Ch* Record(std::int16_t listType, std::int16_t entry) const;
+    // The record of an entry of the image's list of that type; the spare for anything else.
+    const clsRig_Ch& Record(std::int16_t listType, std::int16_t entry) const;
+    clsRig_Ch& Record(std::int16_t listType, std::int16_t entry);
+    // The bank table of the memory records as they are.
+    void DeriveBankTable();
 
     std::unique_ptr<clsZazRadio> ownRadio_;
     clsZazRadio& radio_;

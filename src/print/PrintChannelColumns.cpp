@@ -31,22 +31,20 @@ PrintColumn ColumnOf(std::int16_t item) {
     return {entry.heading, entry.width};
 }
 
-std::string CellText(const clsRig_Master& master, std::int16_t treeIndex, std::int16_t row,
-                     std::int16_t item) {
-    if (item == 2) {
-        const clsRig_Ch& ch = master.ChUnit(treeIndex, row);
+std::string CellText(const clsRig_Master& master, ChannelRef at, std::int16_t item) {
+    if (item == GridItem::kFrequency) {
+        const clsRig_Ch& ch = master.Channel(at);
         if (ch.Usable() && ch.AppearCh() && !ch.IsLegalFreqOp()) {
             return ch.FreqOp_String() + "(!)";
         }
     }
-    return ChannelCellText::Text(master, treeIndex, row, item);
+    return ChannelCellText::Text(master, at, item);
 }
 
-PrintTable ChannelTable(const clsRig_Master& master, std::int16_t treeIndex,
-                        const std::string& title) {
+PrintTable ChannelTable(const clsRig_Master& master, std::int16_t list, const std::string& title) {
     PrintTable table;
     table.title = title;
-    const std::int16_t listType = clsRig_Master::TreeKeyChListType(treeIndex);
+    const std::int16_t listType = ChannelSlots::At(list).listType;
     std::vector<std::int16_t> items;
     for (std::int16_t c = 0; c < clsRig_Master::NumItemNoOfChListType(listType); ++c) {
         const std::int16_t item = clsRig_Master::ItemNoOfChListType(listType, c);
@@ -59,11 +57,11 @@ PrintTable ChannelTable(const clsRig_Master& master, std::int16_t treeIndex,
     const bool numbered =
         !items.empty() && (items.front() == GridItem::kChNo || items.front() == GridItem::kBand);
     table.repeatedColumns = numbered ? 1 : 0;
-    for (std::int16_t r = 0; r < clsRig_Master::NumChOfChListType(listType); ++r) {
+    for (std::int16_t r = 0; r < ChannelSlots::At(list).rows; ++r) {
         std::vector<std::string> cells;
         cells.reserve(items.size());
         for (const std::int16_t item : items) {
-            cells.push_back(CellText(master, treeIndex, r, item));
+            cells.push_back(CellText(master, {list, r}, item));
         }
         table.rows.push_back(std::move(cells));
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "base/ChannelRef.h"
 #include "print/PrintTable.h"
 
 #include <cstdint>
@@ -17,12 +18,10 @@ PrintColumn ColumnOf(std::int16_t item);
 
 // The printed text of a cell: the grid's text, except that a frequency not legal to transmit
 // on is followed by "(!)".
-std::string CellText(const clsRig_Master& master, std::int16_t treeIndex, std::int16_t row,
-                     std::int16_t item);
+std::string CellText(const clsRig_Master& master, ChannelRef at, std::int16_t item);
 
-// The table of a tree node: the list type's columns (those of width 0 print nothing and are
-// left out) and one row per channel.
-PrintTable ChannelTable(const clsRig_Master& master, std::int16_t treeIndex,
-                        const std::string& title);
+// The table of the channel list at that tree index: the list type's columns (those of width 0
+// print nothing and are left out) and one row per channel.
+PrintTable ChannelTable(const clsRig_Master& master, std::int16_t list, const std::string& title);
 
 } // namespace PrintChannelColumns

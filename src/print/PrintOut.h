@@ -16,9 +16,4 @@ namespace PrintOut {
 
 std::vector<PrintTable> Sections(clsRig_Master& master, const clsRig_Print& selection);
 
-// "Memory   0 -  99" … "Memory 400 - 499" for block 0–4.
-std::string MemoryTitle(std::int16_t block);
-// "Bank A" … "Bank Y" for bank 0–17.
-std::string BankTitle(std::int16_t bank);
-
 } // namespace PrintOut

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/PrintSectionList.h"
 
-#include "base/ChListType.h"
+#include "base/ChannelSlots.h"
 #include "base/ShownText.h"
-#include "model/ChannelTree.h"
-#include "model/ListNames.h"
 #include "print/PrintSelectionForm.h"
 
 #include <cstddef>
@@ -32,40 +30,9 @@ void Merge(clsRig_Print& selection, const clsRig_Print& more) {
     }
 }
 
-// Chooses the section of the list at that tree slot.
-void ApplyList(std::int16_t slot, clsRig_Print& selection) {
-    const std::int16_t top = ChannelTree::TreeKeyTopChNo(slot);
-    switch (ChannelTree::TreeKeyChListType(slot)) {
-    case ChListType::kVfo:
-        if (top == 0) {
-            selection.setPrintVfoA_Pure(true);
-        } else {
-            selection.setPrintVfoB_Pure(true);
-        }
-        break;
-    case ChListType::kMemory:
-        selection.setPrintMemory_Pure(static_cast<std::int16_t>(top / 100), true);
-        break;
-    case ChListType::kBank:
-        selection.setPrintBankCh_Pure(top, true);
-        break;
-    case ChListType::kScanEdge:
-        selection.setPrintScanEdge_Pure(true);
-        break;
-    case ChListType::kCall:
-        selection.setPrintCall_Pure(true);
-        break;
-    case ChListType::kTv:
-        selection.setPrintTVCh_Pure(true);
-        break;
-    default:
-        break;
-    }
-}
-
 // Applies one name, in any letter case, to the selection; false when the name is unknown.
 bool Apply(const std::string& name, clsRig_Print& selection) {
-    const std::string wanted = ListNames::Folded(name);
+    const std::string wanted = ChannelSlots::Folded(name);
     if (wanted == "all") {
         Merge(selection, All());
     } else if (wanted == "common") {
@@ -80,8 +47,8 @@ bool Apply(const std::string& name, clsRig_Print& selection) {
         for (std::int16_t i = 0; i < clsRig_Print::kNumBanks; ++i) {
             selection.setPrintBankCh_Pure(i, true);
         }
-    } else if (const std::optional<std::int16_t> slot = ListNames::SlotOf(name)) {
-        ApplyList(*slot, selection);
+    } else if (const std::optional<std::int16_t> list = ChannelSlots::Named(name)) {
+        selection.setPrintList(*list, true);
     } else {
         return false;
     }

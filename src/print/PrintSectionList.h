@@ -6,7 +6,7 @@
 #include <string>
 
 // A comma-separated list of section names as a confirmed selection: all, the list names
-// (model/ListNames), mem-all, bank-all, common, dtmf; in any letter case.
+// (base/ChannelSlots), mem-all, bank-all, common, dtmf; in any letter case.
 // "all" is what the dialog's "All" with "Memory" selects.
 namespace PrintSectionList {
 

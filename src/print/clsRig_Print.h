@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "base/Banks.h"
+
 #include <array>
 #include <cstdint>
 
@@ -7,8 +9,8 @@
 // properties answer false (and ignore a store) outside their range.
 class clsRig_Print {
 public:
-    static constexpr std::int16_t kNumMemoryBlocks = 5; // 0–99 … 400–499
-    static constexpr std::int16_t kNumBanks = 18;       // banks A … Y
+    static constexpr std::int16_t kNumMemoryBlocks = 5;      // 0–99 … 400–499
+    static constexpr std::int16_t kNumBanks = Banks::kCount; // banks A … Y
 
     bool PrintAnswer_Pure() const { return answer_; }
     void setPrintAnswer_Pure(bool v) { answer_ = v; }
@@ -34,10 +36,18 @@ public:
     bool PrintBankCh_Pure(std::int16_t bank) const;
     void setPrintBankCh_Pure(std::int16_t bank, bool v);
 
+    // The flag of the channel list at that tree index (the slot table's order is the print
+    // order); false, and a store ignored, for a folder.
+    bool PrintList(std::int16_t list) const;
+    void setPrintList(std::int16_t list, bool v);
+
     // Whether any section is chosen (the answer flag aside).
     bool AnySection() const;
 
 private:
+    // The flag of a list; nullptr for a folder.
+    bool* FlagOf(std::int16_t list);
+
     bool answer_ = false;
     bool vfoA_ = false;
     bool vfoB_ = false;

@@ -3,6 +3,7 @@
 
 #include "base/RadioText.h"
 #include "base/Rig_Table.h"
+#include "base/TextTrim.h"
 #include "channel/clsRig_Matrix.h"
 
 #include <algorithm>
@@ -123,11 +124,6 @@ std::size_t IndexOf(Control control) {
     return static_cast<std::size_t>(control);
 }
 
-std::string TrimmedRight(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
-
 } // namespace
 
 const std::array<CommonSettingsForm::Field, CommonSettingsForm::kControlCount>&
@@ -239,7 +235,7 @@ void CommonSettingsForm::Load(const clsRig_Common& record) {
         }
     }
     openingMessage_ = record.OpeningMessage();
-    comment_ = TrimmedRight(record.Comment());
+    comment_ = TextTrim::Right(record.Comment());
 }
 
 int CommonSettingsForm::Selection(Control control) const {
@@ -291,7 +287,7 @@ void CommonSettingsForm::Apply(clsRig_Common& record) const {
             record.setOpeningMessage(openingMessage_);
             break;
         case Control::Comment:
-            record.setComment(TrimmedRight(comment_));
+            record.setComment(TextTrim::Right(comment_));
             break;
         default:
             record.setValue(ItemOf(control), value);

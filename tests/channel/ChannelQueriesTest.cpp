@@ -5,7 +5,7 @@ namespace {
 
 using ChannelQueries = ChannelTest;
 
-TEST_F(ChannelQueries, ColumnsFollowTheListOnShowNotTheRecord) {
+TEST_F(ChannelQueries, ColumnsFollowTheListNotTheRecord) {
     const struct {
         std::int16_t item;
         std::int16_t list;
@@ -18,47 +18,39 @@ TEST_F(ChannelQueries, ColumnsFollowTheListOnShowNotTheRecord) {
         {20, 5, true},  {20, 1, false}, {3, 1, false},  {6, 1, false},  {22, 1, false},
         {-1, 1, false},
     };
-    const clsRig_Ch tvRecord = Record(15);
     for (const auto& c : cases) {
-        listOnShow.list = c.list;
-        EXPECT_EQ(tvRecord.ItemExistsBase(c.item), c.exists)
+        EXPECT_EQ(clsRig_Ch::ItemExistsBase(c.item, c.list), c.exists)
             << "item " << c.item << " list " << c.list;
     }
-    const ChannelContext noWindow{&plan, &banks, nullptr};
-    EXPECT_FALSE(clsRig_Ch(&noWindow).ItemExistsBase(0));
 }
 
 TEST_F(ChannelQueries, BankSlotTakenByAnotherChannel) {
-    banks.treeTops = {0, 0, 0, 0, 0, 0, 0, 100};
     banks.used[{0, 3}] = 105; // the channel being edited
     banks.used[{0, 4}] = 200;
     banks.used[{17, 99}] = 0;
-    listOnShow.list = 1;
-    listOnShow.treeIndex = 7;
-    listOnShow.row = 5;
+    const ChannelRef edited = ChannelRef::Memory(105);
     const clsRig_Ch record = Record(10);
-    EXPECT_FALSE(record.Bank_Double_Check(0, 3));
-    EXPECT_TRUE(record.Bank_Double_Check(0, 4));
-    EXPECT_TRUE(record.Bank_Double_Check(17, 99));
-    EXPECT_FALSE(record.Bank_Double_Check(0, 5)); // free slot
+    EXPECT_FALSE(record.Bank_Double_Check(0, 3, edited));
+    EXPECT_TRUE(record.Bank_Double_Check(0, 4, edited));
+    EXPECT_TRUE(record.Bank_Double_Check(17, 99, edited));
+    EXPECT_FALSE(record.Bank_Double_Check(0, 5, edited)); // free slot
 
-    listOnShow.list = 2; // only while a memory list is on show
-    EXPECT_FALSE(record.Bank_Double_Check(0, 4));
-    const ChannelContext noBanks{&plan, nullptr, &listOnShow};
-    listOnShow.list = 1;
-    EXPECT_FALSE(clsRig_Ch(&noBanks).Bank_Double_Check(0, 4));
+    // Only while a memory row is edited.
+    EXPECT_FALSE(record.Bank_Double_Check(0, 4, ChannelRef::InBank(0, 5)));
+    const ChannelContext noBanks{&plan, nullptr};
+    EXPECT_FALSE(clsRig_Ch(&noBanks).Bank_Double_Check(0, 4, edited));
 }
 
 TEST_F(ChannelQueries, MemoryChannelAlreadyInSomeBank) {
     banks.used[{17, 99}] = 200;
     banks.used[{0, 0}] = 7;
-    listOnShow.list = 2;
+    const ChannelRef edited = ChannelRef::InBank(3, 10);
     const clsRig_Ch record = Record(10);
-    EXPECT_TRUE(record.Ch_Double_Check(200));
-    EXPECT_TRUE(record.Ch_Double_Check(7));
-    EXPECT_FALSE(record.Ch_Double_Check(201));
-    listOnShow.list = 1; // only while a bank list is on show
-    EXPECT_FALSE(record.Ch_Double_Check(200));
+    EXPECT_TRUE(record.Ch_Double_Check(200, edited));
+    EXPECT_TRUE(record.Ch_Double_Check(7, edited));
+    EXPECT_FALSE(record.Ch_Double_Check(201, edited));
+    // Only while a bank row is edited.
+    EXPECT_FALSE(record.Ch_Double_Check(200, ChannelRef::Memory(200)));
 }
 
 TEST_F(ChannelQueries, DisplayTextsOfAChannelInUse) {

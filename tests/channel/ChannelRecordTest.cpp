@@ -406,9 +406,8 @@ TEST(ChannelRecordWithoutContext, UsesTheUnknownVersionPlanAndAnswersFalse) {
     record.setFreqOp_Pure(14512346);
     EXPECT_EQ(record.FreqOp_Pure(), 14512500);
     EXPECT_TRUE(record.IsLegalFreqOp());
-    EXPECT_FALSE(record.ItemExistsBase(0));
-    EXPECT_FALSE(record.Bank_Double_Check(0, 0));
-    EXPECT_FALSE(record.Ch_Double_Check(0));
+    EXPECT_FALSE(record.Bank_Double_Check(0, 0, ChannelRef::Memory(1)));
+    EXPECT_FALSE(record.Ch_Double_Check(0, ChannelRef::InBank(0, 0)));
 }
 
 } // namespace

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every place that names a channel row gives it the same caption, the one of
-// ListNames::RowCaption: the list before a write, diff and Compare With, the verify list, the
+// ChannelRef::Caption: the list before a write, diff and Compare With, the verify list, the
 // spoken row and the CSV import's messages.
 #include "EditedMaster.h"
 
+#include "base/ChannelRef.h"
+#include "base/ChannelSlots.h"
 #include "compare/ImageComparison.h"
 #include "compare/PreWriteCheck.h"
 #include "csv/ChannelCsvImport.h"
-#include "model/ListNames.h"
 #include "model/SpokenText.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ const RowCase kRows[] = {
 };
 
 std::int16_t SlotOf(const std::string& list) {
-    return ListNames::SlotOf(list).value_or(-1);
+    return ChannelSlots::Named(list).value_or(-1);
 }
 
 // The caption the first channel difference of the list gives.
@@ -69,7 +70,7 @@ std::optional<std::string> PreWriteCaption(const PreWriteReport& report, const s
 
 // The spoken row up to its first comma ("Memory 203, in use, …").
 std::string SpokenCaption(const clsRig_Master& master, std::int16_t slot, std::int16_t row) {
-    const std::string spoken = SpokenText::Row(master, slot, row);
+    const std::string spoken = SpokenText::Row(master, {slot, row});
     return spoken.substr(0, spoken.find(','));
 }
 
@@ -82,7 +83,7 @@ TEST(RowCaptionTest, EveryPlaceNamesARowWithItsOneCaption) {
         auto after = MasterWith(
             kPlan, {"edit " + std::string(c.list) + " " + std::to_string(c.row) + " " + c.edit});
 
-        EXPECT_EQ(ListNames::RowCaption(slot, c.row), c.caption);
+        EXPECT_EQ((ChannelRef{slot, c.row}.Caption()), c.caption);
         EXPECT_EQ(SpokenCaption(*after, slot, c.row), c.caption);
         EXPECT_EQ(DifferenceCaption(ImageComparison::Compare(*before, *after), c.list), c.caption)
             << "diff and Compare With";
@@ -118,7 +119,7 @@ TEST(RowCaptionTest, TheCsvImportNamesMemoryAndBankRowsWithTheirCaptions) {
         const ChannelCsvImportPlan plan = ChannelCsvImport::Plan(
             *master, std::string("Location,Name,Frequency,Bank,BankCh\n") + c.rows, {});
 
-        EXPECT_EQ(ListNames::RowCaption(slot, c.row), c.caption);
+        EXPECT_EQ((ChannelRef{slot, c.row}.Caption()), c.caption);
         EXPECT_EQ(SpokenCaption(*master, slot, c.row), c.caption);
         ASSERT_EQ(plan.errors.size(), 1u);
         EXPECT_EQ(plan.errors[0].reason.rfind(std::string(c.caption) + " is already given by", 0),

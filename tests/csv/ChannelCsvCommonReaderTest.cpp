@@ -37,7 +37,8 @@ void ExpectEveryRowRead(const clsRig_Master& master) {
     static const std::vector<std::string> kSkip = {"", "S", "P"};
     for (const CommonLayout::Row& row : file.rows) {
         SCOPED_TRACE("memory channel " + std::to_string(row.location));
-        const clsRig_Ch& ch = master.MrChUnit(static_cast<std::int16_t>(row.location));
+        const clsRig_Ch& ch =
+            master.Channel(ChannelRef::Memory(static_cast<std::int16_t>(row.location)));
         const auto at = [](std::int16_t index) { return static_cast<std::size_t>(index); };
         EXPECT_EQ(row.name, ch.Name());
         EXPECT_EQ(row.frequencyHz, ShownHz(ch.FreqOp_Pure()));

@@ -121,9 +121,9 @@ TEST(ChannelCsvImport, EveryErrorListedAndNothingImportedUnlessSkipped) {
     EXPECT_EQ(lenient.errors.size(), 2u);
     ASSERT_TRUE(lenient.CanApply());
     ChannelCsvImport::Apply(*master, lenient);
-    EXPECT_EQ(master->MrChUnit(10).Name(), "GOOD");
-    EXPECT_EQ(master->MrChUnit(12).FreqOp_Pure(), 43000000);
-    EXPECT_FALSE(master->MrChUnit(11).AppearCh());
+    EXPECT_EQ(master->Channel(ChannelRef::Memory(10)).Name(), "GOOD");
+    EXPECT_EQ(master->Channel(ChannelRef::Memory(12)).FreqOp_Pure(), 43000000);
+    EXPECT_FALSE(master->Channel(ChannelRef::Memory(11)).AppearCh());
 }
 
 TEST(ChannelCsvImport, FileWithoutRequiredColumnsIsRefusedNamingThem) {
@@ -159,9 +159,9 @@ TEST(ChannelCsvImport, ReadsAnyColumnOrderCaseBomQuotingAndUnknownColumns) {
     EXPECT_EQ(plan.rows[0].line, 3);
     EXPECT_EQ(plan.rows[1].line, 5);
     ChannelCsvImport::Apply(*master, plan);
-    EXPECT_EQ(master->MrChUnit(7).FreqOp_Pure(), 14550000);
-    EXPECT_EQ(master->MrChUnit(7).Name(), "NORTH");
-    EXPECT_EQ(master->MrChUnit(8).Name(), "S");
+    EXPECT_EQ(master->Channel(ChannelRef::Memory(7)).FreqOp_Pure(), 14550000);
+    EXPECT_EQ(master->Channel(ChannelRef::Memory(7)).Name(), "NORTH");
+    EXPECT_EQ(master->Channel(ChannelRef::Memory(8)).Name(), "S");
 }
 
 // The window and the command line import as one change of the document, which alone puts the
@@ -180,8 +180,8 @@ TEST(ChannelCsvImport, AnImportAsADocumentChangeEncodesTheImageOnce) {
     EXPECT_EQ(master->Passes().encodes - before.encodes, 1);
     EXPECT_EQ(master->Passes().decodes - before.decodes, 1);
     master->ReadFromEep(); // what the image holds
-    EXPECT_EQ(master->MrChUnit(7).Name(), "NORTH");
-    EXPECT_EQ(master->MrChUnit(8).FreqOp_Pure(), 43010000);
+    EXPECT_EQ(master->Channel(ChannelRef::Memory(7)).Name(), "NORTH");
+    EXPECT_EQ(master->Channel(ChannelRef::Memory(8)).FreqOp_Pure(), 43010000);
 }
 
 TEST(ChannelCsvImport, UnclosedQuoteIsAnErrorOfItsLine) {
@@ -218,8 +218,8 @@ TEST(ChannelCsvImport, RepairsAreListedAsWarnings) {
               }));
     // The planned repairs are what the records then hold.
     ChannelCsvImport::Apply(*master, plan);
-    EXPECT_EQ(master->MrChUnit(21).FreqOp_Pure(), 14500500);
-    EXPECT_EQ(master->MrChUnit(22).TsNo_Pure(), 0);
+    EXPECT_EQ(master->Channel(ChannelRef::Memory(21)).FreqOp_Pure(), 14500500);
+    EXPECT_EQ(master->Channel(ChannelRef::Memory(22)).TsNo_Pure(), 0);
 }
 
 TEST(ChannelCsvImport, PlacementFromAChannelAndIntoFreeChannels) {
@@ -257,7 +257,7 @@ TEST(ChannelCsvImport, MoreRowsThanChannelsAreErrors) {
                                        "channels or import fewer rows"});
 
     for (std::int16_t ch = 0; ch < 499; ++ch) {
-        master->MrChUnit(ch).setAppearCh(true);
+        master->Channel(ChannelRef::Memory(ch)).setAppearCh(true);
     }
     ChannelCsvImportOptions append;
     append.placement = Placement::Append;
@@ -283,9 +283,9 @@ TEST(ChannelCsvImport, ChannelOrBankSlotGivenTwiceIsAnError) {
     EXPECT_EQ(IssueTexts(ChannelCsvImport::Plan(*master, text, {}).errors),
               (std::vector<std::string>{twice, slotTwice}));
 
-    master->MrChUnit(40).setAppearCh(true);
-    master->MrChUnit(40).setBank_Pure(1);
-    master->MrChUnit(40).setBankCh_Pure(2);
+    master->Channel(ChannelRef::Memory(40)).setAppearCh(true);
+    master->Channel(ChannelRef::Memory(40)).setBank_Pure(1);
+    master->Channel(ChannelRef::Memory(40)).setBankCh_Pure(2);
     master->WriteToEep();
     EXPECT_EQ(IssueTexts(ChannelCsvImport::Plan(*master, text, {}).errors),
               (std::vector<std::string>{twice, slotTwice,
@@ -375,7 +375,7 @@ TEST(ChannelCsvImport, ReadsTheOlderLayoutsAndHandMadeOnes) {
         EXPECT_EQ(IssueTexts(plan.errors), std::vector<std::string>{});
         EXPECT_EQ(IssueTexts(plan.warnings), std::vector<std::string>{});
         ChannelCsvImport::Apply(*master, plan);
-        const clsRig_Ch& ch = master->MrChUnit(9);
+        const clsRig_Ch& ch = master->Channel(ChannelRef::Memory(9));
         EXPECT_EQ(ch.Name(), "RPT");
         EXPECT_EQ(ch.FreqOp_Pure(), 14560000);
         EXPECT_EQ(ch.DupDir_Pure(), 1);
@@ -423,9 +423,9 @@ TEST(ChannelCsvImport, TabsAroundCellsAreTrimmed) {
     EXPECT_EQ(IssueTexts(plan.errors), std::vector<std::string>{});
     ASSERT_EQ(plan.rows.size(), 2u);
     ChannelCsvImport::Apply(*master, plan);
-    EXPECT_EQ(master->MrChUnit(3).FreqOp_Pure(), 14658000);
-    EXPECT_EQ(master->MrChUnit(4).Name(), "D");
-    EXPECT_EQ(master->MrChUnit(4).FreqDup_Pure(), 60000);
+    EXPECT_EQ(master->Channel(ChannelRef::Memory(3)).FreqOp_Pure(), 14658000);
+    EXPECT_EQ(master->Channel(ChannelRef::Memory(4)).Name(), "D");
+    EXPECT_EQ(master->Channel(ChannelRef::Memory(4)).FreqDup_Pure(), 60000);
 }
 
 // A frequency reads everywhere as the grid and dump show it: 8.33 kHz raster points end in 3 or
@@ -439,8 +439,8 @@ TEST(ChannelCsvImport, FrequenciesAreShownAsTheGridShowsThem) {
         std::vector<std::string>{"line 2: Frequency 132.841670 MHz snapped to 132.841667 MHz"});
     ChannelCsvImport::Apply(*master, plan);
     master->SettleRecords();
-    EXPECT_EQ(master->MrChUnit(1).FreqOp_Pure(), 13284166);
-    EXPECT_EQ(master->MrChUnit(2).FreqOp_Pure(), 13284166);
+    EXPECT_EQ(master->Channel(ChannelRef::Memory(1)).FreqOp_Pure(), 13284166);
+    EXPECT_EQ(master->Channel(ChannelRef::Memory(2)).FreqOp_Pure(), 13284166);
     const std::string exported = ChannelCsvExport::Export(*master, -1, false).text;
     EXPECT_NE(exported.find("\r\n2,B,132.841667,"), std::string::npos) << exported;
 }

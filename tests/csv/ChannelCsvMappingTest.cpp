@@ -149,7 +149,7 @@ TEST(ChannelCsvMapping, EachFieldReadAndWrittenBack) {
         EXPECT_EQ(IssueTexts(plan.errors), std::vector<std::string>{});
         ChannelCsvImport::Apply(*master, plan);
         master->SettleRecords(); // as the document's change does: what the image holds
-        EXPECT_EQ(c.field(master->MrChUnit(kChannel)), c.stored);
+        EXPECT_EQ(c.field(master->Channel(ChannelRef::Memory(kChannel))), c.stored);
         EXPECT_EQ(ExportedCell(*master, c.column), c.written);
     }
 }
@@ -161,7 +161,7 @@ TEST(ChannelCsvMapping, TheHighestFrequencyIsReadWhereTheBandPlanHasIt) {
         ChannelCsvImport::Plan(*master, CsvLines({"Location,Name,Frequency", "3,X,999.99"}), {});
     EXPECT_EQ(IssueTexts(plan.errors), std::vector<std::string>{});
     ChannelCsvImport::Apply(*master, plan);
-    EXPECT_EQ(master->MrChUnit(3).FreqOp_Pure(), 99999000);
+    EXPECT_EQ(master->Channel(ChannelRef::Memory(3)).FreqOp_Pure(), 99999000);
 }
 
 TEST(ChannelCsvMapping, NameStoredAsTheRadioShowsIt) {
@@ -169,8 +169,9 @@ TEST(ChannelCsvMapping, NameStoredAsTheRadioShowsIt) {
     const ChannelCsvImportPlan plan = ChannelCsvImport::Plan(
         *master, CsvLines({"Location,Name,Frequency", "3,\"Rpt, North\",145.5", "4,ab,145.5"}), {});
     ChannelCsvImport::Apply(*master, plan);
-    EXPECT_EQ(master->MrChUnit(3).Name(), "RPT  N"); // the comma is no character of the radio
-    EXPECT_EQ(master->MrChUnit(4).Name(), "AB");
+    EXPECT_EQ(master->Channel(ChannelRef::Memory(3)).Name(),
+              "RPT  N"); // the comma is no character of the radio
+    EXPECT_EQ(master->Channel(ChannelRef::Memory(4)).Name(), "AB");
     EXPECT_EQ(ExportedCell(*master, "Name"), "RPT  N");
 }
 
@@ -188,7 +189,7 @@ TEST(ChannelCsvMapping, HeaderHasTheCommonColumnsAndBankColumnsOnRequest) {
 
 TEST(ChannelCsvMapping, AutoStepWrittenAsTheBandDefault) {
     const auto master = FactoryMaster(0); // version 0 offers the "Auto" step
-    clsRig_Ch& ch = master->MrChUnit(kChannel);
+    clsRig_Ch& ch = master->Channel(ChannelRef::Memory(kChannel));
     ch.setAppearCh(true);
     ch.setFreqOp_Pure(14550000);
     ch.setTsNo_Pure(13);

@@ -16,7 +16,7 @@ void ExpectRoundTrip(const clsRig_Master& source, bool withBanks) {
     const ChannelCsvExport::Result exported = ChannelCsvExport::Export(source, -1, withBanks);
     const auto target = FactoryMaster(source.MatrixObj().MtxVerNo());
     for (std::int16_t ch = 0; ch < 500; ++ch) {
-        target->MrChUnit(ch).setAppearCh(false);
+        target->Channel(ChannelRef::Memory(ch)).setAppearCh(false);
     }
     target->WriteToEep();
     ChannelCsvImportOptions skipBad;
@@ -25,7 +25,7 @@ void ExpectRoundTrip(const clsRig_Master& source, bool withBanks) {
     EXPECT_EQ(IssueTexts(plan.warnings), std::vector<std::string>{});
     int outsidePlan = 0;
     for (std::int16_t ch = 0; ch < 500; ++ch) {
-        const clsRig_Ch& record = source.MrChUnit(ch);
+        const clsRig_Ch& record = source.Channel(ChannelRef::Memory(ch));
         outsidePlan += record.AppearCh() && !record.IsLegalFreqOp() ? 1 : 0;
     }
     EXPECT_EQ(static_cast<int>(plan.errors.size()), outsidePlan);
@@ -38,13 +38,13 @@ void ExpectRoundTrip(const clsRig_Master& source, bool withBanks) {
     int compared = 0;
     for (std::int16_t ch = 0; ch < 500; ++ch) {
         SCOPED_TRACE("memory channel " + std::to_string(ch));
-        const clsRig_Ch& record = source.MrChUnit(ch);
+        const clsRig_Ch& record = source.Channel(ChannelRef::Memory(ch));
         if (record.AppearCh() && !record.IsLegalFreqOp()) {
-            EXPECT_FALSE(target->MrChUnit(ch).AppearCh());
+            EXPECT_FALSE(target->Channel(ChannelRef::Memory(ch)).AppearCh());
             continue;
         }
         ChannelFields expected = ChannelFields::Of(record);
-        ChannelFields actual = ChannelFields::Of(target->MrChUnit(ch));
+        ChannelFields actual = ChannelFields::Of(target->Channel(ChannelRef::Memory(ch)));
         if (!withBanks) {
             expected.bank = actual.bank;
             expected.bankCh = actual.bankCh;

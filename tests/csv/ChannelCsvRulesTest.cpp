@@ -35,7 +35,7 @@ void RunCases(const std::vector<RuleCase>& cases) {
         if (c.check && plan.CanApply()) {
             ChannelCsvImport::Apply(*master, plan);
             master->SettleRecords(); // as the document's change does: what the image holds
-            c.check(master->MrChUnit(1));
+            c.check(master->Channel(ChannelRef::Memory(1)));
         }
     }
 }
@@ -265,8 +265,8 @@ TEST(ChannelCsvRules, TsqlWithoutACtoneColumnUsesRtoneFreqAndSaysSo) {
         ChannelCsvImport::Plan(
             *master, CsvLines({"Location,Name,Frequency,Tone,rToneFreq", "1,A,145.5,TSQL,100.0"}),
             skip));
-    EXPECT_EQ(master->MrChUnit(1).ToneMode_Pure(), 2);
-    EXPECT_EQ(master->MrChUnit(1).CtcssToneNo_Pure(), 12);
+    EXPECT_EQ(master->Channel(ChannelRef::Memory(1)).ToneMode_Pure(), 2);
+    EXPECT_EQ(master->Channel(ChannelRef::Memory(1)).CtcssToneNo_Pure(), 12);
 }
 
 TEST(ChannelCsvRules, BlankAndCommentRowsAreSkippedSilently) {
@@ -324,7 +324,7 @@ TEST(ChannelCsvRules, NamesCountCharactersWithAccentsFolded) {
                                         "line 4: Name \"\xC5\x81\xC3\xB3"
                                         "d\xC5\xBA\" stored as \"LODZ\""}));
     ChannelCsvImport::Apply(*master, plan);
-    EXPECT_EQ(master->MrChUnit(1).Name(), "UBER C");
+    EXPECT_EQ(master->Channel(ChannelRef::Memory(1)).Name(), "UBER C");
 }
 
 } // namespace

@@ -30,8 +30,8 @@ inline std::unique_ptr<clsRig_Master> RandomMaster(std::int16_t version, std::mt
     std::uniform_int_distribution<std::int32_t> frequency(50000, 99999000);
     std::uniform_int_distribution<std::int32_t> offset(0, 15999500);
     for (std::int16_t ch = 0; ch < 500; ++ch) {
-        master->MrChUnit(ch).setFreqOp_Pure(frequency(random));
-        master->MrChUnit(ch).setFreqDup_Pure(offset(random));
+        master->Channel(ChannelRef::Memory(ch)).setFreqOp_Pure(frequency(random));
+        master->Channel(ChannelRef::Memory(ch)).setFreqDup_Pure(offset(random));
     }
     master->WriteToEep();
     master->ReadFromEep();

@@ -49,16 +49,17 @@ TEST_F(DocumentCloneTest, SuccessfulReadBecomesTheDocumentAndCanBeUndone) {
     Read(true);
 
     EXPECT_EQ(image(), fromRadio);
-    EXPECT_EQ(document.Master().MrChUnit(30).FreqOp_Pure(), k2mBase + 30 * kStep);
-    EXPECT_FALSE(document.Master().MrChUnit(40).AppearCh());
+    EXPECT_EQ(document.Master().Channel(ChannelRef::Memory(30)).FreqOp_Pure(),
+              k2mBase + 30 * kStep);
+    EXPECT_FALSE(document.Master().Channel(ChannelRef::Memory(40)).AppearCh());
     EXPECT_TRUE(document.Edited());
     EXPECT_EQ(document.FileName(), "");
     EXPECT_EQ(document.UndoLabel(), "Read");
 
     ASSERT_TRUE(document.Undo());
-    EXPECT_EQ(document.Master().MrChUnit(40).FreqOp_Pure(), k2mBase);
-    EXPECT_EQ(document.Master().MrChUnit(41).FreqOp_Pure(), k2mBase + kStep);
-    EXPECT_FALSE(document.Master().MrChUnit(30).AppearCh());
+    EXPECT_EQ(document.Master().Channel(ChannelRef::Memory(40)).FreqOp_Pure(), k2mBase);
+    EXPECT_EQ(document.Master().Channel(ChannelRef::Memory(41)).FreqOp_Pure(), k2mBase + kStep);
+    EXPECT_FALSE(document.Master().Channel(ChannelRef::Memory(30)).AppearCh());
     EXPECT_EQ(document.UndoLabel(), "Put 40");
     ASSERT_TRUE(document.Redo());
     EXPECT_EQ(image(), fromRadio);
@@ -80,7 +81,7 @@ TEST_F(DocumentCloneTest, FailedReadPutsBackWhatItsCheckTouched) {
         Read(false, radioExpanded);
 
         EXPECT_EQ(image(), before);
-        EXPECT_EQ(document.Master().MrChUnit(40).FreqOp_Pure(), k2mBase);
+        EXPECT_EQ(document.Master().Channel(ChannelRef::Memory(40)).FreqOp_Pure(), k2mBase);
         EXPECT_EQ(document.FileName(), path);
         EXPECT_EQ(document.UndoLabel(), "Put 40");
         EXPECT_FALSE(document.CanRedo());
@@ -98,19 +99,19 @@ TEST_F(DocumentCloneTest, WritePreparationNeverReachesTheDocument) {
     PutChannel(document.Master(), 41, k2mBase + kStep);
     document.BeginWrite();
     const clsZazEeprom written = Copy(image());
-    EXPECT_EQ(document.Master().MrChUnit(41).FreqOp_Pure(), k2mBase + kStep);
+    EXPECT_EQ(document.Master().Channel(ChannelRef::Memory(41)).FreqOp_Pure(), k2mBase + kStep);
 
     // The write preparation empties channels and rewrites radio-owned areas.
-    document.Master().MrChUnit(40).setAppearCh(false);
+    document.Master().Channel(ChannelRef::Memory(40)).setAppearCh(false);
     document.Master().WriteToEep();
     static_cast<void>(image().FillBlock(0x2D00, 0xEE, 16));
-    document.Master().MrChUnit(41).setFreqOp_Pure(k2mBase + 7 * kStep);
+    document.Master().Channel(ChannelRef::Memory(41)).setFreqOp_Pure(k2mBase + 7 * kStep);
 
     document.EndWrite();
 
     EXPECT_EQ(image(), written);
-    EXPECT_EQ(document.Master().MrChUnit(40).FreqOp_Pure(), k2mBase);
-    EXPECT_EQ(document.Master().MrChUnit(41).FreqOp_Pure(), k2mBase + kStep);
+    EXPECT_EQ(document.Master().Channel(ChannelRef::Memory(40)).FreqOp_Pure(), k2mBase);
+    EXPECT_EQ(document.Master().Channel(ChannelRef::Memory(41)).FreqOp_Pure(), k2mBase + kStep);
     EXPECT_EQ(document.UndoLabel(), "Put 40") << "a write is no change of the document";
 }
 

@@ -14,8 +14,12 @@
 // Remembers every change the document reports.
 class RecordingListener : public IDocumentListener {
 public:
-    void DocumentChanged(DocumentChange what) override { seen.push_back(what); }
+    void DocumentChanged(const DocumentEvent& event) override {
+        seen.push_back(event.what);
+        events.push_back(event);
+    }
     std::vector<DocumentChange> seen;
+    std::vector<DocumentEvent> events;
 };
 
 // A document on its own master, started for radio version 1 with the factory image, with a
@@ -46,7 +50,7 @@ protected:
 
     // Memory channel n in use at that frequency, in no bank, written on the record only.
     static void PutChannel(clsRig_Master& master, std::int16_t n, std::int32_t frequency) {
-        clsRig_Ch& c = master.MrChUnit(n);
+        clsRig_Ch& c = master.Channel(ChannelRef::Memory(n));
         c.setAppearCh(true);
         c.setFreqOp_Pure(frequency);
         c.setBank_Pure(18);

@@ -22,7 +22,7 @@ TEST_F(DocumentTest, NewGivesTheFactoryImageWithoutFileEditsOrHistory) {
     TessarnDocument fresh;
     StartVersion(fresh, 1);
     EXPECT_EQ(image(), fresh.Master().Radio().eepImage);
-    EXPECT_FALSE(document.Master().MrChUnit(3).AppearCh());
+    EXPECT_FALSE(document.Master().Channel(ChannelRef::Memory(3)).AppearCh());
     EXPECT_EQ(document.FileName(), "");
     EXPECT_FALSE(document.Edited());
     EXPECT_FALSE(document.CanUndo());
@@ -44,7 +44,7 @@ TEST_F(DocumentTest, SaveThenLoadBringsTheSameDocumentBackWithAFreshHistory) {
     ASSERT_EQ(document.Load(path), 0);
 
     EXPECT_EQ(image(), saved);
-    EXPECT_EQ(document.Master().MrChUnit(7).FreqOp_Pure(), k2mBase + kStep);
+    EXPECT_EQ(document.Master().Channel(ChannelRef::Memory(7)).FreqOp_Pure(), k2mBase + kStep);
     EXPECT_EQ(document.FileName(), path);
     EXPECT_FALSE(document.Edited());
     EXPECT_FALSE(document.CanUndo());
@@ -60,7 +60,7 @@ TEST_F(DocumentTest, SaveEncodesTheRecordsFirst) {
     TessarnDocument reader;
     StartVersion(reader, 1);
     ASSERT_EQ(reader.Load(path), 0);
-    EXPECT_EQ(reader.Master().MrChUnit(12).FreqOp_Pure(), k2mBase + 4 * kStep);
+    EXPECT_EQ(reader.Master().Channel(ChannelRef::Memory(12)).FreqOp_Pure(), k2mBase + 4 * kStep);
 }
 
 struct BadFileCase {
@@ -113,8 +113,8 @@ TEST_P(LoadFailureTest, LeavesTheDocumentAsItWas) {
     EXPECT_EQ(document.Load(bad), GetParam().code);
 
     EXPECT_EQ(image(), before);
-    EXPECT_FALSE(document.Master().MrChUnit(3).AppearCh());
-    EXPECT_EQ(document.Master().MrChUnit(450).FreqOp_Pure(), k2mBase);
+    EXPECT_FALSE(document.Master().Channel(ChannelRef::Memory(3)).AppearCh());
+    EXPECT_EQ(document.Master().Channel(ChannelRef::Memory(450)).FreqOp_Pure(), k2mBase);
     EXPECT_EQ(document.FileName(), ours);
     EXPECT_TRUE(document.Edited());
     EXPECT_EQ(document.UndoLabel(), "Put 450");
@@ -156,7 +156,7 @@ TEST_F(DocumentTest, AcceptedChangeLeavesRecordsAndImageAgreeing) {
 
     EXPECT_FALSE(image() == before);
     EXPECT_EQ(image(), Reencoded(image()));
-    EXPECT_EQ(document.Master().MrChUnit(20).FreqOp_Pure(), k2mBase + 2 * kStep);
+    EXPECT_EQ(document.Master().Channel(ChannelRef::Memory(20)).FreqOp_Pure(), k2mBase + 2 * kStep);
     EXPECT_TRUE(document.Edited());
     EXPECT_EQ(document.UndoLabel(), "Put 20");
     EXPECT_EQ(listener.seen, Changes{DocumentChange::Edited});
@@ -169,15 +169,15 @@ TEST_F(DocumentTest, ChangeSettlesRecordsAndImageInOnePassEachWay) {
     ASSERT_TRUE(document.Change("Both", [](clsRig_Master& master) {
         for (const std::int16_t n : {20, 21}) {
             PutChannel(master, n, k2mBase + n * kStep);
-            master.MrChUnit(n).setBank_Pure(0);
+            master.Channel(ChannelRef::Memory(n)).setBank_Pure(0);
         }
         return true;
     }));
 
     EXPECT_EQ(document.Master().Passes().encodes - before.encodes, 1);
     EXPECT_EQ(document.Master().Passes().decodes - before.decodes, 1);
-    EXPECT_EQ(document.Master().MrChUnit(20).Bank_Pure(), 0);
-    EXPECT_EQ(document.Master().MrChUnit(21).Bank_Pure(), 18);
+    EXPECT_EQ(document.Master().Channel(ChannelRef::Memory(20)).Bank_Pure(), 0);
+    EXPECT_EQ(document.Master().Channel(ChannelRef::Memory(21)).Bank_Pure(), 18);
     EXPECT_EQ(image(), Reencoded(image()));
 }
 
@@ -190,15 +190,15 @@ TEST_F(DocumentTest, RefusedChangeRollsImageAndRecordsBackExactly) {
     const bool accepted = document.Change("Refused", [](clsRig_Master& master) {
         PutChannel(master, 5, k2mBase + 9 * kStep);
         PutChannel(master, 6, k2mBase + 8 * kStep);
-        master.Set1Ch(master.MrChUnit(6), 1, 6); // already in the image, too
+        master.Set1Ch(master.Channel(ChannelRef::Memory(6)), 1, 6); // already in the image, too
         static_cast<void>(master.Radio().eepImage.FillBlock(0x2D20, 'X', 16));
         return false;
     });
 
     EXPECT_FALSE(accepted);
     EXPECT_EQ(image(), before);
-    EXPECT_EQ(document.Master().MrChUnit(5).FreqOp_Pure(), k2mBase);
-    EXPECT_FALSE(document.Master().MrChUnit(6).AppearCh());
+    EXPECT_EQ(document.Master().Channel(ChannelRef::Memory(5)).FreqOp_Pure(), k2mBase);
+    EXPECT_FALSE(document.Master().Channel(ChannelRef::Memory(6)).AppearCh());
     EXPECT_FALSE(document.Edited());
     EXPECT_EQ(document.UndoLabel(), "Put 5");
     EXPECT_EQ(listener.seen, Changes{});
@@ -221,7 +221,8 @@ TEST_F(DocumentTest, UndoAndRedoRestoreEveryStepByteForByte) {
         EXPECT_EQ(document.RedoLabel(), "Put " + std::to_string(step + 2));
         EXPECT_TRUE(document.Edited());
     }
-    EXPECT_FALSE(document.Master().MrChUnit(3).AppearCh()) << "the records follow the image";
+    EXPECT_FALSE(document.Master().Channel(ChannelRef::Memory(3)).AppearCh())
+        << "the records follow the image";
     EXPECT_FALSE(document.Undo());
     EXPECT_EQ(image(), images.front());
 
@@ -229,7 +230,7 @@ TEST_F(DocumentTest, UndoAndRedoRestoreEveryStepByteForByte) {
         ASSERT_TRUE(document.Redo());
         EXPECT_EQ(image(), images[step]) << "after redoing step " << step;
     }
-    EXPECT_EQ(document.Master().MrChUnit(6).FreqOp_Pure(), k2mBase + 6 * kStep);
+    EXPECT_EQ(document.Master().Channel(ChannelRef::Memory(6)).FreqOp_Pure(), k2mBase + 6 * kStep);
     EXPECT_FALSE(document.Redo());
     EXPECT_EQ(document.RedoLabel(), "");
 }

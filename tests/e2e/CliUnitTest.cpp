@@ -236,7 +236,7 @@ TEST(AppStartupStart, TakesTheBandPlanFromTheProfileUnlessChosen) {
                         c.inh220 == 0 && matrix.VfoAppear(6), matrix.VfoAppear(8));
         EXPECT_TRUE(radio.eepInitial.IsSameAs(factory));
         EXPECT_FALSE(radio.EditOn());
-        EXPECT_TRUE(master.MrChUnit(0).AppearCh());
+        EXPECT_TRUE(master.Channel(ChannelRef::Memory(0)).AppearCh());
     }
 }
 

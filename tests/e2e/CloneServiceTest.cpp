@@ -47,7 +47,7 @@ public:
 // Records what the document told its listener.
 class Changes : public IDocumentListener {
 public:
-    void DocumentChanged(DocumentChange what) override { seen.push_back(what); }
+    void DocumentChanged(const DocumentEvent& event) override { seen.push_back(event.what); }
     std::vector<DocumentChange> seen;
 };
 

@@ -30,7 +30,7 @@ protected:
     std::vector<int> Numbers(std::int16_t count) {
         std::vector<int> numbers;
         for (std::int16_t ch = 0; ch < count; ++ch) {
-            const clsRig_Ch& c = master.MrChUnit(ch);
+            const clsRig_Ch& c = master.Channel(ChannelRef::Memory(ch));
             numbers.push_back(c.AppearCh() ? (c.FreqOp_Pure() - k145) / kStep : 0);
         }
         return numbers;
@@ -39,7 +39,7 @@ protected:
     // Every channel in use still holds the bank slot of its number.
     void ExpectBanksFollow() {
         for (std::int16_t ch = 0; ch < 10; ++ch) {
-            const clsRig_Ch& c = master.MrChUnit(ch);
+            const clsRig_Ch& c = master.Channel(ChannelRef::Memory(ch));
             if (c.AppearCh()) {
                 const auto n = static_cast<std::int16_t>((c.FreqOp_Pure() - k145) / kStep);
                 EXPECT_EQ(master.Bank_Used(0, static_cast<std::int16_t>(10 + n)), ch);
@@ -85,7 +85,7 @@ TEST_F(ChannelOrderTest, MoveSwapsWithTheNeighbourAndRefusesTheEdge) {
         ASSERT_EQ(moved.has_value(), c.moved.has_value()) << c.what;
         if (moved) {
             EXPECT_EQ(moved->rows, *c.moved) << c.what;
-            EXPECT_EQ(moved->treeIndex, Node::kMem0);
+            EXPECT_EQ(moved->list, Node::kMem0);
         }
         EXPECT_EQ(Numbers(6), c.expected) << c.what;
         SCOPED_TRACE(c.what);
@@ -122,7 +122,8 @@ TEST_F(ChannelOrderTest, MoveInABankListMovesTheSlots) {
     EXPECT_EQ(moved->rows, std::vector<std::int16_t>{4});
     EXPECT_EQ(master.Bank_Used(0, 4), 40);
     EXPECT_EQ(master.Bank_Used(0, 3), 41);
-    EXPECT_EQ(master.MrChUnit(40).FreqOp_Pure(), k145); // the channels stay where they are
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(40)).FreqOp_Pure(),
+              k145); // the channels stay where they are
     ASSERT_TRUE(InChange([&](clsRig_Master& m) {
         return ChannelOrder::MoveRows(m, ChannelRows::Of(Node::kBankA, {4}), Direction::Down);
     }));
@@ -174,7 +175,7 @@ TEST_F(ChannelOrderTest, SortByToneGroupsTheModesThenTheirTones) {
     } tones[] = {{2, 0, 20}, {0, 0, 0}, {1, 7, 0}, {2, 0, 3}, {1, 2, 0}};
     for (std::int16_t ch = 0; ch < 5; ++ch) {
         PutMemory(ch, k145 + ch * kStep);
-        clsRig_Ch& c = master.MrChUnit(ch);
+        clsRig_Ch& c = master.Channel(ChannelRef::Memory(ch));
         c.setToneMode_Pure(tones[ch].toneMode);
         c.setRptToneNo_Pure(tones[ch].rpt);
         c.setCtcssToneNo_Pure(tones[ch].ctcss);

@@ -138,14 +138,14 @@ TEST_F(ChannelSetFieldTest, StoredValuesAreTheDialogs) {
                                                    {F::kTuningStep, "25k"}});
                 }).changed);
     for (const std::int16_t ch : {1, 3}) {
-        const clsRig_Ch& c = master.MrChUnit(ch);
+        const clsRig_Ch& c = master.Channel(ChannelRef::Memory(ch));
         EXPECT_EQ(c.ToneMode_Pure(), 2) << ch;
         EXPECT_EQ(c.CtcssToneNo_Pure(), 8) << ch;
         EXPECT_EQ(c.DupDir_Pure(), 2) << ch;
         EXPECT_EQ(c.FreqDup_Pure(), 60000) << ch;
         EXPECT_EQ(c.TsNo_String(), "25k") << ch;
     }
-    EXPECT_EQ(master.MrChUnit(3).Bank_Pure(), 1); // fields not named stay
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(3)).Bank_Pure(), 1); // fields not named stay
     EXPECT_EQ(master.Bank_Used(1, 5), 3);
 }
 
@@ -167,17 +167,17 @@ TEST_F(ChannelSetFieldTest, ChannelsJoiningABankTakeFreeSlots) {
         InChange([&](clsRig_Master& m) {
             return ChannelSetField::Apply(m, ChannelRows::Of(Node::kMem0, {1, 3}), F::kBank, "OFF");
         }).changed);
-    EXPECT_EQ(master.MrChUnit(1).Bank_Pure(), kNoBank);
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(1)).Bank_Pure(), kNoBank);
     EXPECT_EQ(master.Bank_Used(0, 2), 500);
     ExpectImageSettled();
 }
 
 TEST_F(ChannelSetFieldTest, AFullBankIsReportedPerChannel) {
     for (std::int16_t ch = 100; ch < 200; ++ch) {
-        master.MrChUnit(ch).setAppearCh(true);
-        master.MrChUnit(ch).setFreqOp_Pure(k145);
-        master.MrChUnit(ch).setBank_Pure(2);
-        master.MrChUnit(ch).setBankCh_Pure(static_cast<std::int16_t>(ch - 100));
+        master.Channel(ChannelRef::Memory(ch)).setAppearCh(true);
+        master.Channel(ChannelRef::Memory(ch)).setFreqOp_Pure(k145);
+        master.Channel(ChannelRef::Memory(ch)).setBank_Pure(2);
+        master.Channel(ChannelRef::Memory(ch)).setBankCh_Pure(static_cast<std::int16_t>(ch - 100));
     }
     Settle();
     const auto result = InChange([&](clsRig_Master& m) {
@@ -236,7 +236,7 @@ TEST_F(ChannelSetFieldTest, BankRowsSetTheMemoryChannel) {
                     return ChannelSetField::Apply(m, ChannelRows::Of(Node::kBankB, {4, 5}),
                                                   F::kSkipM, "Memory");
                 }).changed);
-    EXPECT_EQ(master.MrChUnit(3).SkipM_Pure(), 1);
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(3)).SkipM_Pure(), 1);
     EXPECT_EQ(master.Bank_Used(1, 5), 3);
     ExpectImageSettled();
 }

@@ -17,7 +17,7 @@ using F = EditChForm;
 class EditChFormTest : public EditTest {
 protected:
     // The form as the Edit Memory command opens it on that row.
-    EditChForm Open(ChannelAt at) {
+    EditChForm Open(ChannelRef at) {
         EditChForm form(master, at);
         std::string refusal;
         const auto session = EditCommands::BeginEdit(master, at, refusal);
@@ -30,7 +30,7 @@ protected:
 struct ListCase {
     const char* what;
     std::int16_t version;
-    ChannelAt at;
+    ChannelRef at;
     F::Field field;
     Strings expected;
 };
@@ -130,7 +130,7 @@ TEST_F(EditChFormTest, NumbersReadTheirLastThreeLeadingDigits) {
 
 struct StoreCase {
     const char* what;
-    ChannelAt at;
+    ChannelRef at;
     std::function<void(EditChForm&)> edit;
     EditChForm::OkResult result;
     std::function<void(const clsRig_Ch&)> check;
@@ -221,7 +221,7 @@ TEST_F(EditChFormTest, FrequencyOrOffsetThatIsNoNumberInRangeIsRefused) {
     constexpr const char* kNotAFrequency = "Enter the frequency in MHz, for example 145.500.";
     const struct {
         const char* what;
-        ChannelAt at;
+        ChannelRef at;
         F::Field field;
         const char* text;
         const char* message;
@@ -359,7 +359,8 @@ TEST_F(EditChFormTest, CancelLeavesTheWorkCopyUntouched) {
     form.setText(F::kName, "other");
     form.Cancel();
     EXPECT_TRUE(form.PushCancel());
-    EXPECT_EQ(ChannelFields::Of(form.Channel()), ChannelFields::Of(master.MrChUnit(4)));
+    EXPECT_EQ(ChannelFields::Of(form.Channel()),
+              ChannelFields::Of(master.Channel(ChannelRef::Memory(4))));
 }
 
 } // namespace

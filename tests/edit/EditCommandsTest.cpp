@@ -16,7 +16,7 @@ using Enables = EditCommands::Enables;
 
 struct EnablesCase {
     const char* what;
-    ChannelAt at;
+    ChannelRef at;
     bool withMemoryClipboard;
     Enables expected;
 };
@@ -25,8 +25,10 @@ class EditCommandsTest : public EditTest {
 protected:
     EditCommands commands;
 
-    bool InUse(std::int16_t ch) { return master.MrChUnit(ch).AppearCh(); }
-    std::int32_t Freq(std::int16_t ch) { return master.MrChUnit(ch).FreqOp_Pure(); }
+    bool InUse(std::int16_t ch) { return master.Channel(ChannelRef::Memory(ch)).AppearCh(); }
+    std::int32_t Freq(std::int16_t ch) {
+        return master.Channel(ChannelRef::Memory(ch)).FreqOp_Pure();
+    }
 };
 
 TEST_F(EditCommandsTest, EnabledEntriesFollowTheListAndTheClipboard) {
@@ -112,7 +114,7 @@ TEST_F(EditCommandsTest, DeleteCarriesTheBankSlotWithTheChannel) {
         return EditCommands::Delete(m, {Node::kMem0, 10});
     }));
     EXPECT_EQ(master.Bank_Used(2, 7), 10);
-    EXPECT_EQ(master.MrChUnit(10).Bank_Pure(), 2);
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(10)).Bank_Pure(), 2);
     ExpectImageSettled();
 }
 
@@ -154,7 +156,7 @@ TEST_F(EditCommandsTest, CopyToAnotherBlockNeverCarriesTheBank) {
     PutMemory(5, k145, 0, 3, "REPT");
     commands.Copy(master, {Node::kMem0, 5});
     ASSERT_TRUE(InChange([&](clsRig_Master& m) { return commands.Paste(m, {Node::kMem2, 7}); }));
-    const clsRig_Ch& pasted = master.MrChUnit(207);
+    const clsRig_Ch& pasted = master.Channel(ChannelRef::Memory(207));
     EXPECT_EQ(pasted.FreqOp_Pure(), k145);
     EXPECT_EQ(pasted.Name(), "REPT");
     EXPECT_EQ(pasted.Bank_Pure(), kNoBank);
@@ -163,15 +165,16 @@ TEST_F(EditCommandsTest, CopyToAnotherBlockNeverCarriesTheBank) {
 }
 
 TEST_F(EditCommandsTest, PastedScanEdgeDoesNotLandInBankA) {
-    clsRig_Ch& edge = master.ScanEdgeChUnit(4);
+    clsRig_Ch& edge = master.Channel(ChannelRef::OfEntry(ChListType::kScanEdge, 4));
     edge.setAppearCh(true);
     edge.setFreqOp_Pure(k433);
     Settle();
-    ASSERT_EQ(master.ScanEdgeChUnit(4).Bank_Pure(), 0); // reads as bank A while in use
+    ASSERT_EQ(master.Channel(ChannelRef::OfEntry(ChListType::kScanEdge, 4)).Bank_Pure(),
+              0); // reads as bank A while in use
     commands.Copy(master, {Node::kScanEdge, 4});
     ASSERT_TRUE(InChange([&](clsRig_Master& m) { return commands.Paste(m, {Node::kMem0, 0}); }));
-    EXPECT_EQ(master.MrChUnit(0).FreqOp_Pure(), k433);
-    EXPECT_EQ(master.MrChUnit(0).Bank_Pure(), kNoBank);
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(0)).FreqOp_Pure(), k433);
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(0)).Bank_Pure(), kNoBank);
     EXPECT_EQ(master.Bank_Used(0, 0), 500);
 }
 
@@ -190,7 +193,7 @@ TEST_F(EditCommandsTest, ClearOfABankRowEmptiesTheMemoryChannel) {
     }));
     EXPECT_FALSE(InUse(42));
     EXPECT_EQ(master.Bank_Used(1, 5), 500);
-    EXPECT_FALSE(master.ChUnit(Node::kBankB, 5).AppearCh());
+    EXPECT_FALSE(master.Channel({Node::kBankB, 5}).AppearCh());
     ExpectImageSettled();
 }
 
@@ -236,15 +239,16 @@ TEST_F(EditCommandsTest, EditOfAFreeBankSlotProposesTheFirstFreeChannel) {
     }));
     EXPECT_EQ(Freq(2), k147);
     EXPECT_EQ(master.Bank_Used(0, 4), 2);
-    EXPECT_EQ(master.MrChUnit(2).BankCh_Pure(), 4);
-    EXPECT_FALSE(master.MrChUnit(500).AppearCh()); // the spare stood in and is empty again
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(2)).BankCh_Pure(), 4);
+    EXPECT_FALSE(master.Channel(ChannelRef::Memory(500))
+                     .AppearCh()); // the spare stood in and is empty again
     ExpectImageSettled();
 }
 
 TEST_F(EditCommandsTest, EditOfAFreeBankSlotWithEveryChannelUsedIsRefused) {
     for (std::int16_t ch = 0; ch < 500; ++ch) {
-        master.MrChUnit(ch).setAppearCh(true);
-        master.MrChUnit(ch).setFreqOp_Pure(k145);
+        master.Channel(ChannelRef::Memory(ch)).setAppearCh(true);
+        master.Channel(ChannelRef::Memory(ch)).setFreqOp_Pure(k145);
     }
     std::string refusal;
     EXPECT_FALSE(EditCommands::BeginEdit(master, {Node::kBankA, 0}, refusal).has_value());
@@ -264,7 +268,7 @@ TEST_F(EditCommandsTest, MovingABankSlotToAnotherChannelLeavesOneHolder) {
     EXPECT_EQ(master.Bank_Used(0, 9), 8);
     EXPECT_EQ(Freq(8), k145);
     EXPECT_TRUE(InUse(3));
-    EXPECT_EQ(master.MrChUnit(3).Bank_Pure(), kNoBank);
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(3)).Bank_Pure(), kNoBank);
     ExpectImageSettled();
 }
 
@@ -282,7 +286,7 @@ TEST_F(EditCommandsTest, EmptiedChannelComesBackOutsideBankA) {
     ASSERT_TRUE(InChange([&](clsRig_Master& m) {
         return EditCommands::FinishEdit(m, {Node::kMem0, 0}, edited, 0);
     }));
-    EXPECT_EQ(master.MrChUnit(0).Bank_Pure(), kNoBank);
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(0)).Bank_Pure(), kNoBank);
     EXPECT_EQ(master.Bank_Used(0, 0), 500);
 }
 

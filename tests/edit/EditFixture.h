@@ -3,8 +3,8 @@
 #include "MasterFixture.h"
 
 #include "base/ChListType.h"
+#include "base/ChannelRows.h"
 #include "document/TessarnDocument.h"
-#include "edit/ChannelAt.h"
 
 #include <cstdint>
 
@@ -45,7 +45,7 @@ protected:
     void StartVersion(std::int16_t version) {
         MasterTest::StartVersion(version);
         for (std::int16_t ch = 0; ch < 500; ++ch) {
-            master.MrChUnit(ch).setAppearCh(false);
+            master.Channel(ChannelRef::Memory(ch)).setAppearCh(false);
         }
         Settle();
     }
@@ -53,7 +53,7 @@ protected:
     // Memory channel in use at the frequency, in the bank slot (or none), written and read back.
     void PutMemory(std::int16_t ch, std::int32_t frequency, std::int16_t bank = kNoBank,
                    std::int16_t slot = 0, const std::string& name = "") {
-        clsRig_Ch& c = master.MrChUnit(ch);
+        clsRig_Ch& c = master.Channel(ChannelRef::Memory(ch));
         c.setAppearCh(true);
         c.setFreqOp_Pure(frequency);
         c.setBank_Pure(bank);
@@ -74,11 +74,12 @@ protected:
         const ByteString before = Image();
         std::vector<ChannelFields> fields;
         for (std::int16_t ch = 0; ch <= 500; ++ch) {
-            fields.push_back(ChannelFields::Of(master.MrChUnit(ch)));
+            fields.push_back(ChannelFields::Of(master.Channel(ChannelRef::Memory(ch))));
         }
         master.ReadFromEep();
         for (std::int16_t ch = 0; ch <= 500; ++ch) {
-            EXPECT_EQ(ChannelFields::Of(master.MrChUnit(ch)), fields[ch]) << "memory " << ch;
+            EXPECT_EQ(ChannelFields::Of(master.Channel(ChannelRef::Memory(ch))), fields[ch])
+                << "memory " << ch;
         }
         master.WriteToEep();
         EXPECT_EQ(Image(), before);

@@ -41,16 +41,17 @@ TEST_F(EditScriptTest, ScriptOfSeveralOperationsRunsInOrder) {
             InChange([&](clsRig_Master& m) { return script.Run(m, line); });
         EXPECT_EQ(result.outcome, Outcome::Done) << line << ": " << result.message;
     }
-    const clsRig_Ch& moved = master.MrChUnit(4);
+    const clsRig_Ch& moved = master.Channel(ChannelRef::Memory(4));
     EXPECT_EQ(moved.FreqOp_Pure(), 14550000);
     EXPECT_EQ(moved.DupDir_Pure(), 2);
     EXPECT_EQ(moved.Name(), "CLUB");
     EXPECT_EQ(master.Bank_Used(1, 4), 4);
-    EXPECT_EQ(master.MrChUnit(100).FreqOp_Pure(), 14550000);
-    EXPECT_EQ(master.MrChUnit(100).Bank_Pure(), kNoBank);
-    EXPECT_FALSE(master.MrChUnit(10).AppearCh()); // 9 went to 10 by the insert, then deleted
-    EXPECT_EQ(master.Bank_Used(2, 0), 0);         // the first free channel
-    EXPECT_EQ(master.MrChUnit(0).FreqOp_Pure(), 14600000);
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(100)).FreqOp_Pure(), 14550000);
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(100)).Bank_Pure(), kNoBank);
+    EXPECT_FALSE(master.Channel(ChannelRef::Memory(10))
+                     .AppearCh());        // 9 went to 10 by the insert, then deleted
+    EXPECT_EQ(master.Bank_Used(2, 0), 0); // the first free channel
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(0)).FreqOp_Pure(), 14600000);
 }
 
 TEST_F(EditScriptTest, RefusedAndBadLinesChangeNothing) {
@@ -148,18 +149,19 @@ TEST_F(EditScriptTest, RowsRunTheSelectionCommands) {
         EXPECT_EQ(result.outcome, Outcome::Done) << l.line << ": " << result.message;
         EXPECT_EQ(result.notes, l.notes) << l.line;
     }
-    EXPECT_EQ(master.MrChUnit(199).FreqOp_Pure(), 14510000);
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(199)).FreqOp_Pure(), 14510000);
     // Sorted by name A, B, C into rows 0-2, then A moved below B.
-    EXPECT_EQ(master.MrChUnit(0).Name(), "B");
-    EXPECT_EQ(master.MrChUnit(1).Name(), "A");
-    EXPECT_EQ(master.MrChUnit(1).ToneMode_Pure(), 2);
-    EXPECT_EQ(master.MrChUnit(0).ToneMode_Pure(), 0); // 4 was not selected for the set
-    EXPECT_EQ(master.MrChUnit(1).Bank_Pure(), kNoBank);
-    EXPECT_FALSE(master.MrChUnit(3).AppearCh());
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(0)).Name(), "B");
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(1)).Name(), "A");
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(1)).ToneMode_Pure(), 2);
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(0)).ToneMode_Pure(),
+              0); // 4 was not selected for the set
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(1)).Bank_Pure(), kNoBank);
+    EXPECT_FALSE(master.Channel(ChannelRef::Memory(3)).AppearCh());
     EXPECT_EQ(InChange([&](clsRig_Master& m) { return script.Run(m, "delete mem-0 0,2"); }).outcome,
               Outcome::Done);
-    EXPECT_EQ(master.MrChUnit(0).Name(), "A");
-    EXPECT_FALSE(master.MrChUnit(1).AppearCh());
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(0)).Name(), "A");
+    EXPECT_FALSE(master.Channel(ChannelRef::Memory(1)).AppearCh());
 }
 
 // A set that changes nothing is no refusal by itself: the script as a whole decides.
@@ -189,13 +191,14 @@ TEST_F(EditScriptTest, ValuesKeepTheSpacesBetweenTheirWords) {
         return script.Run(m, "edit mem-0 3 freq=145.5 name=A  B   polarity=BOTH R");
     });
     ASSERT_EQ(result.outcome, Outcome::Done) << result.message;
-    EXPECT_EQ(master.MrChUnit(3).Name(), "A  B");
-    EXPECT_EQ(master.MrChUnit(3).DtcsMode_Pure(), 3);
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(3)).Name(), "A  B");
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(3)).DtcsMode_Pure(), 3);
     ASSERT_EQ(InChange([&](clsRig_Master& m) {
                   return script.Run(m, "edit mem-0 4 freq=145.6 name=X \t Y Z  ");
               }).outcome,
               Outcome::Done);
-    EXPECT_EQ(master.MrChUnit(4).Name(), "X   Y"); // the tab is one place, as a space
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(4)).Name(),
+              "X   Y"); // the tab is one place, as a space
 }
 
 TEST_F(EditScriptTest, EmptyFrequencyEmptiesAChannel) {
@@ -203,7 +206,7 @@ TEST_F(EditScriptTest, EmptyFrequencyEmptiesAChannel) {
     EXPECT_EQ(
         InChange([&](clsRig_Master& m) { return script.Run(m, "edit mem-0 3 freq="); }).outcome,
         Outcome::Done);
-    EXPECT_FALSE(master.MrChUnit(3).AppearCh());
+    EXPECT_FALSE(master.Channel(ChannelRef::Memory(3)).AppearCh());
     EXPECT_EQ(master.Bank_Used(0, 5), 500);
 }
 
@@ -218,7 +221,7 @@ TEST_F(EditScriptTest, ReadNumbersAreNotedAndNamesFolded) {
     EXPECT_EQ(result.outcome, Outcome::Done) << result.message;
     EXPECT_EQ(result.notes, std::vector<std::string>{"selectch \"1234\" is read as 234."});
     EXPECT_EQ(master.Bank_Used(0, 1), 234);
-    EXPECT_EQ(master.MrChUnit(234).Name(), "UBER-C");
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(234)).Name(), "UBER-C");
 
     EXPECT_TRUE(InChange([&](clsRig_Master& m) {
                     return script.Run(m, "edit bank-A 2 freq=145.7 selectch=235");

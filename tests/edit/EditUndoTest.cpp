@@ -71,7 +71,8 @@ TEST_F(EditTest, EveryMultiRowCommandIsOneUndoStep) {
         EXPECT_EQ(document.UndoLabel(), c.label);
         ASSERT_TRUE(document.Undo());
         EXPECT_EQ(Image(), before) << c.label;
-        EXPECT_FALSE(master.MrChUnit(1).Bank_Pure() == kNoBank) << c.label; // records follow
+        EXPECT_FALSE(master.Channel(ChannelRef::Memory(1)).Bank_Pure() == kNoBank)
+            << c.label; // records follow
         ASSERT_TRUE(document.Redo());
         EXPECT_EQ(Image(), after) << c.label;
     }

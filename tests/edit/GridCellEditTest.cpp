@@ -25,7 +25,7 @@ TEST_F(GridCellEditTest, CellsOfferTheDialogsBoxesAndLists) {
     const RigTables& t = Rig_Table();
     const struct {
         const char* what;
-        ChannelAt at;
+        ChannelRef at;
         std::int16_t item;
         bool editable;
         bool text;
@@ -63,7 +63,7 @@ TEST_F(GridCellEditTest, CellsOfferTheDialogsBoxesAndLists) {
 TEST_F(GridCellEditTest, SetRunsTheDialogsRulesAndStoresWhatTheyAccept) {
     const struct {
         const char* what;
-        ChannelAt at;
+        ChannelRef at;
         std::int16_t item;
         const char* text;
         Outcome outcome;
@@ -114,8 +114,8 @@ TEST_F(GridCellEditTest, StoredCellsReachTheRecordsAndDuplicatesAreRefused) {
     GridCellEdit name(master, {Node::kMem0, 7}, GridItem::kName);
     ASSERT_EQ(name.Set("simplex2"), Outcome::Stored);
     ASSERT_TRUE(InChange([&](clsRig_Master& m) { return name.Store(m); }));
-    EXPECT_EQ(master.MrChUnit(7).Name(), "SIMPLE");
-    EXPECT_EQ(master.MrChUnit(7).FreqOp_Pure(), k146) << "the other fields stay";
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(7)).Name(), "SIMPLE");
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(7)).FreqOp_Pure(), k146) << "the other fields stay";
 
     GridCellEdit bank(master, {Node::kMem0, 7}, GridItem::kBank);
     ASSERT_EQ(bank.Set("A"), Outcome::Stored);
@@ -127,7 +127,7 @@ TEST_F(GridCellEditTest, StoredCellsReachTheRecordsAndDuplicatesAreRefused) {
     GridCellEdit emptied(master, {Node::kMem0, 3}, GridItem::kFrequency);
     ASSERT_EQ(emptied.Set(""), Outcome::Emptied);
     ASSERT_TRUE(InChange([&](clsRig_Master& m) { return emptied.Store(m); }));
-    EXPECT_FALSE(master.MrChUnit(3).AppearCh());
+    EXPECT_FALSE(master.Channel(ChannelRef::Memory(3)).AppearCh());
     EXPECT_EQ(master.Bank_Used(0, 5), 500) << "the emptied channel left its bank slot";
     ExpectImageSettled();
 }

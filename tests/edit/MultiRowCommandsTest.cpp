@@ -31,7 +31,7 @@ protected:
     std::vector<int> Numbers(std::int16_t node, std::int16_t first, std::int16_t count) {
         std::vector<int> numbers;
         for (std::int16_t row = first; row < first + count; ++row) {
-            const clsRig_Ch& c = master.ChUnit(node, row);
+            const clsRig_Ch& c = master.Channel({node, row});
             numbers.push_back(c.AppearCh() ? (c.FreqOp_Pure() - k145) / kStep : 0);
         }
         return numbers;
@@ -41,7 +41,7 @@ protected:
 TEST_F(MultiRowTest, PasteFillsFromTheRowDownAndSaysWhatDidNotFit) {
     const struct {
         const char* what;
-        ChannelAt at;
+        ChannelRef at;
         std::vector<int> expected; // rows at.row … at.row + 3 (as far as the list goes)
         std::int16_t pasted, skipped, notFitting;
     } cases[] = {
@@ -67,7 +67,7 @@ TEST_F(MultiRowTest, PasteFillsFromTheRowDownAndSaysWhatDidNotFit) {
         EXPECT_EQ(outcome.notFitting, c.notFitting) << c.what;
         for (std::size_t i = 0; i < c.expected.size(); ++i) {
             const auto row = static_cast<std::int16_t>(c.at.row + i);
-            const clsRig_Ch& pasted = master.ChUnit(c.at.treeIndex, row);
+            const clsRig_Ch& pasted = master.Channel({c.at.list, row});
             if (c.expected[i] < 0) {
                 EXPECT_EQ(Bytes(kScanEdge + 16, 16), firstEdge) << c.what; // left as it was
                 continue;
@@ -76,7 +76,7 @@ TEST_F(MultiRowTest, PasteFillsFromTheRowDownAndSaysWhatDidNotFit) {
             if (c.expected[i] != 0) {
                 EXPECT_EQ(pasted.FreqOp_Pure(), k145 + c.expected[i] * kStep) << c.what;
             }
-            if (c.at.treeIndex != Node::kScanEdge) {
+            if (c.at.list != Node::kScanEdge) {
                 EXPECT_EQ(pasted.Bank_Pure(), kNoBank) << c.what << ": a copy has no bank";
             }
         }
@@ -141,7 +141,7 @@ TEST_F(MultiRowTest, ClearAndDeleteWorkOnEveryRowTheyApplyTo) {
         EXPECT_TRUE(changed) << c.what;
         EXPECT_EQ(Numbers(Node::kMem0, 0, 8), c.expected) << c.what;
         for (std::int16_t ch = 0; ch < 8; ++ch) {
-            const clsRig_Ch& channel = master.MrChUnit(ch);
+            const clsRig_Ch& channel = master.Channel(ChannelRef::Memory(ch));
             if (channel.AppearCh()) { // the bank slot went with its channel
                 EXPECT_EQ(master.Bank_Used(
                               0, static_cast<std::int16_t>((channel.FreqOp_Pure() - k145) / kStep)),
@@ -187,13 +187,13 @@ TEST_F(MultiRowTest, RemoveFromBankKeepsTheChannels) {
     ASSERT_TRUE(InChange([&](clsRig_Master& m) {
         return EditCommands::RemoveFromBank(m, ChannelRows::Of(Node::kBankB, {5, 7, 9}));
     }));
-    EXPECT_EQ(master.MrChUnit(40).FreqOp_Pure(), k145);
-    EXPECT_EQ(master.MrChUnit(40).Name(), "CLUB");
-    EXPECT_EQ(master.MrChUnit(40).Bank_Pure(), kNoBank);
-    EXPECT_EQ(master.MrChUnit(42).Bank_Pure(), kNoBank);
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(40)).FreqOp_Pure(), k145);
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(40)).Name(), "CLUB");
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(40)).Bank_Pure(), kNoBank);
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(42)).Bank_Pure(), kNoBank);
     EXPECT_EQ(master.Bank_Used(1, 5), 500);
     EXPECT_EQ(master.Bank_Used(1, 6), 41);
-    EXPECT_FALSE(master.ChUnit(Node::kBankB, 5).AppearCh());
+    EXPECT_FALSE(master.Channel({Node::kBankB, 5}).AppearCh());
     ExpectImageSettled();
 }
 

@@ -54,7 +54,7 @@ protected:
             Poke(MemoryRecord(entry) + i, {record[static_cast<std::size_t>(i)]});
         }
         Poke(MemoryFlags(entry), {flags[0], flags[1]});
-        clsRig_Ch& channel = master.MrChUnit(static_cast<std::int16_t>(entry));
+        clsRig_Ch& channel = master.Channel(ChannelRef::Memory(static_cast<std::int16_t>(entry)));
         master.Get1Ch(channel, ChListType::kMemory, static_cast<std::int16_t>(entry));
         return channel;
     }
@@ -167,7 +167,8 @@ TEST_F(ChannelCodec_, VfoModeComesFromByte10OutsideTheTvRanges) {
         const std::int32_t at = VfoRecord(c.entry);
         Poke(at, {c.count & 0xFF, (c.count >> 8) & 0xFF, c.count >> 16, 0, c.byte4});
         Poke(at + 10, {c.byte10});
-        clsRig_Ch& vfo = master.Vfo_ChUnit(static_cast<std::int16_t>(c.entry));
+        clsRig_Ch& vfo = master.Channel(
+            ChannelRef::OfEntry(ChListType::kVfo, static_cast<std::int16_t>(c.entry)));
         master.Get1Ch(vfo, ChListType::kVfo, static_cast<std::int16_t>(c.entry));
         EXPECT_TRUE(vfo.AppearCh()) << c.entry;
         EXPECT_EQ(vfo.ModeNo_Pure(), c.mode) << c.entry;
@@ -175,7 +176,7 @@ TEST_F(ChannelCodec_, VfoModeComesFromByte10OutsideTheTvRanges) {
 }
 
 TEST_F(ChannelCodec_, TvRecordDecoding) {
-    clsRig_Ch& tv = master.TvChUnit(4);
+    clsRig_Ch& tv = master.Channel(ChannelRef::OfEntry(ChListType::kTv, 4));
     Poke(TvRecord(4), {0x01, 0xFF, 0xFF, 0xFF, 'a', 'b', '1', '2'});
     Poke(kTvFlags + 4, {0x02});
     master.Get1Ch(tv, ChListType::kTv, 4);
@@ -248,7 +249,8 @@ TEST_F(ChannelCodec_, VfoRecordsCarryTheModeInByte10WithWfmAsFm) {
         int byte4, byte10;
     } cases[] = {{3, 8800000, 1, 0x08, 0x00}, {10, 162000, 2, 0x10, 0x10}, {8, 43000000, 0, 0, 0}};
     for (const Case& c : cases) {
-        clsRig_Ch& vfo = master.Vfo_ChUnit(static_cast<std::int16_t>(c.entry));
+        clsRig_Ch& vfo = master.Channel(
+            ChannelRef::OfEntry(ChListType::kVfo, static_cast<std::int16_t>(c.entry)));
         vfo.setFreqOp_Pure(c.frequency);
         vfo.setModeNo_Pure(c.mode);
         vfo.setName("NAME");
@@ -262,7 +264,7 @@ TEST_F(ChannelCodec_, VfoRecordsCarryTheModeInByte10WithWfmAsFm) {
 }
 
 TEST_F(ChannelCodec_, TvRecordEncoding) {
-    clsRig_Ch& tv = master.TvChUnit(9);
+    clsRig_Ch& tv = master.Channel(ChannelRef::OfEntry(ChListType::kTv, 9));
     tv.setAppearCh(true);
     tv.setFreqOp_Pure(55250000);
     tv.setTvModeNo_Pure(1);
@@ -297,7 +299,7 @@ TEST_F(ChannelCodec_, AbsentChannelsAreClearedOrReturnToTheFactoryRecord) {
         if (c.flags != 0) {
             Poke(c.flags, {0x55, 0x55});
         }
-        clsRig_Ch& channel = master.ListChUnit(c.list, c.entry);
+        clsRig_Ch& channel = master.Channel(ChannelRef::OfEntry(c.list, c.entry));
         channel.setAppearCh(false);
         master.Set1Ch(channel, c.list, c.entry);
         if (c.cleared) {
@@ -313,7 +315,7 @@ TEST_F(ChannelCodec_, AbsentChannelsAreClearedOrReturnToTheFactoryRecord) {
 }
 
 TEST_F(ChannelCodec_, ScanEdgesAndCallsKeepNoBankOrSkip) {
-    clsRig_Ch& edge = master.ScanEdgeChUnit(4);
+    clsRig_Ch& edge = master.Channel(ChannelRef::OfEntry(ChListType::kScanEdge, 4));
     edge.setAppearCh(true);
     edge.setFreqOp_Pure(14400000);
     edge.setBank_Pure(2);
@@ -347,22 +349,22 @@ TEST_F(ChannelCodec_, StoredSlotBeyondTheBankPacksAsSlot99) {
 
 TEST_F(ChannelCodec_, OnlyEntriesOfTheRightKindAndRangeAreWritten) {
     const clsZazEeprom before = image();
-    clsRig_Ch& tv = master.TvChUnit(0);
+    clsRig_Ch& tv = master.Channel(ChannelRef::OfEntry(ChListType::kTv, 0));
     tv.setAppearCh(true);
     tv.setFreqOp_Pure(55250000);
     master.Set1Ch(tv, ChListType::kMemory, 0); // wrong kind for the list
-    master.Set1Ch(master.MrChUnit(0), ChListType::kBank, 0);
-    clsRig_Ch& spare = master.MrChUnit(500);
+    master.Set1Ch(master.Channel(ChannelRef::Memory(0)), ChListType::kBank, 0);
+    clsRig_Ch& spare = master.Channel(ChannelRef::Memory(500));
     spare.setAppearCh(true);
     spare.setFreqOp_Pure(14500000);
     master.Set1Ch(spare, ChListType::kMemory, 500); // would alias scan edge 0
-    master.Set1Ch(master.MrChUnit(0), ChListType::kMemory, -1);
+    master.Set1Ch(master.Channel(ChannelRef::Memory(0)), ChListType::kMemory, -1);
     EXPECT_TRUE(image().IsSameAs(before));
 }
 
 TEST_F(ChannelCodec_, SpareMemoryChannelAlwaysDecodesEmpty) {
     master.ReadFromEep();
-    const clsRig_Ch& spare = master.MrChUnit(500);
+    const clsRig_Ch& spare = master.Channel(ChannelRef::Memory(500));
     EXPECT_FALSE(spare.AppearCh());
     EXPECT_EQ(spare.FreqOp_Pure(), 162000);
 }

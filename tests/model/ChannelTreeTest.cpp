@@ -35,11 +35,12 @@ TEST(ChannelTree, TreeSlots) {
         {-1, "", 6, 0},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(clsRig_Master::TreeKeyStr(c.slot), c.key) << c.slot;
-        EXPECT_EQ(clsRig_Master::TreeKeyChListType(c.slot), c.listType) << c.slot;
-        EXPECT_EQ(ChannelTree::TreeKeyTopChNo(c.slot), c.top) << c.slot;
+        const ChannelSlot& slot = ChannelSlots::At(c.slot);
+        EXPECT_EQ(slot.key, c.key) << c.slot;
+        EXPECT_EQ(slot.listType, c.listType) << c.slot;
+        EXPECT_EQ(slot.top, c.top) << c.slot;
     }
-    EXPECT_EQ(clsRig_Master::NumTreeKey(), 33);
+    EXPECT_EQ(ChannelSlots::All().size(), 33u);
 }
 
 TEST(ChannelTree, ColumnsAndCaptions) {
@@ -47,7 +48,7 @@ TEST(ChannelTree, ColumnsAndCaptions) {
     const std::int16_t rows[] = {10, 100, 100, 50, 5, 70, 0};
     for (std::int16_t list = 0; list <= 6; ++list) {
         EXPECT_EQ(clsRig_Master::NumItemNoOfChListType(list), counts[list]) << list;
-        EXPECT_EQ(clsRig_Master::NumChOfChListType(list), rows[list]) << list;
+        EXPECT_EQ(ChannelSlots::RowsOf(list), rows[list]) << list;
         EXPECT_EQ(clsRig_Master::ItemNoOfChListType(list, counts[list]), 22) << list;
         if (counts[list] > 0) {
             EXPECT_EQ(clsRig_Master::ItemNoOfChListType(list, counts[list] - 1), 21) << list;
@@ -57,7 +58,7 @@ TEST(ChannelTree, ColumnsAndCaptions) {
     EXPECT_EQ(clsRig_Master::ItemNoOfChListType(2, 11), 16);
     EXPECT_EQ(clsRig_Master::ItemNoOfChListType(7, 0), 22);
     EXPECT_EQ(clsRig_Master::NumItemNoOfChListType(-1), 0);
-    EXPECT_EQ(clsRig_Master::NumChOfChListType(7), 0);
+    EXPECT_EQ(ChannelSlots::RowsOf(7), 0);
 
     struct Caption {
         std::int16_t item;
@@ -83,7 +84,8 @@ TEST(ChannelTree, ChannelNumberTexts) {
         {4, 31, 4, "04"}, {5, 32, 69, "69"}, {6, 0, 1, ""},      {-1, 0, 1, ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(clsRig_Master::ChNoStr(c.listType, c.slot, c.row), c.text)
+        const ChannelRef at{c.slot, c.row};
+        EXPECT_EQ(at.ListType() == c.listType ? at.Number() : "", c.text)
             << c.listType << "/" << c.slot << "/" << c.row;
     }
 }
@@ -95,72 +97,72 @@ TEST_F(MasterRecords, IdentitiesAfterReset) {
         const clsRig_Ch& record;
         std::int16_t ident;
     } cases[] = {
-        {master.Vfo_ChUnit(0), 0},       {master.Vfo_ChUnit(9), 9},
-        {master.Vfo_ChUnit(15), 5},      {master.MrChUnit(0), 10},
-        {master.MrChUnit(500), 10},      {master.ScanEdgeChUnit(0), 12},
-        {master.ScanEdgeChUnit(1), 12},  {master.ScanEdgeChUnit(2), 13},
-        {master.ScanEdgeChUnit(49), 13}, {master.CallChUnit(4), 14},
-        {master.TvChUnit(69), 15},
+        {master.Channel(ChannelRef::OfEntry(ChListType::kVfo, 0)), 0},
+        {master.Channel(ChannelRef::OfEntry(ChListType::kVfo, 9)), 9},
+        {master.Channel(ChannelRef::OfEntry(ChListType::kVfo, 15)), 5},
+        {master.Channel(ChannelRef::Memory(0)), 10},
+        {master.Channel(ChannelRef::Memory(500)), 10},
+        {master.Channel(ChannelRef::OfEntry(ChListType::kScanEdge, 0)), 12},
+        {master.Channel(ChannelRef::OfEntry(ChListType::kScanEdge, 1)), 12},
+        {master.Channel(ChannelRef::OfEntry(ChListType::kScanEdge, 2)), 13},
+        {master.Channel(ChannelRef::OfEntry(ChListType::kScanEdge, 49)), 13},
+        {master.Channel(ChannelRef::OfEntry(ChListType::kCall, 4)), 14},
+        {master.Channel(ChannelRef::OfEntry(ChListType::kTv, 69)), 15},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.record.ChIdent(), c.ident);
     }
 }
 
-TEST_F(MasterRecords, ChUnitOfEveryKindOfNode) {
+TEST_F(MasterRecords, ChannelOfEveryKindOfNode) {
     StartVersion(1);
-    EXPECT_EQ(&master.ChUnit(10, 99), &master.MrChUnit(499));
-    EXPECT_EQ(&master.ChUnit(3, 5), &master.Vfo_ChUnit(15));
-    EXPECT_EQ(&master.ChUnit(30, 2), &master.ScanEdgeChUnit(2));
-    EXPECT_EQ(&master.ChUnit(31, 4), &master.CallChUnit(4));
-    EXPECT_EQ(&master.ChUnit(32, 69), &master.TvChUnit(69));
+    EXPECT_EQ(&master.Channel({10, 99}), &master.Channel(ChannelRef::Memory(499)));
+    EXPECT_EQ(&master.Channel({3, 5}), &master.Channel(ChannelRef::OfEntry(ChListType::kVfo, 15)));
+    EXPECT_EQ(&master.Channel({30, 2}),
+              &master.Channel(ChannelRef::OfEntry(ChListType::kScanEdge, 2)));
+    EXPECT_EQ(&master.Channel({31, 4}), &master.Channel(ChannelRef::OfEntry(ChListType::kCall, 4)));
+    EXPECT_EQ(&master.Channel({32, 69}), &master.Channel(ChannelRef::OfEntry(ChListType::kTv, 69)));
     // A free bank slot, a folder and a row beyond the list give the empty spare record.
-    const clsRig_Ch* spare = &master.MrChUnit(500);
-    EXPECT_EQ(&master.ChUnit(12, 0), spare);
+    const clsRig_Ch* spare = &master.Channel(ChannelRef::Memory(500));
+    EXPECT_EQ(&master.Channel({12, 0}), spare);
     EXPECT_FALSE(spare->AppearCh());
-    EXPECT_EQ(&master.ChUnit(0, 0), spare);
-    EXPECT_EQ(&master.ChUnit(2, 25), spare);
-    EXPECT_EQ(&master.MrChUnit(501), spare);
-    EXPECT_EQ(&master.Vfo_ChUnit(-1), spare);
+    EXPECT_EQ(&master.Channel({0, 0}), spare);
+    EXPECT_EQ(&master.Channel({2, 25}), spare);
+    EXPECT_EQ(&master.Channel(ChannelRef::Memory(501)), spare);
+    EXPECT_EQ(&master.Channel(ChannelRef::OfEntry(ChListType::kVfo, -1)), spare);
 }
 
 TEST_F(MasterRecords, ResetKeepsRecordAddressesAndEmptiesThem) {
     StartVersion(1);
-    const clsRig_Ch* first = &master.MrChUnit(0);
+    const clsRig_Ch* first = &master.Channel(ChannelRef::Memory(0));
     ASSERT_TRUE(first->AppearCh());
-    master.MrChUnit(5).setName("X");
+    master.Channel(ChannelRef::Memory(5)).setName("X");
     master.setBank_Used(2, 2, 7);
     master.Reset();
-    EXPECT_EQ(&master.MrChUnit(0), first);
+    EXPECT_EQ(&master.Channel(ChannelRef::Memory(0)), first);
     EXPECT_FALSE(first->AppearCh());
     EXPECT_EQ(master.Bank_Used(2, 2), 500);
 }
 
-TEST_F(MasterRecords, RecordsReachTheMastersBankTableAndListOnShow) {
-    struct OnShow : IListOnShow {
-        std::int16_t CurChList() const override { return 2; }
-        std::int16_t CurTreeIndex() const override { return 12; }
-        std::int16_t CurChNo() const override { return 0; }
-    } onShow;
-    master.setListOnShow(&onShow);
+TEST_F(MasterRecords, RecordsReachTheMastersBankTable) {
     master.setBank_Used(4, 9, 123);
-    EXPECT_TRUE(master.MrChUnit(0).Ch_Double_Check(123));
-    EXPECT_FALSE(master.MrChUnit(0).Ch_Double_Check(124));
-    master.setListOnShow(nullptr);
-    EXPECT_FALSE(master.MrChUnit(0).Ch_Double_Check(123));
+    const ChannelRef bankRow = ChannelRef::InBank(0, 0);
+    EXPECT_TRUE(master.Channel(ChannelRef::Memory(0)).Ch_Double_Check(123, bankRow));
+    EXPECT_FALSE(master.Channel(ChannelRef::Memory(0)).Ch_Double_Check(124, bankRow));
+    EXPECT_FALSE(master.Channel(ChannelRef::Memory(0)).Ch_Double_Check(123, ChannelRef::Memory(0)));
 }
 
 TEST(BankTable, IndicesOutsideTheTableAreFreeAndIgnored) {
     BankTable table;
-    table.setBank_Used(18, 100, 42);
-    EXPECT_EQ(table.Bank_Used(18, 100), 42);
-    for (auto [bank, slot] : {std::pair{19, 0}, {0, 101}, {-1, 0}, {0, -1}, {31, 255}}) {
+    table.setBank_Used(17, 99, 42);
+    EXPECT_EQ(table.Bank_Used(17, 99), 42);
+    for (auto [bank, slot] : {std::pair{18, 0}, {0, 100}, {-1, 0}, {0, -1}, {31, 255}}) {
         table.setBank_Used(static_cast<std::int16_t>(bank), static_cast<std::int16_t>(slot), 7);
         EXPECT_EQ(table.Bank_Used(static_cast<std::int16_t>(bank), static_cast<std::int16_t>(slot)),
                   500);
     }
     table.Init_Bank();
-    EXPECT_EQ(table.Bank_Used(18, 100), 500);
+    EXPECT_EQ(table.Bank_Used(17, 99), 500);
 }
 
 // ---- Band-plan options in the profile

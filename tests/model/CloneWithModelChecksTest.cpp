@@ -66,7 +66,7 @@ TEST_F(CloneWithModelChecksTest, ReadOfDataWithoutTheMarkerIsRefused) {
 }
 
 TEST_F(CloneWithModelChecksTest, WriteSendsThePreparedImage) {
-    clsRig_Ch& illegal = master.MrChUnit(100);
+    clsRig_Ch& illegal = master.Channel(ChannelRef::Memory(100));
     illegal.setAppearCh(true);
     illegal.setFreqOp_Pure(14700000); // outside the version-2 plan
     master.WriteToEep();

@@ -2,7 +2,8 @@
 #include "model/ListNames.h"
 
 #include "base/ChListType.h"
-#include "model/ChannelTree.h"
+#include "base/ChannelRef.h"
+#include "base/ChannelSlots.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +23,9 @@ TEST(ListNames, NamesAndSlotsBothWays) {
         {"call", "CALL", 31},     {"tv", "Tv", 32},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ListNames::NameOf(c.slot), c.name) << c.slot;
-        EXPECT_EQ(ListNames::SlotOf(c.name), c.slot) << c.name;
-        EXPECT_EQ(ListNames::SlotOf(c.typed), c.slot) << c.typed;
+        EXPECT_EQ(ChannelSlots::At(c.slot).name, c.name) << c.slot;
+        EXPECT_EQ(ChannelSlots::Named(c.name), c.slot) << c.name;
+        EXPECT_EQ(ChannelSlots::Named(c.typed), c.slot) << c.typed;
     }
 }
 
@@ -46,30 +47,30 @@ TEST(ListNames, RowsAreNamedAsTheTreeAndTheGridShowThem) {
         {5, 0, ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ListNames::RowCaption(c.slot, c.row), c.caption) << c.slot << " " << c.row;
+        EXPECT_EQ((ChannelRef{c.slot, c.row}.Caption()), c.caption) << c.slot << " " << c.row;
     }
 }
 
 TEST(ListNames, FoldersAndOtherNamesAreNoLists) {
     for (const std::int16_t slot : {0, 1, 4, 5, 11, 33, 42, 43, -1}) {
-        EXPECT_EQ(ListNames::NameOf(slot), "") << slot;
+        EXPECT_EQ(ChannelSlots::At(static_cast<std::int16_t>(slot)).name, "") << slot;
     }
     for (const char* name :
          {"", "memory", "mem-5", "bank-I", "bank-", "vfo", "vfo-c", "12", "mem-0 ", "tv2"}) {
-        EXPECT_EQ(ListNames::SlotOf(name), std::nullopt) << name;
+        EXPECT_EQ(ChannelSlots::Named(name), std::nullopt) << name;
     }
 }
 
 TEST(ListNames, EveryListOfTheTreeHasOneName) {
     std::set<std::int16_t> slots;
     for (const std::string& name : ListNames::All()) {
-        const std::optional<std::int16_t> slot = ListNames::SlotOf(name);
+        const std::optional<std::int16_t> slot = ChannelSlots::Named(name);
         ASSERT_TRUE(slot.has_value()) << name;
-        EXPECT_EQ(ListNames::NameOf(*slot), name);
+        EXPECT_EQ(ChannelSlots::At(*slot).name, name);
         EXPECT_TRUE(slots.insert(*slot).second) << name;
     }
-    for (std::int16_t slot = 0; slot < ChannelTree::kNumTreeSlots; ++slot) {
-        const bool isList = ChannelTree::TreeKeyChListType(slot) != ChListType::kNone;
+    for (std::int16_t slot = 0; slot < ChannelSlots::kCount; ++slot) {
+        const bool isList = ChannelSlots::At(slot).listType != ChListType::kNone;
         EXPECT_EQ(slots.count(slot) == 1, isList) << slot;
     }
     EXPECT_EQ(slots.size(), 2u + 5u + 18u + 3u);

@@ -123,7 +123,7 @@ TEST_F(MasterRoundTrip, EveryListKindSurvivesWriteAndRead) {
     const std::vector<RoundTripCase> cases = RoundTripCases();
     std::vector<ChannelFields> before;
     for (const RoundTripCase& c : cases) {
-        clsRig_Ch& channel = master.ListChUnit(c.list, c.entry);
+        clsRig_Ch& channel = master.Channel(ChannelRef::OfEntry(c.list, c.entry));
         c.edit(channel);
         before.push_back(StoredFields(channel, c.list));
     }
@@ -134,13 +134,15 @@ TEST_F(MasterRoundTrip, EveryListKindSurvivesWriteAndRead) {
     master.ReadFromEep();
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const RoundTripCase& c = cases[i];
-        EXPECT_EQ(StoredFields(master.ListChUnit(c.list, c.entry), c.list), before[i]) << c.what;
+        EXPECT_EQ(StoredFields(master.Channel(ChannelRef::OfEntry(c.list, c.entry)), c.list),
+                  before[i])
+            << c.what;
     }
 }
 
 TEST_F(MasterRoundTrip, ContestedBankSlotGoesToTheLowerChannel) {
     for (int n : {7, 3}) {
-        clsRig_Ch& channel = master.MrChUnit(static_cast<std::int16_t>(n));
+        clsRig_Ch& channel = master.Channel(ChannelRef::Memory(static_cast<std::int16_t>(n)));
         InUseAt(channel, 14500000 + 2500 * n);
         master.Set1Ch(channel, ChListType::kMemory, static_cast<std::int16_t>(n));
         Poke(MemoryFlags(n), {0x00, 0x00}); // both claim bank A, slot 0
@@ -152,9 +154,9 @@ TEST_F(MasterRoundTrip, ContestedBankSlotGoesToTheLowerChannel) {
     EXPECT_EQ(master.Bank_Used(0, 0), 3);
 
     master.ReadFromEep();
-    EXPECT_EQ(master.MrChUnit(3).Bank_Pure(), 0);
-    EXPECT_EQ(master.MrChUnit(7).Bank_Pure(), 18);
-    EXPECT_EQ(&master.ChUnit(12, 0), &master.MrChUnit(3)); // bank A, row 0
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(3)).Bank_Pure(), 0);
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(7)).Bank_Pure(), 18);
+    EXPECT_EQ(&master.Channel({12, 0}), &master.Channel(ChannelRef::Memory(3))); // bank A, row 0
 }
 
 TEST_F(MasterRoundTrip, WriteToEepRestoresTheFormatMarker) {
@@ -194,13 +196,14 @@ TEST(MasterFactoryImage, BuiltFromTheBandPlan) {
     master.MatrixObj().setMtxTxInh50(1);
     master.Init_MakeInitial();
     // Band 2 is inhibited, so memory channel 0 holds the 144 MHz record of version 5.
-    EXPECT_EQ(master.MrChUnit(0).FreqOp_Pure(), 14601000);
-    EXPECT_EQ(master.MrChUnit(1).FreqOp_Pure(), 22200000);
-    EXPECT_EQ(master.MrChUnit(2).FreqOp_Pure(), 44000000);
-    EXPECT_FALSE(master.MrChUnit(3).AppearCh());
-    EXPECT_EQ(master.Vfo_ChUnit(13).ModeNo_Pure(), 1); // VFO B band 3: WFM
-    EXPECT_TRUE(master.ScanEdgeChUnit(1).AppearCh());
-    EXPECT_FALSE(master.TvChUnit(0).AppearCh());
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(0)).FreqOp_Pure(), 14601000);
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(1)).FreqOp_Pure(), 22200000);
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(2)).FreqOp_Pure(), 44000000);
+    EXPECT_FALSE(master.Channel(ChannelRef::Memory(3)).AppearCh());
+    EXPECT_EQ(master.Channel(ChannelRef::OfEntry(ChListType::kVfo, 13)).ModeNo_Pure(),
+              1); // VFO B band 3: WFM
+    EXPECT_TRUE(master.Channel(ChannelRef::OfEntry(ChListType::kScanEdge, 1)).AppearCh());
+    EXPECT_FALSE(master.Channel(ChannelRef::OfEntry(ChListType::kTv, 0)).AppearCh());
 }
 
 // ---- Clone data file
@@ -210,7 +213,7 @@ TEST(MasterFile, SavedFileLoadsBackIdenticalAndUnedited) {
     clsRig_Master saver;
     saver.MatrixObj().setMtxVerNo(1);
     saver.Init_MakeInitial();
-    clsRig_Ch& channel = saver.MrChUnit(10);
+    clsRig_Ch& channel = saver.Channel(ChannelRef::Memory(10));
     InUseAt(channel, 11800833);
     channel.setName("AIR");
     channel.setBank_Pure(4);
@@ -231,7 +234,8 @@ TEST(MasterFile, SavedFileLoadsBackIdenticalAndUnedited) {
     EXPECT_TRUE(loader.Radio().eepImage.IsSameAs(saver.Radio().eepImage));
     loader.WriteToEep();
     EXPECT_FALSE(loader.Radio().EditOn());
-    EXPECT_EQ(ChannelFields::Of(loader.MrChUnit(10)), ChannelFields::Of(saver.MrChUnit(10)));
+    EXPECT_EQ(ChannelFields::Of(loader.Channel(ChannelRef::Memory(10))),
+              ChannelFields::Of(saver.Channel(ChannelRef::Memory(10))));
     EXPECT_EQ(loader.CommonObj().Comment(), "my radio        ");
 }
 

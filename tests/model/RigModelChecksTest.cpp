@@ -126,22 +126,23 @@ TEST_F(ModelChecksTest, ReadDataMustCarryTheFormatMarker) {
 }
 
 TEST_F(ModelChecksTest, WritePreparationEmptiesIllegalChannels) {
-    clsRig_Ch& legal = master.MrChUnit(7);
+    clsRig_Ch& legal = master.Channel(ChannelRef::Memory(7));
     legal.setAppearCh(true);
     legal.setFreqOp_Pure(14500000); // 145 MHz: inside the version-2 plan
-    clsRig_Ch& illegal = master.MrChUnit(8);
+    clsRig_Ch& illegal = master.Channel(ChannelRef::Memory(8));
     illegal.setAppearCh(true);
     illegal.setFreqOp_Pure(14700000); // 147 MHz: outside it
     master.WriteToEep();
     master.ReadFromEep();
-    ASSERT_TRUE(master.MrChUnit(8).AppearCh());
+    ASSERT_TRUE(master.Channel(ChannelRef::Memory(8)).AppearCh());
 
     ASSERT_EQ(checks.RigOpFunc_CheckInfoToWrite(Answer()), 0);
-    EXPECT_TRUE(master.MrChUnit(8).AppearCh()) << "the records on show are not touched";
+    EXPECT_TRUE(master.Channel(ChannelRef::Memory(8)).AppearCh())
+        << "the records on show are not touched";
     master.ReadFromEep();
-    EXPECT_TRUE(master.MrChUnit(7).AppearCh());
-    EXPECT_EQ(master.MrChUnit(7).FreqOp_Pure(), 14500000);
-    EXPECT_FALSE(master.MrChUnit(8).AppearCh());
+    EXPECT_TRUE(master.Channel(ChannelRef::Memory(7)).AppearCh());
+    EXPECT_EQ(master.Channel(ChannelRef::Memory(7)).FreqOp_Pure(), 14500000);
+    EXPECT_FALSE(master.Channel(ChannelRef::Memory(8)).AppearCh());
 }
 
 TEST_F(ModelChecksTest, WritePreparationNotesTheLowestShownTvChannel) {
@@ -154,12 +155,14 @@ TEST_F(ModelChecksTest, WritePreparationNotesTheLowestShownTvChannel) {
     for (const Case& c : cases) {
         master.init_Reload();
         for (int n : c.shown) {
-            clsRig_Ch& tv = master.TvChUnit(static_cast<std::int16_t>(n));
+            clsRig_Ch& tv =
+                master.Channel(ChannelRef::OfEntry(ChListType::kTv, static_cast<std::int16_t>(n)));
             tv.setAppearCh(true);
             tv.setFreqOp_Pure(5525000); // 55.25 MHz, inside the TV range
         }
         if (c.illegal >= 0) {
-            clsRig_Ch& tv = master.TvChUnit(static_cast<std::int16_t>(c.illegal));
+            clsRig_Ch& tv = master.Channel(
+                ChannelRef::OfEntry(ChListType::kTv, static_cast<std::int16_t>(c.illegal)));
             tv.setAppearCh(true);
             tv.setFreqOp_Pure(3000000); // 30 MHz
         }

@@ -26,8 +26,8 @@ void Scramble(clsRig_Master& master, unsigned seed) {
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     for (int n = 0; n < 60; ++n) {
         const ListSize& kind = kLists[pick(0, 4)];
-        clsRig_Ch& c =
-            master.ListChUnit(kind.list, static_cast<std::int16_t>(pick(0, kind.entries - 1)));
+        clsRig_Ch& c = master.Channel(
+            ChannelRef::OfEntry(kind.list, static_cast<std::int16_t>(pick(0, kind.entries - 1))));
         c.setAppearCh(pick(0, 4) != 0);
         c.setFreqOp_Pure(pick(0, 1400000) * (pick(0, 1) ? 100 : 83) + pick(0, 99));
         c.setDupDir_Pure(static_cast<std::int16_t>(pick(0, 3)));
@@ -56,7 +56,8 @@ std::vector<clsRig_Ch> Records(clsRig_Master& master) {
     std::vector<clsRig_Ch> all;
     for (const ListSize& kind : kLists) {
         for (int entry = 0; entry < kind.entries; ++entry) {
-            all.push_back(master.ListChUnit(kind.list, static_cast<std::int16_t>(entry)));
+            all.push_back(
+                master.Channel(ChannelRef::OfEntry(kind.list, static_cast<std::int16_t>(entry))));
         }
     }
     return all;

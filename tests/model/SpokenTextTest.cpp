@@ -64,7 +64,7 @@ protected:
 
     void SetUp() override { StartVersion(1); }
     void InUse(std::int16_t slot, std::int16_t row, std::int32_t frequency, const char* name) {
-        clsRig_Ch& ch = master.ChUnit(slot, row);
+        clsRig_Ch& ch = master.Channel({slot, row});
         ch.setAppearCh(true);
         ch.setFreqOp_Pure(frequency);
         ch.setName(name);
@@ -74,13 +74,13 @@ protected:
 TEST_F(SpokenRows, RowSaysNumberStateFrequencyAndName) {
     InUse(kMemory0, 3, 14560000, "GB3DD");
     InUse(kMemory4, 4, 14700000, "");
-    EXPECT_EQ(SpokenText::Row(master, kMemory0, 3), "Memory 003, in use, 145.600 MHz, GB3DD");
-    EXPECT_EQ(SpokenText::Row(master, kMemory0, 4), "Memory 004, blank");
-    EXPECT_EQ(SpokenText::Row(master, kMemory4, 4),
+    EXPECT_EQ(SpokenText::Row(master, {kMemory0, 3}), "Memory 003, in use, 145.600 MHz, GB3DD");
+    EXPECT_EQ(SpokenText::Row(master, {kMemory0, 4}), "Memory 004, blank");
+    EXPECT_EQ(SpokenText::Row(master, {kMemory4, 4}),
               "Memory 404, in use, 147.000 MHz, the radio cannot use this frequency");
-    EXPECT_EQ(SpokenText::Row(master, kCall, 0).rfind("Call 00, ", 0), 0u);
-    EXPECT_EQ(SpokenText::Row(master, kVfoA, 0).rfind("VFO A 00, ", 0), 0u);
-    EXPECT_EQ(SpokenText::Row(master, 1, 0), "");
+    EXPECT_EQ(SpokenText::Row(master, {kCall, 0}).rfind("Call 00, ", 0), 0u);
+    EXPECT_EQ(SpokenText::Row(master, {kVfoA, 0}).rfind("VFO A 00, ", 0), 0u);
+    EXPECT_EQ(SpokenText::Row(master, {1, 0}), "");
 }
 
 TEST_F(SpokenRows, ListSaysItsChannelsAndHowManyAreInUse) {

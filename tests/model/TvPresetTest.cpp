@@ -60,7 +60,7 @@ protected:
     int Shown() {
         int shown = 0;
         for (std::int16_t i = 0; i < 70; ++i) {
-            shown += master.TvChUnit(i).AppearCh() ? 1 : 0;
+            shown += master.Channel(ChannelRef::OfEntry(ChListType::kTv, i)).AppearCh() ? 1 : 0;
         }
         return shown;
     }
@@ -69,7 +69,7 @@ protected:
 TEST_F(PresetTv, FotShowsSixChannelsAndWritesThemAtOnce) {
     master.PresetTv(4);
     EXPECT_EQ(Shown(), 6);
-    const clsRig_Ch& first = master.TvChUnit(0);
+    const clsRig_Ch& first = master.Channel(ChannelRef::OfEntry(ChListType::kTv, 0));
     EXPECT_EQ(first.FreqOp_Pure(), 18175000);
     EXPECT_EQ(first.Name(), " 4CH");
     EXPECT_EQ(first.TvModeNo_Pure(), 0);
@@ -80,16 +80,18 @@ TEST_F(PresetTv, FotShowsSixChannelsAndWritesThemAtOnce) {
     master.Reset();
     master.ReadFromEep();
     EXPECT_EQ(Shown(), 6);
-    EXPECT_EQ(master.TvChUnit(5).FreqOp_Pure(), 22175000);
+    EXPECT_EQ(master.Channel(ChannelRef::OfEntry(ChListType::kTv, 5)).FreqOp_Pure(), 22175000);
 }
 
 TEST_F(PresetTv, JapanSkipsTheUhfChannels) {
     master.PresetTv(10);
     EXPECT_EQ(Shown(), 62);
     for (std::int16_t i = 0; i < 62; ++i) {
-        EXPECT_EQ(master.TvChUnit(i).SkipT_Pure(), i < 12 ? 0 : 1) << i;
+        EXPECT_EQ(master.Channel(ChannelRef::OfEntry(ChListType::kTv, i)).SkipT_Pure(),
+                  i < 12 ? 0 : 1)
+            << i;
     }
-    EXPECT_EQ(master.TvChUnit(12).Name(), "13CH");
+    EXPECT_EQ(master.Channel(ChannelRef::OfEntry(ChListType::kTv, 12)).Name(), "13CH");
     EXPECT_EQ(Peek(kTvFlags + 12), 0x02);
 }
 
@@ -97,17 +99,19 @@ TEST_F(PresetTv, UkHasAmOnVhfOnly) {
     master.PresetTv(16);
     EXPECT_EQ(Shown(), 61);
     for (std::int16_t i = 0; i < 61; ++i) {
-        EXPECT_EQ(master.TvChUnit(i).TvModeNo_Pure(), i < 12 ? 1 : 0) << i;
+        EXPECT_EQ(master.Channel(ChannelRef::OfEntry(ChListType::kTv, i)).TvModeNo_Pure(),
+                  i < 12 ? 1 : 0)
+            << i;
     }
-    EXPECT_EQ(master.TvChUnit(12).Name(), "21CH");
+    EXPECT_EQ(master.Channel(ChannelRef::OfEntry(ChListType::kTv, 12)).Name(), "21CH");
 }
 
 TEST_F(PresetTv, ChaJumpsFrom24To25) {
     master.PresetTv(3);
-    EXPECT_EQ(master.TvChUnit(23).Name(), "24CH");
-    EXPECT_EQ(master.TvChUnit(23).FreqOp_Pure(), 56575000);
-    EXPECT_EQ(master.TvChUnit(24).Name(), "25CH");
-    EXPECT_EQ(master.TvChUnit(24).FreqOp_Pure(), 61375000);
+    EXPECT_EQ(master.Channel(ChannelRef::OfEntry(ChListType::kTv, 23)).Name(), "24CH");
+    EXPECT_EQ(master.Channel(ChannelRef::OfEntry(ChListType::kTv, 23)).FreqOp_Pure(), 56575000);
+    EXPECT_EQ(master.Channel(ChannelRef::OfEntry(ChListType::kTv, 24)).Name(), "25CH");
+    EXPECT_EQ(master.Channel(ChannelRef::OfEntry(ChListType::kTv, 24)).FreqOp_Pure(), 61375000);
 }
 
 TEST_F(PresetTv, ASmallerPlanHidesTheRestButKeepsTheirRecords) {

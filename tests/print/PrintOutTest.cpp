@@ -140,14 +140,14 @@ TEST_F(PrintOutTest, HeadingsOfItemsWithoutAPrintColumn) {
 
 TEST_F(PrintOutTest, CellTexts) {
     StartVersion(0);
-    clsRig_Ch& legal = master.MrChUnit(51);
+    clsRig_Ch& legal = master.Channel(ChannelRef::Memory(51));
     legal.setAppearCh(true);
     legal.setFreqOp_Pure(14500000);
     legal.setName("CLUB");
-    clsRig_Ch& illegal = master.MrChUnit(52);
+    clsRig_Ch& illegal = master.Channel(ChannelRef::Memory(52));
     illegal.setAppearCh(true);
     illegal.setFreqOp_Pure(25300000);
-    master.MrChUnit(50).setAppearCh(false);
+    master.Channel(ChannelRef::Memory(50)).setAppearCh(false);
     ASSERT_TRUE(legal.IsLegalFreqOp());
     ASSERT_FALSE(illegal.IsLegalFreqOp());
 
@@ -161,8 +161,8 @@ TEST_F(PrintOutTest, CellTexts) {
     EXPECT_EQ(table.rows[52][1], illegal.FreqOp_String() + "(!)");
 
     // Items a list does not have print "---": a VFO has no name, a memory no select channel.
-    EXPECT_EQ(PrintChannelColumns::CellText(master, kVfoATree, 0, 7), "---");
-    EXPECT_EQ(PrintChannelColumns::CellText(master, kMemoryTree0, 51, 16), "---");
+    EXPECT_EQ(PrintChannelColumns::CellText(master, {kVfoATree, 0}, 7), "---");
+    EXPECT_EQ(PrintChannelColumns::CellText(master, {kMemoryTree0, 51}, 16), "---");
 }
 
 TEST_F(PrintOutTest, CommonRowsFollowTheVersion) {
@@ -234,7 +234,7 @@ TEST_F(PrintOutTest, AVfoBandTheVersionLacksPrintsDashesAfterItsNumber) {
         for (const std::int16_t tree : {kVfoATree, kVfoBTree}) {
             const PrintTable table = PrintChannelColumns::ChannelTable(master, tree, "VFO");
             for (std::int16_t row = 0; row < 10; ++row) {
-                if (master.ChUnit(tree, row).Usable()) {
+                if (master.Channel({tree, row}).Usable()) {
                     continue;
                 }
                 ++unusable;

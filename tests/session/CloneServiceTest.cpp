@@ -81,7 +81,7 @@ private:
 
 class Changes : public IDocumentListener {
 public:
-    void DocumentChanged(DocumentChange what) override { seen.push_back(what); }
+    void DocumentChanged(const DocumentEvent& event) override { seen.push_back(event.what); }
     std::vector<DocumentChange> seen;
 };
 
@@ -96,7 +96,7 @@ void StartVersion(TessarnDocument& document, std::int16_t version) {
 void PutChannel(TessarnDocument& document, std::int16_t n, std::int32_t frequency,
                 const std::string& name) {
     ASSERT_TRUE(document.Change("Put", [&](clsRig_Master& master) {
-        clsRig_Ch& channel = master.MrChUnit(n);
+        clsRig_Ch& channel = master.Channel(ChannelRef::Memory(n));
         channel.setAppearCh(true);
         channel.setFreqOp_Pure(frequency);
         channel.setName(name);
@@ -278,7 +278,7 @@ TEST(CloneServiceFakeLinkTest, TellsEachOutcomeAndKeepsTheDocumentInOrder) {
         const bool replaced = c.command == Command::Read && outcome.ok();
         if (replaced) {
             EXPECT_TRUE(r.document.Master().Radio().eepImage.IsSameAs(r.far.image));
-            EXPECT_EQ(r.document.Master().MrChUnit(5).Name(), "RADIO");
+            EXPECT_EQ(r.document.Master().Channel(ChannelRef::Memory(5)).Name(), "RADIO");
             EXPECT_EQ(r.document.UndoLabel(), "Read");
             EXPECT_TRUE(r.document.Edited());
             EXPECT_EQ(r.changes.seen, std::vector<DocumentChange>{DocumentChange::Replaced});
@@ -376,7 +376,8 @@ TEST(CloneServiceFakeLinkTest, TheRadiosOwnBandPlanHoldsAWriteUntilItsFindingsAr
         EXPECT_EQ(outcome.text.find("expanded receive OFF") != std::string::npos, named);
         EXPECT_EQ(outcome.text.find(dropped) != std::string::npos, named);
         EXPECT_EQ(r.far.packetsReceived, kPacketsOfAWrite);
-        EXPECT_EQ(r.document.Master().MrChUnit(203).Name(), "EXP") << "the document lost it";
+        EXPECT_EQ(r.document.Master().Channel(ChannelRef::Memory(203)).Name(), "EXP")
+            << "the document lost it";
         EXPECT_EQ(r.BackupKinds(), std::vector<std::string>{"write"});
     }
 }

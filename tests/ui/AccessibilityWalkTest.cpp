@@ -89,11 +89,11 @@ protected:
     void openClubFile() {
         writeKnownVersionProfile();
         const std::string path = makeCloneFile("club.kln", [](clsRig_Master& m) {
-            clsRig_Ch& three = m.MrChUnit(3);
+            clsRig_Ch& three = m.Channel(ChannelRef::Memory(3));
             three.setAppearCh(true);
             three.setFreqOp_Pure(14560000);
             three.setName("GB3DD");
-            clsRig_Ch& twelve = m.MrChUnit(12);
+            clsRig_Ch& twelve = m.Channel(ChannelRef::Memory(12));
             twelve.setAppearCh(true);
             twelve.setFreqOp_Pure(17400000); // outside the version's ranges: "( ! )"
         });

@@ -23,10 +23,8 @@ namespace {
 // The window as the menu sees it: its menus and the port number the user chose.
 class MenuWindow : public ICommandWindow {
 public:
-    std::int16_t CurChList() const override { return 0; }
-    std::int16_t CurTreeIndex() const override { return 0; }
-    std::int16_t CurChNo() const override { return 0; }
-    std::vector<std::int16_t> SelectedRows() const override { return {}; }
+    ChannelRef CurrentChannel() const override { return {}; }
+    ChannelRows SelectedChannels() const override { return {}; }
     void SelectRows(const std::vector<std::int16_t>&) override {}
     void setWriteChNo(std::int16_t) override {}
     bool Busy() const override { return false; }
@@ -34,7 +32,6 @@ public:
     void setWaitCursor(bool) override {}
     std::int16_t ComPortNo() const override { return comPortNo; }
     void setComPortNo(std::int16_t port) override { comPortNo = port; }
-    void DispChList() override {}
     void NoFileName() override {}
     void FileNameChanged() override {}
     void ResetRig() override {}

@@ -41,7 +41,7 @@ protected:
     // Something the user has edited and not saved: a named channel the radio does not have.
     void EditDocument() {
         ASSERT_TRUE(rig.document.Change("Edit", [](clsRig_Master& master) {
-            clsRig_Ch& channel = master.MrChUnit(300);
+            clsRig_Ch& channel = master.Channel(ChannelRef::Memory(300));
             channel.setAppearCh(true);
             channel.setFreqOp_Pure(14530000);
             channel.setName("EDITED");
@@ -71,7 +71,7 @@ TEST_F(CloneCommandsTest, ReadBringsTheRadioImageIntoTheDocumentAsUnsavedData) {
 
     EXPECT_TRUE(rig.dialogs.shown.empty());
     EXPECT_TRUE(rig.image().IsSameAs(expected));
-    EXPECT_EQ(rig.master.MrChUnit(0).Name(), "GB3AA");
+    EXPECT_EQ(rig.master.Channel(ChannelRef::Memory(0)).Name(), "GB3AA");
     EXPECT_TRUE(rig.master.Radio().EditOn());
     EXPECT_EQ(rig.document.UndoLabel(), "Read");
     EXPECT_TRUE(rig.document.FileName().empty());
@@ -114,7 +114,7 @@ TEST_F(CloneCommandsTest, ReadCutShortWithoutAReportLeavesTheDocument) {
     rig.commands->Read();
 
     EXPECT_TRUE(rig.image().IsSameAs(before));
-    EXPECT_EQ(rig.master.MrChUnit(300).Name(), "EDITED");
+    EXPECT_EQ(rig.master.Channel(ChannelRef::Memory(300)).Name(), "EDITED");
     EXPECT_EQ(rig.document.UndoLabel(), "Edit");
     EXPECT_FALSE(rig.changes.Saw(DocumentChange::Replaced));
     ExpectPortClosedAndIdle();
@@ -141,7 +141,7 @@ TEST_F(CloneCommandsTest, WriteSendsThePreparedImageAndLeavesTheDocumentAsItWas)
               "the transceiver under its new conditions.");
     EXPECT_TRUE(rig.image().IsSameAs(before));
     EXPECT_TRUE(rig.master.Radio().EditOn());
-    EXPECT_EQ(rig.master.MrChUnit(300).Name(), "EDITED");
+    EXPECT_EQ(rig.master.Channel(ChannelRef::Memory(300)).Name(), "EDITED");
     ExpectPortClosedAndIdle();
 
     ASSERT_TRUE(
@@ -154,7 +154,7 @@ TEST_F(CloneCommandsTest, WriteSendsThePreparedImageAndLeavesTheDocumentAsItWas)
 // A channel the version-1 radio cannot use: Write asks first, and Cancel sends nothing.
 TEST_F(CloneCommandsTest, WriteListsChannelsTheRadioCannotUseAndCancelSendsNothing) {
     ASSERT_TRUE(rig.document.Change("Edit", [](clsRig_Master& master) {
-        clsRig_Ch& channel = master.MrChUnit(104);
+        clsRig_Ch& channel = master.Channel(ChannelRef::Memory(104));
         channel.setAppearCh(true);
         channel.setFreqOp_Pure(14700000); // 147 MHz: outside the bands of version 1
         return true;
@@ -197,7 +197,7 @@ TEST_F(CloneCommandsTest, WriteListsChannelsTheRadioCannotUseAndCancelSendsNothi
         ASSERT_TRUE(rig.radio.Stop().has_value());
         EXPECT_EQ(QFileInfo::exists(QString::fromStdString(received)), writeAnyway);
     }
-    EXPECT_TRUE(rig.master.MrChUnit(104).AppearCh()); // the document keeps the channel
+    EXPECT_TRUE(rig.master.Channel(ChannelRef::Memory(104)).AppearCh()); // the document keeps the channel
     // Saved, the channel stays in the user's file.
     ASSERT_EQ(rig.document.Save(rig.TempPath("kept.kln")), 0);
     rig.dialogs.shown.clear();
@@ -219,7 +219,7 @@ TEST_F(CloneCommandsTest, ARadioWithoutTheDocumentsOptionsIsAskedAboutBeforeAnyt
         r.master.MatrixObj().setMtxExpOn(1);
         r.document.RebuildRecords();
         ASSERT_TRUE(r.document.Change("Edit", [](clsRig_Master& master) {
-            clsRig_Ch& channel = master.MrChUnit(203);
+            clsRig_Ch& channel = master.Channel(ChannelRef::Memory(203));
             channel.setAppearCh(true);
             channel.setFreqOp_Pure(99900000); // 999 MHz: only expanded receive holds it
             return channel.IsLegalFreqOp();
@@ -242,7 +242,8 @@ TEST_F(CloneCommandsTest, ARadioWithoutTheDocumentsOptionsIsAskedAboutBeforeAnyt
                   "version 1");
         EXPECT_EQ(r.master.MatrixObj().MtxExpOn(), 0) << "the radio's plan was not learned";
         EXPECT_TRUE(r.changes.Saw(DocumentChange::BandPlan));
-        EXPECT_TRUE(r.master.MrChUnit(203).AppearCh()); // the document keeps the channel
+        EXPECT_TRUE(
+            r.master.Channel(ChannelRef::Memory(203)).AppearCh()); // the document keeps the channel
         EXPECT_EQ(r.dialogs.unscripted, 0);
         EXPECT_FALSE(r.com->port().comOpen());
         EXPECT_FALSE(r.watchdogFired());
@@ -269,7 +270,8 @@ TEST_F(CloneCommandsTest, ARadioWithoutTheDocumentsOptionsIsAskedAboutBeforeAnyt
             clsRig_Master reader;
             reader.Radio().eepImage.CopyFrom(onRadio);
             reader.ReadFromEep();
-            EXPECT_FALSE(reader.MrChUnit(203).AppearCh()) << "the radio holds the channel";
+            EXPECT_FALSE(reader.Channel(ChannelRef::Memory(203)).AppearCh())
+                << "the radio holds the channel";
         }
     }
 }
@@ -291,7 +293,7 @@ TEST_F(CloneCommandsTest, GoAdjustModeRunsOnlyWhenEnabledAndAlwaysRestoresTheIma
 
     EXPECT_TRUE(rig.dialogs.shown.empty()); // no success message, and no error
     EXPECT_TRUE(rig.image().IsSameAs(before));
-    EXPECT_EQ(rig.master.MrChUnit(300).Name(), "EDITED");
+    EXPECT_EQ(rig.master.Channel(ChannelRef::Memory(300)).Name(), "EDITED");
     EXPECT_FALSE(rig.changes.Saw(DocumentChange::Replaced));
     ExpectPortClosedAndIdle();
     EXPECT_TRUE(
@@ -361,7 +363,7 @@ TEST_P(FailedCloneTest, LeavesTheDocumentUnchangedWithExactlyOneMessage) {
     EXPECT_TRUE(rig.dialogs.textsOf("information").empty());
     EXPECT_EQ(rig.document.UndoLabel(), "Edit") << "a failure is no step of the history";
     EXPECT_TRUE(rig.image().IsSameAs(before));
-    EXPECT_EQ(rig.master.MrChUnit(300).Name(), "EDITED");
+    EXPECT_EQ(rig.master.Channel(ChannelRef::Memory(300)).Name(), "EDITED");
     EXPECT_TRUE(rig.master.Radio().EditOn());
     EXPECT_FALSE(rig.changes.Saw(DocumentChange::Replaced));
     ExpectPortClosedAndIdle();

@@ -116,13 +116,13 @@ namespace DemoImage {
 
 void Build(clsRig_Master& master) {
     for (const DemoChannel& c : kMemories) {
-        clsRig_Ch& channel = master.MrChUnit(c.number);
+        clsRig_Ch& channel = master.Channel(ChannelRef::Memory(c.number));
         Fill(channel, c);
         channel.setBank_Pure(c.bank);
         channel.setBankCh_Pure(c.bankCh);
     }
     for (const DemoChannel& c : kCalls)
-        Fill(master.CallChUnit(c.number), c);
+        Fill(master.Channel(ChannelRef::OfEntry(ChListType::kCall, c.number)), c);
     master.WriteToEep();
     master.PresetTv(kUkTvPlan);
     master.ReadFromEep();

@@ -56,7 +56,7 @@ public:
 // What the document told the window, as the main window would redraw from it.
 class DocumentChanges : public IDocumentListener {
 public:
-    void DocumentChanged(DocumentChange what) override { seen.push_back(what); }
+    void DocumentChanged(const DocumentEvent& event) override { seen.push_back(event.what); }
     bool Saw(DocumentChange what) const {
         return std::find(seen.begin(), seen.end(), what) != seen.end();
     }

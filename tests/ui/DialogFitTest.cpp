@@ -139,7 +139,7 @@ protected:
         writeKnownVersionProfile();
         const std::string path = makeCloneFile("full.kln", [](clsRig_Master& m) {
             for (std::int16_t ch = 0; ch < 100; ++ch) {
-                clsRig_Ch& c = m.MrChUnit(ch);
+                clsRig_Ch& c = m.Channel(ChannelRef::Memory(ch));
                 c.setAppearCh(true);
                 c.setFreqOp_Pure(ch < 60 ? 17400000 : 14500000 + ch * 2500);
                 c.setName("CH" + std::to_string(ch));

@@ -19,14 +19,14 @@ protected:
         writeKnownVersionProfile();
         const std::string path = makeCloneFile("edit.kln", [](clsRig_Master& m) {
             for (std::int16_t ch = 0; ch < 500; ++ch)
-                m.MrChUnit(ch).setAppearCh(false);
-            clsRig_Ch& five = m.MrChUnit(5);
+                m.Channel(ChannelRef::Memory(ch)).setAppearCh(false);
+            clsRig_Ch& five = m.Channel(ChannelRef::Memory(5));
             five.setAppearCh(true);
             five.setFreqOp_Pure(14512500);
             five.setName("CLUB");
             five.setBank_Pure(0);
             five.setBankCh_Pure(0);
-            clsRig_Ch& seven = m.MrChUnit(7);
+            clsRig_Ch& seven = m.Channel(ChannelRef::Memory(7));
             seven.setAppearCh(true);
             seven.setFreqOp_Pure(14600000);
             seven.setBank_Pure(18);

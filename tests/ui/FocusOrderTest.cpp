@@ -54,7 +54,7 @@ std::string ReadingOrderFault(QWidget& dialog) {
 }
 
 TEST_F(EditWindowTest, EveryDialogTabsInReadingOrder) {
-    const ChannelAt at{6, 5};
+    const ChannelRef at{6, 5};
     EditChForm form(master(), at);
     std::string refusal;
     const auto session = EditCommands::BeginEdit(master(), at, refusal);

@@ -93,7 +93,7 @@ TEST_F(SetupDialogTest, OkLearnsTheRadioVersionKeepsItInTheProfileAndOpensTheWin
     frmMain& w = window();
     // A change made before: the factory image of the radio's version replaces it for good.
     ASSERT_TRUE(program->document().Change("Edit", [](clsRig_Master& master) {
-        master.MrChUnit(300).setAppearCh(true);
+        master.Channel(ChannelRef::Memory(300)).setAppearCh(true);
         return true;
     }));
 
@@ -177,6 +177,21 @@ TEST_F(SetupDialogTest, CloneMenuReadsAndToolbarWritesTheRadio) {
     select(QStringLiteral("A"));
     select(QStringLiteral("All"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled[*] - Tessarn"));
+    // The tree names the number of channels in use the grid shows after the read.
+    select(QStringLiteral("  0- 99"));
+    int inUse = 0;
+    for (int row = 0; row < grid()->model()->rowCount(); ++row)
+        inUse += grid()->model()
+                         ->index(row, 0)
+                         .data(Qt::AccessibleDescriptionRole)
+                         .toString()
+                         .contains(QStringLiteral(", in use, "))
+                     ? 1
+                     : 0;
+    EXPECT_EQ(inUse, 38);
+    EXPECT_EQ(
+        node(QStringLiteral("  0- 99"))->data(0, Qt::AccessibleTextRole).toString().toStdString(),
+        "Memory 0 to 99, 100 channels, " + std::to_string(inUse) + " in use");
 
     clsZazEeprom document;
     document.CopyFrom(program->master().Radio().eepImage);

@@ -44,7 +44,7 @@ TEST_F(CompareWindowTest, ListsWhatTheFileHoldsOtherwiseOrSaysTheyAreTheSame) {
     EXPECT_EQ(compareWith(path), QStringList{QString::fromLatin1(CompareCommand::kSameText)});
 
     ASSERT_TRUE(program->document().Change("Edit", [](clsRig_Master& master) {
-        clsRig_Ch& channel = master.MrChUnit(5);
+        clsRig_Ch& channel = master.Channel(ChannelRef::Memory(5));
         channel.setAppearCh(true);
         channel.setFreqOp_Pure(14550000);
         channel.setName("CLUB");
@@ -63,7 +63,7 @@ TEST_F(CompareWindowTest, AReaderHearsTheMarkOfAFrequencyInWords) {
     const std::string path = file("other.kln");
     ASSERT_EQ(program->document().Save(path), 0);
     ASSERT_TRUE(program->document().Change("Edit", [](clsRig_Master& master) {
-        clsRig_Ch& channel = master.MrChUnit(5);
+        clsRig_Ch& channel = master.Channel(ChannelRef::Memory(5));
         channel.setAppearCh(true);
         channel.setFreqOp_Pure(99900000);
         return true;

@@ -33,7 +33,7 @@ TEST_F(EditWindowTest, EditingAMemoryChannelChangesItsGridRow) {
     EXPECT_TRUE(rowText(7).contains(QStringLiteral("145.550000"))) << rowText(7).toStdString();
     EXPECT_TRUE(rowText(7).contains(QStringLiteral("SIMPLX")));
     EXPECT_TRUE(rowText(7).contains(QStringLiteral("TSQL")));
-    EXPECT_EQ(master().MrChUnit(7).FreqOp_Pure(), 14555000);
+    EXPECT_EQ(master().Channel(ChannelRef::Memory(7)).FreqOp_Pure(), 14555000);
     EXPECT_TRUE(edited());
 }
 
@@ -46,7 +46,7 @@ TEST_F(EditWindowTest, EmptyingTheFrequencyGreysTheFieldsAndEmptiesTheChannel) {
         EXPECT_FALSE(child<QComboBox>(d, "cboEditCh_Bank")->isEnabled());
         click(d, "cmdEditCh_Ok");
     }));
-    EXPECT_FALSE(master().MrChUnit(5).AppearCh());
+    EXPECT_FALSE(master().Channel(ChannelRef::Memory(5)).AppearCh());
     EXPECT_EQ(master().Bank_Used(0, 0), 500);
     EXPECT_FALSE(rowText(5).contains(QStringLiteral("CLUB")));
 }
@@ -62,7 +62,7 @@ TEST_F(EditWindowTest, CancelLeavesTheDocumentAsItWas) {
     }));
     EXPECT_EQ(image(), before);
     EXPECT_FALSE(edited());
-    EXPECT_EQ(master().MrChUnit(5).FreqOp_Pure(), 14512500);
+    EXPECT_EQ(master().Channel(ChannelRef::Memory(5)).FreqOp_Pure(), 14512500);
 }
 
 TEST_F(EditWindowTest, DuplicateBankSlotKeepsTheDialogOpen) {
@@ -78,7 +78,7 @@ TEST_F(EditWindowTest, DuplicateBankSlotKeepsTheDialogOpen) {
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(&d, &escape);
     }));
-    EXPECT_EQ(master().MrChUnit(7).Bank_Pure(), 18);
+    EXPECT_EQ(master().Channel(ChannelRef::Memory(7)).Bank_Pure(), 18);
     EXPECT_FALSE(edited());
 }
 
@@ -110,9 +110,9 @@ TEST_F(EditWindowTest, RefusedFrequencyKeepsTheDialogOpenWithTheTextSelected) {
         click(d, "cmdEditCh_Ok");
         EXPECT_FALSE(d.isVisible());
     }));
-    EXPECT_EQ(master().MrChUnit(7).FreqOp_Pure(), 14560000);
-    EXPECT_EQ(master().MrChUnit(7).FreqDup_Pure(), 60000);
-    EXPECT_EQ(master().MrChUnit(7).Name(), "TYPED");
+    EXPECT_EQ(master().Channel(ChannelRef::Memory(7)).FreqOp_Pure(), 14560000);
+    EXPECT_EQ(master().Channel(ChannelRef::Memory(7)).FreqDup_Pure(), 60000);
+    EXPECT_EQ(master().Channel(ChannelRef::Memory(7)).Name(), "TYPED");
 }
 
 TEST_F(EditWindowTest, SelectChNoteSaysWhatTheTextIsReadAs) {
@@ -234,15 +234,15 @@ TEST_F(EditWindowTest, PasteAsksBeforeOverwritingAChannelInUse) {
     selectRow(QStringLiteral("  0- 99"), 7);
     dialogs.messageAnswers = {false, true};
     entry("mnuEdit", 3)->trigger();
-    EXPECT_EQ(master().MrChUnit(7).FreqOp_Pure(), 14600000);
+    EXPECT_EQ(master().Channel(ChannelRef::Memory(7)).FreqOp_Pure(), 14600000);
     entry("mnuEdit", 3)->trigger();
-    EXPECT_EQ(master().MrChUnit(7).FreqOp_Pure(), 14512500);
-    EXPECT_EQ(master().MrChUnit(7).Bank_Pure(), 18);
+    EXPECT_EQ(master().Channel(ChannelRef::Memory(7)).FreqOp_Pure(), 14512500);
+    EXPECT_EQ(master().Channel(ChannelRef::Memory(7)).Bank_Pure(), 18);
     EXPECT_EQ(dialogs.textsOf("question"),
               (std::vector<std::string>{"Overwite here ?", "Overwite here ?"}));
     selectRow(QStringLiteral("100-199"), 3);
     entry("mnuEdit", 3)->trigger(); // blank: no question
-    EXPECT_EQ(master().MrChUnit(103).FreqOp_Pure(), 14512500);
+    EXPECT_EQ(master().Channel(ChannelRef::Memory(103)).FreqOp_Pure(), 14512500);
     EXPECT_EQ(dialogs.textsOf("question").size(), 2u);
     EXPECT_TRUE(edited());
 }
@@ -250,11 +250,11 @@ TEST_F(EditWindowTest, PasteAsksBeforeOverwritingAChannelInUse) {
 TEST_F(EditWindowTest, BankClearDeleteAndRefusedInsert) {
     selectRow(QStringLiteral("Bank A"), 0);
     entry("mnuEdit", 5)->trigger();
-    EXPECT_FALSE(master().MrChUnit(5).AppearCh());
+    EXPECT_FALSE(master().Channel(ChannelRef::Memory(5)).AppearCh());
 
     selectRow(QStringLiteral("  0- 99"), 99);
-    master().MrChUnit(99).setAppearCh(true);
-    master().MrChUnit(99).setFreqOp_Pure(14700000);
+    master().Channel(ChannelRef::Memory(99)).setAppearCh(true);
+    master().Channel(ChannelRef::Memory(99)).setFreqOp_Pure(14700000);
     master().WriteToEep();
     const ByteString before = image();
     selectRow(QStringLiteral("  0- 99"), 0);
@@ -264,8 +264,8 @@ TEST_F(EditWindowTest, BankClearDeleteAndRefusedInsert) {
     EXPECT_EQ(image(), before);
 
     entry("mnuEdit", 6)->trigger(); // delete row 0: 7 moves to 6
-    EXPECT_EQ(master().MrChUnit(6).FreqOp_Pure(), 14600000);
-    EXPECT_EQ(master().MrChUnit(98).FreqOp_Pure(), 14700000);
+    EXPECT_EQ(master().Channel(ChannelRef::Memory(6)).FreqOp_Pure(), 14600000);
+    EXPECT_EQ(master().Channel(ChannelRef::Memory(98)).FreqOp_Pure(), 14700000);
     EXPECT_TRUE(rowText(6).contains(QStringLiteral("146.000000")));
 }
 
@@ -329,7 +329,7 @@ TEST_F(EditWindowTest, UndoAndRedoRestoreTheImageByteForByte) {
     for (int i = 0; i < 5; ++i)
         entry("mnuEdit", 9)->trigger();
     EXPECT_FALSE(entry("mnuEdit", 9)->isEnabled());
-    EXPECT_EQ(master().MrChUnit(7).FreqOp_Pure(), 14600000);
+    EXPECT_EQ(master().Channel(ChannelRef::Memory(7)).FreqOp_Pure(), 14600000);
     EXPECT_FALSE(edited()) << "undone back to the file as it was opened";
     entry("mnuEdit", 10)->trigger();
     EXPECT_TRUE(edited());

@@ -20,13 +20,13 @@ protected:
     // A file whose memory channel 0 carries the name.
     std::string fileNamed(const std::string& title, const std::string& channelName) {
         return makeCloneFile(title, [&](clsRig_Master& m) {
-            clsRig_Ch& ch = m.MrChUnit(0);
+            clsRig_Ch& ch = m.Channel(ChannelRef::Memory(0));
             ch.setAppearCh(true);
             ch.setFreqOp_Pure(14500000);
             ch.setName(channelName);
         });
     }
-    std::string channel0Name() { return program->master().MrChUnit(0).Name(); }
+    std::string channel0Name() { return program->master().Channel(ChannelRef::Memory(0)).Name(); }
     void edit() { program->master().PresetTv(4); }
     std::vector<QString> recentEntries() {
         std::vector<QString> texts;
@@ -49,7 +49,7 @@ TEST_F(FileTest, OpenSaveAndNewChangeTheDocument) {
 
     // Save writes the open file in place, without a dialog.
     ASSERT_TRUE(program->document().Change("Edit", [](clsRig_Master& master) {
-        master.MrChUnit(0).setName("BRAVO");
+        master.Channel(ChannelRef::Memory(0)).setName("BRAVO");
         return true;
     }));
     dialogs.shown.clear();
@@ -60,7 +60,7 @@ TEST_F(FileTest, OpenSaveAndNewChangeTheDocument) {
     check.Master().MatrixObj().setMtxVerNo(kVersion);
     check.Master().Init_MakeInitial();
     ASSERT_EQ(check.Load(a), 0);
-    EXPECT_EQ(check.Master().MrChUnit(0).Name(), "BRAVO");
+    EXPECT_EQ(check.Master().Channel(ChannelRef::Memory(0)).Name(), "BRAVO");
 
     // New: the factory image, untitled, not edited.
     entry("mnuFile", 0)->trigger();
@@ -120,7 +120,7 @@ TEST_F(FileTest, FailedLoadReportsAndKeepsTheDocument) {
     willOpen(a, "a.kln");
     entry("mnuFile", 1)->trigger();
     ASSERT_TRUE(program->document().Change("Edit", [](clsRig_Master& master) {
-        master.MrChUnit(0).setName("EDITED");
+        master.Channel(ChannelRef::Memory(0)).setName("EDITED");
         return true;
     }));
     const ByteString image = program->master().Radio().eepImage.ReadBlock(0, 0x2D40);

@@ -111,9 +111,9 @@ TEST_F(GridEditTest, RowsAreSelectedWithKeysAndMouseAndCopiedAndPastedAsOneStep)
     key(Qt::Key_V, Qt::ControlModifier);
     for (const auto& shown : dialogs.shown)
         ADD_FAILURE() << "blank targets are filled without a question: " << shown.text;
-    EXPECT_EQ(master().MrChUnit(20).FreqOp_Pure(), 14512500);
-    EXPECT_FALSE(master().MrChUnit(21).AppearCh());
-    EXPECT_EQ(master().MrChUnit(22).FreqOp_Pure(), 14600000);
+    EXPECT_EQ(master().Channel(ChannelRef::Memory(20)).FreqOp_Pure(), 14512500);
+    EXPECT_FALSE(master().Channel(ChannelRef::Memory(21)).AppearCh());
+    EXPECT_EQ(master().Channel(ChannelRef::Memory(22)).FreqOp_Pure(), 14600000);
     EXPECT_EQ(selectedRows(), (std::vector<int>{20, 21, 22}));
     EXPECT_TRUE(cell(22, columnOf(GridItem::kFrequency)).contains(QStringLiteral("146.000000")));
     entry("mnuEdit", EditCommandsUi::kUndo)->trigger();
@@ -130,7 +130,7 @@ TEST_F(GridEditTest, RowsAreSelectedWithKeysAndMouseAndCopiedAndPastedAsOneStep)
     // Rows that do not fit before the end of the list are reported.
     clickRow(98);
     key(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(master().MrChUnit(98).FreqOp_Pure(), 14512500);
+    EXPECT_EQ(master().Channel(ChannelRef::Memory(98)).FreqOp_Pure(), 14512500);
     EXPECT_EQ(warnings().back(),
               "1 copied row did not fit below the end of the list and was left out.");
 
@@ -138,7 +138,7 @@ TEST_F(GridEditTest, RowsAreSelectedWithKeysAndMouseAndCopiedAndPastedAsOneStep)
     EXPECT_EQ(selectedRows().size(), 100U);
     key(Qt::Key_Delete);
     for (std::int16_t ch = 0; ch < 100; ++ch)
-        EXPECT_FALSE(master().MrChUnit(ch).AppearCh()) << ch;
+        EXPECT_FALSE(master().Channel(ChannelRef::Memory(ch)).AppearCh()) << ch;
     EXPECT_EQ(window().document().UndoLabel(), "Clear");
 }
 
@@ -163,7 +163,7 @@ TEST_F(GridEditTest, CellsAreEditedInPlaceThroughTheDialogsRules) {
     ASSERT_NE(textEditor(), nullptr);
     textEditor()->setText(QStringLiteral("145.55"));
     key(Qt::Key_Tab);
-    EXPECT_EQ(master().MrChUnit(7).FreqOp_Pure(), 14555000);
+    EXPECT_EQ(master().Channel(ChannelRef::Memory(7)).FreqOp_Pure(), 14555000);
     EXPECT_EQ(window().document().UndoLabel(), "Edit Frequency");
     auto* duplex = qobject_cast<QComboBox*>(editor());
     ASSERT_NE(duplex, nullptr) << "the next cell, Dup, has the dialog's list";
@@ -175,7 +175,7 @@ TEST_F(GridEditTest, CellsAreEditedInPlaceThroughTheDialogsRules) {
                                              QStringLiteral("+Dup")}));
     duplex->setCurrentIndex(2);
     key(Qt::Key_Return);
-    EXPECT_EQ(master().MrChUnit(7).DupDir_Pure(), 2);
+    EXPECT_EQ(master().Channel(ChannelRef::Memory(7)).DupDir_Pure(), 2);
     EXPECT_EQ(editor(), nullptr);
 
     // A bank slot taken by another channel is refused with the dialog's message.
@@ -187,7 +187,7 @@ TEST_F(GridEditTest, CellsAreEditedInPlaceThroughTheDialogsRules) {
     EXPECT_EQ(warnings().back(), "Bank:A - CH:0  is used.\r\n\r\n");
     EXPECT_NE(editor(), nullptr);
     key(Qt::Key_Escape);
-    EXPECT_EQ(master().MrChUnit(7).Bank_Pure(), 18);
+    EXPECT_EQ(master().Channel(ChannelRef::Memory(7)).Bank_Pure(), 18);
 
     // A click on a cell of the current row edits it, once the double-click time has passed.
     const int name = columnOf(GridItem::kName);
@@ -255,7 +255,7 @@ TEST_F(GridEditTest, UndoRedrawsAndShowsTheRowsOfItsStep) {
     EXPECT_EQ(tree()->currentItem()->text(0), QStringLiteral("  0- 99"));
     EXPECT_EQ(cell(5, name).trimmed(), QStringLiteral("CLUB")) << "the window redrew";
     EXPECT_EQ(selectedRows(), std::vector<int>{5});
-    EXPECT_EQ(window().CurChNo(), 5);
+    EXPECT_EQ(window().CurrentChannel().row, 5);
     EXPECT_FALSE(window().isWindowModified()) << "back at the loaded file";
 
     clickRow(40);
@@ -286,23 +286,23 @@ TEST_F(GridEditTest, SetFieldMoveAndRemoveFromBankWorkOnTheSelection) {
         value->setCurrentText(QStringLiteral("TSQL"));
         dialog.accept();
     }));
-    EXPECT_EQ(master().MrChUnit(5).ToneMode_Pure(), 2);
-    EXPECT_EQ(master().MrChUnit(7).ToneMode_Pure(), 2);
+    EXPECT_EQ(master().Channel(ChannelRef::Memory(5)).ToneMode_Pure(), 2);
+    EXPECT_EQ(master().Channel(ChannelRef::Memory(7)).ToneMode_Pure(), 2);
     EXPECT_EQ(window().document().UndoLabel(), "Set Field");
     EXPECT_TRUE(dialogs.shown.empty()) << "every channel in use took it: nothing to report";
 
     clickRow(5);
     EXPECT_EQ(selectedRows(), std::vector<int>{5});
     key(Qt::Key_Down, Qt::ControlModifier);
-    EXPECT_EQ(master().MrChUnit(6).Name(), "CLUB");
+    EXPECT_EQ(master().Channel(ChannelRef::Memory(6)).Name(), "CLUB");
     EXPECT_EQ(selectedRows(), std::vector<int>{6}) << "the selection follows the row";
     EXPECT_EQ(master().Bank_Used(0, 0), 6) << "its bank slot went with it";
 
     select(QStringLiteral("Bank A"));
     clickRow(0);
     entry("mnuEdit", EditCommandsUi::kRemoveFromBank)->trigger();
-    EXPECT_EQ(master().MrChUnit(6).Bank_Pure(), 18);
-    EXPECT_TRUE(master().MrChUnit(6).AppearCh()) << "the channel itself stays";
+    EXPECT_EQ(master().Channel(ChannelRef::Memory(6)).Bank_Pure(), 18);
+    EXPECT_TRUE(master().Channel(ChannelRef::Memory(6)).AppearCh()) << "the channel itself stays";
 }
 
 // An offset no channel could take is refused while the dialog is open, once, with the text

@@ -28,7 +28,7 @@ protected:
         WindowTest::SetUp();
         writeKnownVersionProfile();
         const std::string path = makeCloneFile("club.kln", [](clsRig_Master& m) {
-            clsRig_Ch& five = m.MrChUnit(5);
+            clsRig_Ch& five = m.Channel(ChannelRef::Memory(5));
             five.setAppearCh(true);
             five.setFreqOp_Pure(14512500);
             five.setName("CLUB");
@@ -36,10 +36,10 @@ protected:
             five.setFreqDup_Pure(60000);
             five.setBank_Pure(0);
             five.setBankCh_Pure(0);
-            clsRig_Ch& seven = m.MrChUnit(7);
+            clsRig_Ch& seven = m.Channel(ChannelRef::Memory(7));
             seven.setAppearCh(true);
             seven.setFreqOp_Pure(14600000);
-            clsRig_Ch& twelve = m.MrChUnit(12);
+            clsRig_Ch& twelve = m.Channel(ChannelRef::Memory(12));
             twelve.setAppearCh(true);
             twelve.setFreqOp_Pure(kIllegal);
         });
@@ -91,7 +91,7 @@ TEST_F(WindowTest, TreeIsBuiltOnceAndAResetBringsBackItsFirstLook) {
     EXPECT_TRUE(node(QStringLiteral("All"))->isExpanded());
     ASSERT_NE(tree()->currentItem(), nullptr);
     EXPECT_EQ(tree()->currentItem()->text(0), QStringLiteral("VFO"));
-    EXPECT_EQ(w.CurTreeIndex(), ChannelTreeBuilder::IndexOf(tree()->currentItem()));
+    EXPECT_EQ(w.CurrentChannel().list, ChannelTreeBuilder::IndexOf(tree()->currentItem()));
 }
 
 TEST_F(GridTest, FolderNodesHideTheGridAndListNodesShowIt) {
@@ -111,7 +111,7 @@ TEST_F(GridTest, FolderNodesHideTheGridAndListNodesShowIt) {
 
 TEST_F(GridTest, MemoryListShowsCaptionsNumbersAndRecordTexts) {
     select(QStringLiteral("  0- 99"));
-    EXPECT_EQ(window().CurChList(), ChListType::kMemory);
+    EXPECT_EQ(window().CurrentChannel().ListType(), ChListType::kMemory);
     ASSERT_EQ(grid()->model()->rowCount(), 100);
     ASSERT_EQ(grid()->model()->columnCount(), 16);
     EXPECT_EQ(header(0), QStringLiteral("CH  "));
@@ -119,7 +119,7 @@ TEST_F(GridTest, MemoryListShowsCaptionsNumbersAndRecordTexts) {
     EXPECT_EQ(header(4), QStringLiteral("Name        "));
     EXPECT_EQ(header(15), QString());
 
-    const clsRig_Ch& five = program->master().MrChUnit(5);
+    const clsRig_Ch& five = program->master().Channel(ChannelRef::Memory(5));
     EXPECT_EQ(cell(5, 0), QStringLiteral("005"));
     EXPECT_EQ(cell(5, 1), QString::fromStdString(five.FreqOp_String()));
     EXPECT_EQ(cell(5, 1).trimmed(), QStringLiteral("145.125000"));
@@ -134,7 +134,7 @@ TEST_F(GridTest, MemoryListShowsCaptionsNumbersAndRecordTexts) {
         EXPECT_EQ(cell(6, column), QString()) << column;
 
     // Not legal to transmit on: the frequency is marked.
-    ASSERT_FALSE(program->master().MrChUnit(12).IsLegalFreqOp());
+    ASSERT_FALSE(program->master().Channel(ChannelRef::Memory(12)).IsLegalFreqOp());
     EXPECT_TRUE(cell(12, 1).endsWith(QStringLiteral("( ! )"))) << cell(12, 1).toStdString();
     EXPECT_FALSE(cell(5, 1).contains(QStringLiteral("( ! )")));
     // The mark is explained, and the column shows it whole.
@@ -172,11 +172,11 @@ TEST_F(GridTest, UnusableChannelsShowDashesInEveryItem) {
     ASSERT_EQ(rows, 10);
     int unusable = 0;
     for (std::int16_t row = 0; row < rows; ++row) {
-        const clsRig_Ch& ch = program->master().ChUnit(window().CurTreeIndex(), row);
+        const clsRig_Ch& ch = program->master().Channel({window().CurrentChannel().list, row});
         if (ch.Usable())
             continue;
         ++unusable;
-        EXPECT_EQ(cell(row, 0), QString::fromStdString(clsRig_Master::ChNoStr(0, 2, row)));
+        EXPECT_EQ(cell(row, 0), QString::fromStdString(ChannelRef{2, row}.Number()));
         for (int column = 1; column < grid()->model()->columnCount() - 1; ++column)
             EXPECT_EQ(cell(row, column), QStringLiteral("---")) << row << "," << column;
     }
@@ -189,9 +189,9 @@ TEST_F(GridTest, ReturningToANodeRestoresItsRowAndScrollClamped) {
     grid()->scrollTo(grid()->model()->index(55, 0), QAbstractItemView::PositionAtTop);
     const int top = grid()->rowAt(0);
     select(QStringLiteral("100-199"));
-    EXPECT_EQ(window().CurChNo(), 0);
+    EXPECT_EQ(window().CurrentChannel().row, 0);
     select(QStringLiteral("  0- 99"));
-    EXPECT_EQ(window().CurChNo(), 60);
+    EXPECT_EQ(window().CurrentChannel().row, 60);
     EXPECT_EQ(grid()->rowAt(0), top);
     // Whole-row selection of exactly the current row.
     const QModelIndexList selected = grid()->selectionModel()->selectedRows();
@@ -200,7 +200,7 @@ TEST_F(GridTest, ReturningToANodeRestoresItsRowAndScrollClamped) {
 
     // A row remembered in a longer list is clamped in a shorter one.
     select(QStringLiteral("Call"));
-    EXPECT_EQ(window().CurChNo(), 0);
+    EXPECT_EQ(window().CurrentChannel().row, 0);
 }
 
 TEST_F(GridTest, AllAndBankAreNeverOpenTogether) {
@@ -279,7 +279,7 @@ TEST_F(GridTest, PresetTvAsksThenReplacesTheTvList) {
         dialogs.shown.clear();
         dialogs.messageAnswers.push_back(c.ok);
         entry("mnuOptPresetTV", 4)->trigger(); // "FOT"
-        EXPECT_EQ(window().CurChList(), ChListType::kTv);
+        EXPECT_EQ(window().CurrentChannel().ListType(), ChListType::kTv);
         EXPECT_EQ(tree()->currentItem()->text(0), QStringLiteral("TV"));
         EXPECT_EQ(
             dialogs.textsOf("confirm"),
@@ -314,26 +314,26 @@ TEST_F(GridTest, MouseAndKeysFollowTheGridRules) {
     };
 
     press(g->viewport(), rowPoint(7), Qt::LeftButton);
-    EXPECT_EQ(window().CurChNo(), 7);
+    EXPECT_EQ(window().CurrentChannel().row, 7);
 
     auto* editMenu = window().findChild<QMenu*>(QStringLiteral("mnuEdit"));
     ASSERT_NE(editMenu, nullptr);
     press(g->viewport(), rowPoint(9), Qt::RightButton);
-    EXPECT_EQ(window().CurChNo(), 9);
+    EXPECT_EQ(window().CurrentChannel().row, 9);
     EXPECT_TRUE(editMenu->isVisible());
     editMenu->hide();
 
     // A press on the header makes the first visible row the current one.
     g->scrollTo(g->model()->index(40, 0), QAbstractItemView::PositionAtTop);
     press(g->horizontalHeader()->viewport(), QPoint(5, 5), Qt::LeftButton);
-    EXPECT_EQ(window().CurChNo(), 40);
+    EXPECT_EQ(window().CurrentChannel().row, 40);
 
     // Right arrow scrolls one column; the row stays.
     const int firstColumn = g->columnAt(0);
     QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
     QApplication::sendEvent(g, &right);
     EXPECT_EQ(g->columnAt(0), firstColumn + 1);
-    EXPECT_EQ(window().CurChNo(), 40);
+    EXPECT_EQ(window().CurrentChannel().row, 40);
     ASSERT_EQ(g->selectionModel()->selectedRows().size(), 1);
     EXPECT_EQ(g->selectionModel()->selectedRows().front().row(), 40);
 }

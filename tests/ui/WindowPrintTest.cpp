@@ -137,7 +137,7 @@ TEST_F(PrintTest, ChosenSectionsCarryTheirCells) {
 TEST_F(PrintTest, EveryCellFitsItsColumnAsDrawn) {
     constexpr std::int16_t kMemory0 = 6;
     ASSERT_TRUE(window().document().Change("Edit", [](clsRig_Master& master) {
-        clsRig_Ch& channel = master.MrChUnit(3);
+        clsRig_Ch& channel = master.Channel(ChannelRef::Memory(3));
         channel.setAppearCh(true);
         channel.setFreqOp_Pure(99999000);
         channel.setName("WWWWWW");

@@ -76,7 +76,7 @@ TEST_F(WindowTest, StartUpShowsTheFactoryImageOfTheStoredVersion) {
     select(QStringLiteral("A"));
     EXPECT_EQ(cell(0, 0), QStringLiteral("00"));
     EXPECT_FALSE(cell(0, 1).trimmed().isEmpty());
-    EXPECT_EQ(cell(0, 1), QString::fromStdString(factory.Vfo_ChUnit(0).FreqOp_String()));
+    EXPECT_EQ(cell(0, 1), QString::fromStdString(factory.Channel(ChannelRef::OfEntry(ChListType::kVfo, 0)).FreqOp_String()));
 }
 
 TEST_F(WindowTest, SecondInstanceIsRefusedWithItsMessage) {
@@ -174,7 +174,7 @@ TEST_F(WindowTest, CommandLineNamesAtMostOneFileToOpen) {
 TEST_F(WindowTest, FileOnTheCommandLineIsOpenedAtStartUp) {
     writeKnownVersionProfile();
     const std::string path = makeCloneFile("given.kln", [](clsRig_Master& m) {
-        clsRig_Ch& ch = m.MrChUnit(0);
+        clsRig_Ch& ch = m.Channel(ChannelRef::Memory(0));
         ch.setAppearCh(true);
         ch.setFreqOp_Pure(14500000);
         ch.setName("GIVEN");
@@ -183,7 +183,7 @@ TEST_F(WindowTest, FileOnTheCommandLineIsOpenedAtStartUp) {
     // A path with a detour is opened as the plain absolute path it names.
     frmMain& w = run({file("sub/../given.kln")});
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(program->master().MrChUnit(0).Name(), "GIVEN");
+    EXPECT_EQ(program->master().Channel(ChannelRef::Memory(0)).Name(), "GIVEN");
     EXPECT_FALSE(program->master().Radio().EditOn());
     EXPECT_EQ(w.fileCommands().FileName(), path);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("given.kln[*] - Tessarn"));

@@ -3,6 +3,7 @@
 
 #include "JsonWriter.h"
 #include "base/ChListType.h"
+#include "base/ChannelRef.h"
 #include "channel/clsRig_Ch.h"
 #include "model/ChannelCodec.h"
 #include "model/clsRig_Master.h"
@@ -68,7 +69,7 @@ void WriteList(JsonWriter& json, const char* key, const clsRig_Master& master,
     json.BeginArray();
     const std::int16_t count = ChannelCodec::NumEntriesInImage(listType);
     for (std::int16_t entry = 0; entry < count; ++entry) {
-        WriteChannel(json, master.ListChUnit(listType, entry));
+        WriteChannel(json, master.Channel(ChannelRef::OfEntry(listType, entry)));
     }
     json.EndArray();
 }

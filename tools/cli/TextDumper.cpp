@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextDumper.h"
 
-#include "base/ChListType.h"
+#include "base/ChannelRef.h"
 #include "base/GridItem.h"
+#include "base/TextTrim.h"
 #include "channel/clsRig_Ch.h"
 #include "model/ChannelCellText.h"
 #include "model/clsRig_Master.h"
@@ -19,14 +20,6 @@ namespace {
 using Row = std::vector<std::string>;
 
 constexpr const char* kColumnGap = "  ";
-
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return "";
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // Rows of cells as left-aligned columns; trailing blanks of each line dropped.
 std::string FormatTable(const std::vector<Row>& rows) {
@@ -56,9 +49,9 @@ std::string FormatTable(const std::vector<Row>& rows) {
 // read from the tree key strings "image,image,parent->key|caption".
 class TreeTitles {
 public:
-    explicit TreeTitles(const clsRig_Master& master) {
-        for (std::int16_t slot = 0; slot < master.NumTreeKey(); ++slot) {
-            const std::string keyText = master.TreeKeyStr(slot);
+    TreeTitles() {
+        for (const ChannelSlot& slot : ChannelSlots::All()) {
+            const std::string& keyText = slot.key;
             const std::size_t secondComma = keyText.find(',', keyText.find(',') + 1);
             const std::size_t bar = keyText.find('|');
             if (secondComma == std::string::npos || bar == std::string::npos) {
@@ -67,9 +60,9 @@ public:
             const std::string path = keyText.substr(secondComma + 1, bar - secondComma - 1);
             const std::size_t arrow = path.find("->");
             Node node{arrow == std::string::npos ? "" : path.substr(0, arrow),
-                      Trimmed(keyText.substr(bar + 1))};
+                      TextTrim::Both(keyText.substr(bar + 1))};
             const std::string key = arrow == std::string::npos ? path : path.substr(arrow + 2);
-            keyOfSlot_[slot] = key;
+            keyOfSlot_[slot.index] = key;
             nodes_[key] = node;
         }
     }
@@ -98,8 +91,8 @@ private:
     std::map<std::string, Node> nodes_;
 };
 
-std::string ChannelTable(const clsRig_Master& master, std::int16_t slot) {
-    const std::int16_t listType = master.TreeKeyChListType(slot);
+std::string ChannelTable(const clsRig_Master& master, const ChannelSlot& slot) {
+    const std::int16_t listType = slot.listType;
     std::vector<std::int16_t> items;
     for (std::int16_t c = 0; c < master.NumItemNoOfChListType(listType); ++c) {
         const std::int16_t item = master.ItemNoOfChListType(listType, c);
@@ -109,16 +102,17 @@ std::string ChannelTable(const clsRig_Master& master, std::int16_t slot) {
     }
     std::vector<Row> rows(1);
     for (const std::int16_t item : items) {
-        rows.front().push_back(Trimmed(master.ChItemName(item)));
+        rows.front().push_back(TextTrim::Both(master.ChItemName(item)));
     }
-    for (std::int16_t r = 0; r < master.NumChOfChListType(listType); ++r) {
-        const clsRig_Ch& ch = master.ChUnit(slot, r);
+    for (std::int16_t r = 0; r < slot.rows; ++r) {
+        const ChannelRef at{slot.index, r};
+        const clsRig_Ch& ch = master.Channel(at);
         if (!ch.Usable() || !ch.AppearCh()) {
             continue;
         }
         Row& row = rows.emplace_back();
         for (const std::int16_t item : items) {
-            row.push_back(ChannelCellText::Text(master, slot, r, item));
+            row.push_back(ChannelCellText::Text(master, at, item));
         }
     }
     return rows.size() == 1 ? "(no channels)\n" : FormatTable(rows);
@@ -164,10 +158,10 @@ std::string DtmfSection(clsRig_DTMF& dtmf) {
 std::string TextDumper::Dump(clsRig_Master& master) {
     std::string text = "Radio: model " + master.Radio().RadioNameM() + ", sub code " +
                        master.Radio().RadionameS() + "\n" + BandPlanLine(master);
-    const TreeTitles titles(master);
-    for (std::int16_t slot = 0; slot < master.NumTreeKey(); ++slot) {
-        if (master.TreeKeyChListType(slot) < ChListType::kNone) {
-            text += "\n== " + titles.Title(slot) + "\n" + ChannelTable(master, slot);
+    const TreeTitles titles;
+    for (const ChannelSlot& slot : ChannelSlots::All()) {
+        if (slot.IsList()) {
+            text += "\n== " + titles.Title(slot.index) + "\n" + ChannelTable(master, slot);
         }
     }
     text += CommonSection(master.CommonObj(), master.MatrixObj().MtxVerNo());

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/commands/CsvCommands.h"
 
+#include "base/Banks.h"
 #include "base/ChListType.h"
+#include "base/ChannelSlots.h"
 #include "csv/ChannelCsvExport.h"
 #include "csv/ChannelCsvFile.h"
 #include "csv/ChannelCsvImport.h"
@@ -17,16 +19,13 @@
 namespace {
 
 // The list the export writes: the one on show, all memory channels for a folder.
-std::int16_t ExportSlot(std::int16_t treeIndex) {
-    const std::int16_t listType = clsRig_Master::TreeKeyChListType(treeIndex);
-    return listType == ChListType::kNone ? std::int16_t{-1} : treeIndex;
+std::int16_t ExportSlot(std::int16_t list) {
+    return ChannelSlots::At(list).IsList() ? list : std::int16_t{-1};
 }
 
-constexpr std::int16_t kFreeSlot = 500;
-
-bool HoldsMemoryChannels(std::int16_t slot) {
-    const std::int16_t listType = clsRig_Master::TreeKeyChListType(slot);
-    return slot < 0 || listType == ChListType::kMemory || listType == ChListType::kBank;
+bool HoldsMemoryChannels(std::int16_t list) {
+    const std::int16_t listType = ChannelSlots::At(list).listType;
+    return list < 0 || listType == ChListType::kMemory || listType == ChListType::kBank;
 }
 
 } // namespace
@@ -39,7 +38,7 @@ void CsvCommands::Export(const std::string& folder, const std::string& baseName)
     if (!choice || choice->path.empty()) {
         return;
     }
-    const std::int16_t slot = ExportSlot(window_.CurTreeIndex());
+    const std::int16_t slot = ExportSlot(window_.CurrentChannel().list);
     const ChannelCsvExport::Result result =
         ChannelCsvExport::Export(document_.Master(), slot, HoldsMemoryChannels(slot));
     const FileWriteResult written = SafeFileWriter().Write(choice->path, result.text);
@@ -81,16 +80,13 @@ void CsvCommands::Import(const std::string& folder) {
 
 // The memory channel of the grid's current row, when the list on show holds memory channels.
 std::optional<std::int16_t> CsvCommands::SelectedMemoryChannel() const {
-    const std::int16_t slot = window_.CurTreeIndex();
-    const std::int16_t listType = clsRig_Master::TreeKeyChListType(slot);
-    const std::int16_t top = document_.Master().TreeKeyTopChNo(slot);
-    const std::int16_t row = window_.CurChNo();
-    if (listType == ChListType::kMemory) {
-        return static_cast<std::int16_t>(top + row);
+    const ChannelRef at = window_.CurrentChannel();
+    if (at.ListType() == ChListType::kMemory) {
+        return at.Entry();
     }
-    if (listType == ChListType::kBank) {
-        const std::int16_t channel = document_.Master().Bank_Used(top, row);
-        return channel < kFreeSlot ? std::optional<std::int16_t>(channel) : std::nullopt;
+    if (at.ListType() == ChListType::kBank) {
+        const std::int16_t channel = document_.Master().Bank_Used(at.Top(), at.row);
+        return channel != Banks::kFreeSlot ? std::optional<std::int16_t>(channel) : std::nullopt;
     }
     return std::nullopt;
 }

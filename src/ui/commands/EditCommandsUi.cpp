@@ -48,12 +48,12 @@ EditCommandsUi::EditCommandsUi(ICommandWindow& window, TessarnDocument& document
 
 EditCommandsUi::~EditCommandsUi() = default;
 
-ChannelAt EditCommandsUi::Current() const {
-    return {window_.CurTreeIndex(), window_.CurChNo()};
+ChannelRef EditCommandsUi::Current() const {
+    return window_.CurrentChannel();
 }
 
 ChannelRows EditCommandsUi::Selection() const {
-    return ChannelRows::Of(window_.CurTreeIndex(), window_.SelectedRows());
+    return window_.SelectedChannels();
 }
 
 bool EditCommandsUi::Enabled(const EditCommands::SelectionEnables& on, int index) const {
@@ -172,7 +172,7 @@ void EditCommandsUi::mnuEdit_Click(int index) {
     AdjustMnuEdit();
 }
 
-void EditCommandsUi::EditMemory(ChannelAt at) {
+void EditCommandsUi::EditMemory(ChannelRef at) {
     std::string refusal;
     const auto session = EditCommands::BeginEdit(master_, at, refusal);
     if (!session) {
@@ -197,21 +197,19 @@ void EditCommandsUi::EditMemory(ChannelAt at) {
         Change("Edit Memory", [at, edited, writeChNo](clsRig_Master& m) {
             return EditCommands::FinishEdit(m, at, edited, writeChNo);
         });
-    } else {
-        window_.DispChList();
     }
 }
 
 // One question for all target rows; afterwards the pasted rows are selected, and rows that did
 // not fit or could not take a copied channel are reported.
 void EditCommandsUi::Paste(const ChannelRows& selection) {
-    const ChannelAt first = selection.First();
+    const ChannelRef first = selection.First();
     if (commands_.PasteRowsAsks(master_, first) &&
         !dialogs_.question(EditCommands::kMsgOverwrite)) {
         return;
     }
     std::vector<std::int16_t> targets;
-    const int end = std::min<int>(first.row + commands_.ClipboardRows(), first.Count());
+    const int end = std::min<int>(first.row + commands_.ClipboardRows(), first.Rows());
     for (int row = first.row; row < end; ++row) {
         targets.push_back(static_cast<std::int16_t>(row));
     }
@@ -247,7 +245,7 @@ void EditCommandsUi::Paste(const ChannelRows& selection) {
     }
 }
 
-void EditCommandsUi::Insert(ChannelAt at) {
+void EditCommandsUi::Insert(ChannelRef at) {
     if (EditCommands::InsertRefused(master_, at)) {
         dialogs_.warning(EditCommands::kMsgLastNotBlank);
         return;
@@ -303,7 +301,7 @@ void EditCommandsUi::Sort(ChannelOrder::SortKey key) {
 bool EditCommandsUi::Change(const std::string& label,
                             const std::function<bool(clsRig_Master&)>& change,
                             std::vector<std::int16_t> rows) {
-    const ChangePlace place{window_.CurTreeIndex(),
-                            rows.empty() ? window_.SelectedRows() : std::move(rows)};
+    const ChannelRows selection = window_.SelectedChannels();
+    const ChangePlace place{selection.list, rows.empty() ? selection.rows : std::move(rows)};
     return document_.Change(label, place, change);
 }

@@ -56,12 +56,12 @@ public:
     EditCommands& commands() { return commands_; }
 
 private:
-    ChannelAt Current() const;
+    ChannelRef Current() const;
     ChannelRows Selection() const;
     bool Enabled(const EditCommands::SelectionEnables& on, int index) const;
-    void EditMemory(ChannelAt at);
+    void EditMemory(ChannelRef at);
     void Paste(const ChannelRows& selection);
-    void Insert(ChannelAt at);
+    void Insert(ChannelRef at);
     void SetField(const ChannelRows& selection);
     void Move(const ChannelRows& selection, ChannelOrder::Direction direction);
     // Runs a change of the document under the command's name, made at the selected rows (the

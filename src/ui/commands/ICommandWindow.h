@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "channel/ChannelContext.h"
+#include "base/ChannelRows.h"
 
 #include <cstdint>
 #include <string>
@@ -9,14 +9,19 @@
 class QMainWindow;
 
 // What the command classes need of the main window, and the only way they reach it: the list
-// and rows on show, the busy flag, the port the user chose, the redraws and notes after a
-// command, and the window itself as the parent of dialogs and holder of menus and toolbar.
-// The main window implements it; the commands never include the window's own header.
-class ICommandWindow : public IListOnShow {
+// and rows on show, the busy flag, the port the user chose, the notes after a command, and the
+// window itself as the parent of dialogs and holder of menus and toolbar. The window redraws
+// by itself from what the document reports. The main window implements it; the commands never
+// include the window's own header.
+class ICommandWindow {
 public:
-    // ---- The list and rows on show (CurChList, CurTreeIndex, CurChNo from IListOnShow)
+    virtual ~ICommandWindow() = default;
+
+    // ---- The list and rows on show
+    // The current row of the list on show.
+    virtual ChannelRef CurrentChannel() const = 0;
     // The selected rows in ascending order; the current row when none is selected.
-    virtual std::vector<std::int16_t> SelectedRows() const = 0;
+    virtual ChannelRows SelectedChannels() const = 0;
     // Selects exactly those rows of the list on show; the first becomes the current row.
     virtual void SelectRows(const std::vector<std::int16_t>& rows) = 0;
     // The memory channel the Edit Memory dialog last wrote.
@@ -32,9 +37,7 @@ public:
     virtual std::int16_t ComPortNo() const = 0;
     virtual void setComPortNo(std::int16_t port) = 0;
 
-    // ---- Redraws and notes
-    // Rewrites the grid from the records.
-    virtual void DispChList() = 0;
+    // ---- Notes
     // The document has no file name any more ("Untitled").
     virtual void NoFileName() = 0;
     // The document's file name or title changed: the title bar and the recent files follow.

@@ -23,7 +23,7 @@ frmSetField::frmSetField(IUserDialogs& dialogs, clsRig_Master& master, const Cha
     cboSetField_Field_ = new QComboBox(this);
     cboSetField_Field_->setObjectName(QStringLiteral("cboSetField_Field"));
     for (const ChannelSetField::Field field : ChannelSetField::Settable()) {
-        if (ChannelSetField::Exists(selection_.treeIndex, field)) {
+        if (ChannelSetField::Exists(selection_.list, field)) {
             fields_.push_back(field);
             cboSetField_Field_->addItem(
                 QString::fromStdString(ChannelSetField::ListCaption(field)));

@@ -88,7 +88,6 @@ frmMain::frmMain(TessarnDocument& document, frmCom& com, IUserDialogs& dialogs, 
     ConnectOtherMenus();
     ConnectCloneCommands();
     connect(view_, &ChannelView::shownChanged, edit_, &EditCommandsUi::AdjustMnuEdit);
-    master_.setListOnShow(this);
     document_.setListener(this);
 
     AdjustRecentFile();
@@ -100,7 +99,6 @@ frmMain::frmMain(TessarnDocument& document, frmCom& com, IUserDialogs& dialogs, 
 
 frmMain::~frmMain() {
     document_.setListener(nullptr);
-    master_.setListOnShow(nullptr);
 }
 
 // ---- Widgets
@@ -238,11 +236,8 @@ void frmMain::RunFileCommand(const std::function<void()>& command) {
 
 void frmMain::PresetTv(int plan) {
     busy_ = true;
-    for (std::int16_t slot = 0; slot < clsRig_Master::NumTreeKey(); ++slot) {
-        if (clsRig_Master::TreeKeyChListType(slot) == ChListType::kTv) {
-            view_->ShowPlace(ChangePlace{slot, {}});
-            break;
-        }
+    if (const std::optional<std::int16_t> tv = ChannelSlots::Find(ChListType::kTv, 0)) {
+        view_->ShowPlace(ChangePlace{*tv, {}});
     }
     const std::string caption = TvPresetPlans::Caption(static_cast<std::int16_t>(plan));
     if (dialogs_.confirm("All TV CH will be replaced with '" + caption + "' table.\\nSure ?")) {
@@ -284,20 +279,12 @@ void frmMain::setWaitCursor(bool wait) {
 
 // ---- Channel on show
 
-std::int16_t frmMain::CurChList() const {
-    return view_->CurChList();
+ChannelRef frmMain::CurrentChannel() const {
+    return view_->CurrentChannel();
 }
 
-std::int16_t frmMain::CurTreeIndex() const {
-    return view_->CurTreeIndex();
-}
-
-std::int16_t frmMain::CurChNo() const {
-    return view_->selection().CurChNo();
-}
-
-std::vector<std::int16_t> frmMain::SelectedRows() const {
-    return view_->selection().SelectedRows();
+ChannelRows frmMain::SelectedChannels() const {
+    return view_->SelectedChannels();
 }
 
 void frmMain::SelectRows(const std::vector<std::int16_t>& rows) {
@@ -322,21 +309,18 @@ std::int32_t frmMain::ItemWidth(int item) const {
 // ---- Tree and grid
 
 void frmMain::ResetRig() {
-    // Fresh records for the band plan, decoded from the image again.
+    // Fresh records for the band plan, decoded from the image again (the views follow the
+    // document's report), and the tree back to its first look.
     document_.RebuildRecords();
     view_->Rebuild();
 }
 
-void frmMain::DispChList() {
-    view_->DispChList();
-}
-
-// Every change of the document, whichever command made it, is drawn here; after an undo or
-// redo the grid shows the list and rows of the step.
-void frmMain::DocumentChanged(DocumentChange what) {
+// Every change of the document, whichever command made it, reaches the views here; after an
+// undo or redo the grid shows the list and rows of the step.
+void frmMain::DocumentChanged(const DocumentEvent& event) {
     view_->cellEditing().DropEditor();
-    view_->DispChList();
-    if (what == DocumentChange::Undone) {
+    view_->DocumentChanged(event);
+    if (event.what == DocumentChange::Undone) {
         view_->ShowPlace(document_.LastUndonePlace());
     }
     edit_->AdjustMnuEdit(); // Undo and Redo, also when no list is on show

@@ -63,11 +63,9 @@ public:
     PrintCommands& printCommands() { return *print_; }
     ICloneWindow& cloneWindow() { return *cloneWindow_; }
 
-    // ---- Channel on show (IListOnShow and the editing commands)
-    std::int16_t CurChList() const override;
-    std::int16_t CurTreeIndex() const override;
-    std::int16_t CurChNo() const override; // grid row, 0 for the first channel
-    std::vector<std::int16_t> SelectedRows() const override;
+    // ---- Channel on show (the editing commands)
+    ChannelRef CurrentChannel() const override;
+    ChannelRows SelectedChannels() const override;
     void SelectRows(const std::vector<std::int16_t>& rows) override;
     std::int16_t WriteChNo() const { return writeChNo_; }
     void setWriteChNo(std::int16_t channel) override { writeChNo_ = channel; }
@@ -85,7 +83,6 @@ public:
     // Records, tree and grid anew from the model (after the image was replaced by a new
     // version): the tree back to its first look, the grid redrawn.
     void ResetRig() override;
-    void DispChList() override;
     void NoFileName() override;
     void FileNameChanged() override;
     void showStatus(const std::string& text) override;
@@ -120,7 +117,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void DocumentChanged(DocumentChange what) override;
+    void DocumentChanged(const DocumentEvent& event) override;
     void BuildWidgets();
     void ConnectFileMenu();
     void ConnectOtherMenus();

@@ -3,6 +3,7 @@
 
 #include "base/ChListType.h"
 #include "base/GridItem.h"
+#include "document/IDocumentListener.h"
 #include "edit/GridCellEdit.h"
 #include "model/ChannelCellText.h"
 #include "model/SpokenText.h"
@@ -11,14 +12,18 @@
 ChannelGridModel::ChannelGridModel(const clsRig_Master& master, QObject* parent)
     : QAbstractTableModel(parent), master_(master) {}
 
-void ChannelGridModel::setTreeIndex(std::int16_t treeIndex) {
+void ChannelGridModel::setList(std::int16_t list) {
     beginResetModel();
-    treeIndex_ = treeIndex;
+    list_ = list;
     endResetModel();
 }
 
 std::int16_t ChannelGridModel::listType() const {
-    return clsRig_Master::TreeKeyChListType(treeIndex_);
+    return ChannelSlots::At(list_).listType;
+}
+
+ChannelRef ChannelGridModel::channelAt(const QModelIndex& index) const {
+    return {list_, static_cast<std::int16_t>(index.row())};
 }
 
 std::int16_t ChannelGridModel::itemAt(int column) const {
@@ -28,19 +33,37 @@ std::int16_t ChannelGridModel::itemAt(int column) const {
     return clsRig_Master::ItemNoOfChListType(listType(), static_cast<std::int16_t>(column));
 }
 
-void ChannelGridModel::refresh() {
-    if (rowCount() > 0 && columnCount() > 0) {
-        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
-                         {Qt::DisplayRole, Qt::ToolTipRole, Qt::AccessibleTextRole,
-                          Qt::AccessibleDescriptionRole});
+void ChannelGridModel::documentChanged(const DocumentEvent& event) {
+    if (rowCount() == 0 || columnCount() == 0) {
+        return;
+    }
+    if (event.everything) {
+        rowsChanged(0, rowCount() - 1);
+        return;
+    }
+    // One signal per run of adjacent rows.
+    const std::vector<std::int16_t> rows = event.changes.RowsOf(list_);
+    for (std::size_t first = 0; first < rows.size();) {
+        std::size_t last = first;
+        while (last + 1 < rows.size() && rows[last + 1] == rows[last] + 1) {
+            ++last;
+        }
+        rowsChanged(rows[first], rows[last]);
+        first = last + 1;
     }
 }
 
+void ChannelGridModel::rowsChanged(int first, int last) {
+    emit dataChanged(
+        index(first, 0), index(last, columnCount() - 1),
+        {Qt::DisplayRole, Qt::ToolTipRole, Qt::AccessibleTextRole, Qt::AccessibleDescriptionRole});
+}
+
 int ChannelGridModel::rowCount(const QModelIndex& parent) const {
-    if (parent.isValid() || listType() >= ChListType::kNone) {
+    if (parent.isValid()) {
         return 0;
     }
-    return clsRig_Master::NumChOfChListType(listType());
+    return ChannelSlots::At(list_).rows;
 }
 
 int ChannelGridModel::columnCount(const QModelIndex& parent) const {
@@ -62,10 +85,9 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole) {
         return alignment(index.column());
     }
-    const auto row = static_cast<std::int16_t>(index.row());
     if (role == Qt::ToolTipRole) {
         const std::string tip =
-            ChannelCellText::ToolTip(master_, treeIndex_, row, itemAt(index.column()));
+            ChannelCellText::ToolTip(master_, channelAt(index), itemAt(index.column()));
         return tip.empty() ? QVariant() : QVariant(QString::fromStdString(tip));
     }
     if (role == Qt::AccessibleTextRole || role == Qt::AccessibleDescriptionRole) {
@@ -75,7 +97,7 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     return QString::fromStdString(
-        ChannelCellText::Text(master_, treeIndex_, row, itemAt(index.column())));
+        ChannelCellText::Text(master_, channelAt(index), itemAt(index.column())));
 }
 
 Qt::ItemFlags ChannelGridModel::flags(const QModelIndex& index) const {
@@ -103,14 +125,13 @@ QVariant ChannelGridModel::headerData(int section, Qt::Orientation orientation, 
 // caption with it; the first column, where the current row keeps the focus, describes the
 // whole row, so moving from row to row reads each channel in one line.
 QVariant ChannelGridModel::spoken(const QModelIndex& index, int role) const {
-    const auto row = static_cast<std::int16_t>(index.row());
     const std::string display =
-        ChannelCellText::Text(master_, treeIndex_, row, itemAt(index.column()));
+        ChannelCellText::Text(master_, channelAt(index), itemAt(index.column()));
     if (role == Qt::AccessibleTextRole) {
         return QString::fromStdString(SpokenText::Cell(display));
     }
     if (index.column() == 0) {
-        return QString::fromStdString(SpokenText::Row(master_, treeIndex_, row));
+        return QString::fromStdString(SpokenText::Row(master_, channelAt(index)));
     }
     return QString::fromStdString(
         SpokenText::CellWithHeader(clsRig_Master::ChItemName(itemAt(index.column())), display));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/grid/ChannelTreeBuilder.h"
 
-#include "model/clsRig_Master.h"
+#include "base/ChannelSlots.h"
 #include "ui/icons/DrawnIcons.h"
 
 #include <QHash>
@@ -80,12 +80,9 @@ void ChannelTreeBuilder::Build(QTreeWidget& tree) {
     tree.clear();
     const TreePictures pictures;
     QHash<QString, QTreeWidgetItem*> byKey;
-    for (std::int16_t index = 0;; ++index) {
-        const std::string keyString = clsRig_Master::TreeKeyStr(index);
-        if (keyString.empty()) {
-            break;
-        }
-        const Key key = Parse(keyString);
+    for (const ChannelSlot& slot : ChannelSlots::All()) {
+        const std::int16_t index = slot.index;
+        const Key key = Parse(slot.key);
         QTreeWidgetItem* parent = byKey.value(QString::fromStdString(key.parent), nullptr);
         auto* item = parent != nullptr ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(&tree);
         item->setText(0, QString::fromStdString(key.text));

@@ -6,7 +6,7 @@
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// Fills the channel tree from the master's tree key strings and maps nodes to tree indices.
+// Fills the channel tree from the slot table's key strings and maps nodes to tree indices.
 class ChannelTreeBuilder {
 public:
     // One tree key string "image,selected image,[parent->]key|text" taken apart.

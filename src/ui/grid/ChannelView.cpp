@@ -2,6 +2,7 @@
 #include "ui/grid/ChannelView.h"
 
 #include "base/ChListType.h"
+#include "document/IDocumentListener.h"
 #include "document/TessarnDocument.h"
 #include "model/ChannelCellText.h"
 #include "model/clsRig_Master.h"
@@ -70,7 +71,6 @@ void ChannelView::BuildGrid(QWidget& area, QAction& editMemory, QMenu& editMenu)
     grid_ = new QTableView(&area);
     grid_->setObjectName(QStringLiteral("mfgCh"));
     grid_->setAccessibleName(QStringLiteral("Channels"));
-    TreeSpeech::Follow(*tree_, *model_, master_);
     grid_->setModel(model_);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -122,8 +122,8 @@ void ChannelView::Rebuild() {
         }
     }
     curTreeIndex_ = std::max<std::int16_t>(0, ChannelTreeBuilder::IndexOf(tree_->currentItem()));
+    TreeSpeech::Refresh(*tree_, master_);
     LayOutGrid();
-    DispChList();
 }
 
 void ChannelView::SwitchToTreeIndex(std::int16_t treeIndex) {
@@ -144,12 +144,12 @@ void ChannelView::SwitchToTreeIndex(std::int16_t treeIndex) {
         grid_->setCurrentIndex(model_->index(row, 0));
         grid_->scrollTo(model_->index(top, 0), QAbstractItemView::PositionAtTop);
     }
-    DispChList();
+    selection_->grid_Heal();
     master_.Radio().CheckEditOn();
 }
 
 void ChannelView::LayOutGrid() {
-    model_->setTreeIndex(curTreeIndex_);
+    model_->setList(curTreeIndex_);
     if (CurChList() >= ChListType::kNone) {
         grid_->hide();
         ShowShieldIfNoGrid();
@@ -178,13 +178,24 @@ void ChannelView::LayOutGrid() {
     selection_->grid_Heal();
 }
 
-void ChannelView::DispChList() {
-    model_->refresh();
-    selection_->grid_Heal();
+void ChannelView::DocumentChanged(const DocumentEvent& event) {
+    if (!event.ChangedAnything()) {
+        return;
+    }
+    model_->documentChanged(event);
+    TreeSpeech::Refresh(*tree_, master_);
 }
 
 std::int16_t ChannelView::CurChList() const {
-    return clsRig_Master::TreeKeyChListType(curTreeIndex_);
+    return ChannelSlots::At(curTreeIndex_).listType;
+}
+
+ChannelRef ChannelView::CurrentChannel() const {
+    return {curTreeIndex_, selection_->CurChNo()};
+}
+
+ChannelRows ChannelView::SelectedChannels() const {
+    return ChannelRows::Of(curTreeIndex_, selection_->SelectedRows());
 }
 
 void ChannelView::ShowPlace(const ChangePlace& place) {

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "base/ChannelRows.h"
+#include "base/ChannelSlots.h"
 #include "base/GridItem.h"
 #include "ui/grid/Twips.h"
 
@@ -24,6 +26,7 @@ class QWidget;
 class TessarnDocument;
 class clsRig_Master;
 struct ChangePlace;
+struct DocumentEvent;
 
 // The channel tree and the grid of the list chosen in it, side by side in the window's
 // splitter: which list is on show, its rows and the selection (any set of whole rows), the row
@@ -31,12 +34,14 @@ struct ChangePlace;
 // blank shield `txtShield` where a node has no list. The selection follows GridSelection's
 // rules, keys and mouse go through GridInput, cells are edited in place by GridCellEditing.
 //
+// It follows the document: each change the document reports reaches the grid model (which
+// tells the grid exactly the rows it touched) and the tree's spoken names with their counts.
 // Whenever the list on show, its rows or the selection change, shownChanged() says so: what the
 // Edit menu offers follows it.
 class ChannelView : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kTreeSlots = 43;
+    static constexpr int kTreeSlots = ChannelSlots::kCount;
     static constexpr int kItemSlots = GridItem::kNone + 1; // every item and the empty slot
     static constexpr int kStoredItems = GridItem::kFiller; // CellWidth(0) … CellWidth(20)
 
@@ -55,15 +60,18 @@ public:
     GridCellEditing& cellEditing() { return *cellEditing_; }
     GridInput& input() { return *input_; }
 
-    // The tree back to its first look and the grid laid out and redrawn (the records anew).
+    // The tree back to its first look and the grid laid out anew.
     void Rebuild();
     // Shows the list of another tree node (remembering the row and scroll of the one left).
     void SwitchToTreeIndex(std::int16_t treeIndex);
-    // Rewrites every row of the grid from the records; the selection stays.
-    void DispChList();
+    // What a change of the document touched is shown: the grid's rows, the tree's counts.
+    void DocumentChanged(const DocumentEvent& event);
 
     std::int16_t CurTreeIndex() const { return curTreeIndex_; }
     std::int16_t CurChList() const;
+    // The current row of the list on show, and the selected rows (the current one when none).
+    ChannelRef CurrentChannel() const;
+    ChannelRows SelectedChannels() const;
     // Shows the list of the place's tree node with its rows selected (nothing when unknown).
     void ShowPlace(const ChangePlace& place);
 

@@ -64,9 +64,15 @@ void GridCellEditing::OnViewportMouse(QEvent::Type type, const QMouseEvent& mous
 }
 
 GridCellEdit GridCellEditing::EditOf(const QModelIndex& index) const {
-    return GridCellEdit(document_.Master(),
-                        ChannelAt{model_.treeIndex(), static_cast<std::int16_t>(index.row())},
-                        model_.itemAt(index.column()));
+    return GridCellEdit(document_.Master(), model_.channelAt(index), model_.itemAt(index.column()));
+}
+
+GridCellEdit& GridCellEditing::OpenEdit(const QModelIndex& index) const {
+    if (!edit_ || editIndex_ != index) {
+        edit_.emplace(EditOf(index));
+        editIndex_ = index;
+    }
+    return *edit_;
 }
 
 bool GridCellEditing::Editable(const QModelIndex& index) const {
@@ -106,8 +112,10 @@ void GridCellEditing::MoveToEditableCell() {
 QWidget* GridCellEditing::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                        const QModelIndex& index) const {
     static_cast<void>(option);
-    const GridCellEdit edit = EditOf(index);
+    edit_.reset();
+    const GridCellEdit& edit = OpenEdit(index);
     if (!edit.Editable()) {
+        edit_.reset();
         return nullptr;
     }
     QWidget* editor = nullptr;
@@ -133,12 +141,13 @@ QWidget* GridCellEditing::createEditor(QWidget* parent, const QStyleOptionViewIt
 
 void GridCellEditing::DropEditor() {
     if (editor_ != nullptr && !storing_) {
+        edit_.reset();
         emit closeEditor(editor_, QAbstractItemDelegate::RevertModelCache);
     }
 }
 
 void GridCellEditing::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    const QString text = QString::fromStdString(EditOf(index).Text());
+    const QString text = QString::fromStdString(OpenEdit(index).Text());
     if (auto* box = qobject_cast<QLineEdit*>(editor)) {
         box->setText(text);
         box->selectAll();
@@ -175,7 +184,7 @@ bool GridCellEditing::Store(QWidget* editor, const QModelIndex& index) const {
     } else if (auto* list = qobject_cast<QComboBox*>(editor)) {
         text = list->currentText();
     }
-    GridCellEdit edit = EditOf(index);
+    GridCellEdit& edit = OpenEdit(index);
     const GridCellEdit::Outcome outcome = edit.Set(text.toStdString());
     if (outcome == GridCellEdit::Outcome::Unchanged) {
         return true;
@@ -187,11 +196,13 @@ bool GridCellEditing::Store(QWidget* editor, const QModelIndex& index) const {
         return false;
     }
     const QString caption = model_.headerData(index.column(), Qt::Horizontal).toString();
-    const ChangePlace place{model_.treeIndex(), {static_cast<std::int16_t>(index.row())}};
+    const ChannelRef at = model_.channelAt(index);
+    const ChangePlace place{at.list, {at.row}};
     storing_ = true;
     static_cast<void>(document_.Change("Edit " + caption.trimmed().toStdString(), place,
                                        [&edit](clsRig_Master& m) { return edit.Store(m); }));
     storing_ = false;
+    edit_.reset(); // the editor closes on what the document now holds
     return true;
 }
 

@@ -5,11 +5,13 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 
+#include "edit/GridCellEdit.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class ChannelGridModel;
-class GridCellEdit;
 class IUserDialogs;
 class QMouseEvent;
 class QTableView;
@@ -18,10 +20,11 @@ class TessarnDocument;
 
 // Editing the channel grid's cells in place: F2, typing, or a click on the current cell opens an
 // editor on the cell (a text box, or a list of exactly the Edit Memory dialog's choices). Its
-// value goes through GridCellEdit, so the dialog's rules and messages apply; Enter stores it as
-// one undoable change, Escape drops it, Tab and Shift+Tab store it and go on to the next (the
-// previous) editable cell as a spreadsheet does. A refused value keeps the editor open after
-// its message. A double click still opens the dialog and never leaves an editor behind.
+// value goes through GridCellEdit, made once when the editor opens and kept until it closes, so
+// the dialog's rules and messages apply; Enter stores it as one undoable change, Escape drops it,
+// Tab and Shift+Tab store it and go on to the next (the previous) editable cell as a spreadsheet
+// does. A refused value keeps the editor open after its message. A double click still opens the
+// dialog and never leaves an editor behind.
 class GridCellEditing : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -47,6 +50,8 @@ protected:
 
 private:
     GridCellEdit EditOf(const QModelIndex& index) const;
+    // The edit of the editor open on that cell (made when it opened).
+    GridCellEdit& OpenEdit(const QModelIndex& index) const;
     bool Editable(const QModelIndex& index) const;
     // The next (step +1) or previous (-1) editable cell after (row, column), across rows;
     // invalid at the end of the list.
@@ -69,9 +74,11 @@ private:
     ChannelGridModel& model_;
     TessarnDocument& document_;
     IUserDialogs& dialogs_;
-    mutable QPointer<QWidget> editor_; // the one editor open (the view owns it)
-    mutable bool reporting_ = false;   // a refusal's message is on show
-    mutable bool storing_ = false;     // the editor's own change is being made
+    mutable QPointer<QWidget> editor_;         // the one editor open (the view owns it)
+    mutable std::optional<GridCellEdit> edit_; // and its edit
+    mutable QPersistentModelIndex editIndex_;  // and its cell
+    mutable bool reporting_ = false;           // a refusal's message is on show
+    mutable bool storing_ = false;             // the editor's own change is being made
     QTimer* clickEdit_ = nullptr;
     QPersistentModelIndex clicked_;
     bool clickArmed_ = false;

@@ -4,7 +4,6 @@
 #include "model/SpokenText.h"
 #include "ui/grid/ChannelTreeBuilder.h"
 
-#include <QAbstractItemModel>
 #include <QTreeWidget>
 
 void TreeSpeech::Refresh(QTreeWidget& tree, const clsRig_Master& master) {
@@ -15,11 +14,4 @@ void TreeSpeech::Refresh(QTreeWidget& tree, const clsRig_Master& master) {
             (*it)->setData(0, Qt::AccessibleTextRole, text);
         }
     }
-}
-
-void TreeSpeech::Follow(QTreeWidget& tree, const QAbstractItemModel& grid,
-                        const clsRig_Master& master) {
-    const auto refresh = [&tree, &master] { Refresh(tree, master); };
-    QObject::connect(&grid, &QAbstractItemModel::dataChanged, &tree, refresh);
-    QObject::connect(&grid, &QAbstractItemModel::modelReset, &tree, refresh);
 }
