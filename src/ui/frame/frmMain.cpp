@@ -19,6 +19,7 @@
 #include "ui/commands/PrintCommands.h"
 #include "ui/commands/SettingsCommands.h"
 #include "ui/dialogs/IUserDialogs.h"
+#include "ui/frame/GridShortcutScope.h"
 #include "ui/frame/MainCloneWindow.h"
 #include "ui/frame/MainMenus.h"
 #include "ui/frame/MainToolbar.h"
@@ -37,6 +38,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTableView>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -86,6 +88,8 @@ frmMain::frmMain(TessarnDocument& document, frmCom& com, IUserDialogs& dialogs, 
     ConnectOtherMenus();
     ConnectCloneCommands();
     connect(view_, &ChannelView::shownChanged, edit_, &EditCommandsUi::AdjustMnuEdit);
+    GridShortcutScope::Bind(view_->grid(), menus_->edit,
+                            {EditCommandsUi::kUndo, EditCommandsUi::kRedo});
     master_.setListOnShow(this);
     document_.setListener(this);
 
