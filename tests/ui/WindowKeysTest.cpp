@@ -189,3 +189,56 @@ TEST_F(WindowKeysTest, EachEditingOutcomeIsOneCompleteStatusLine) {
 }
 
 } // namespace
+
+namespace {
+
+// A refused cell value is kept whatever takes the focus away: its message, then the editor on
+// the same cell with the refused text selected and the focus in it.
+class RefusedCellTest : public WindowKeysTest {
+protected:
+    QLineEdit* openEditor() {
+        for (QWidget* w : grid()->findChildren<QWidget*>(QStringLiteral("gridCellEditor")))
+            if (w->isVisible())
+                return qobject_cast<QLineEdit*>(w);
+        return nullptr;
+    }
+    void typeRefusedFrequencyInRow7() {
+        window().SelectRows({7});
+        grid()->setFocus();
+        key(Qt::Key_F2);
+        ASSERT_NE(openEditor(), nullptr);
+        openEditor()->setText(QStringLiteral("abc"));
+    }
+    void expectKeptInRow7(const char* how) {
+        QApplication::processEvents();
+        EXPECT_EQ(dialogs.textsOf("warning"),
+                  std::vector<std::string>{"Enter the frequency in MHz, for example 145.500."})
+            << how;
+        QLineEdit* editor = openEditor();
+        ASSERT_NE(editor, nullptr) << how << ": the refused value was dropped";
+        EXPECT_EQ(editor->text(), QStringLiteral("abc")) << how;
+        EXPECT_EQ(editor->selectedText(), QStringLiteral("abc")) << how;
+        EXPECT_EQ(QApplication::focusWidget(), editor) << how;
+        EXPECT_EQ(grid()->currentIndex().row(), 7) << how;
+        key(Qt::Key_Escape);
+        EXPECT_FALSE(edited()) << how;
+        dialogs.shown.clear();
+    }
+};
+
+TEST_F(RefusedCellTest, ARefusedValueIsKeptWhenDownOrAClickOnAnotherRowTakesTheFocus) {
+    typeRefusedFrequencyInRow7();
+    key(Qt::Key_Down);
+    expectKeptInRow7("Down");
+
+    typeRefusedFrequencyInRow7();
+    const QPoint row9(grid()->columnViewportPosition(1) + 3, grid()->rowViewportPosition(9) + 3);
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, Qt::NoModifier, row9);
+    expectKeptInRow7("a click on row 9");
+
+    typeRefusedFrequencyInRow7();
+    tree()->setFocus(Qt::MouseFocusReason);
+    expectKeptInRow7("the focus to the tree");
+}
+
+} // namespace
