@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTableView>
@@ -122,9 +123,19 @@ QWidget* GridCellEditing::createEditor(QWidget* parent, const QStyleOptionViewIt
         editor = list;
     }
     editor->setObjectName(QStringLiteral("gridCellEditor"));
-    // Named by its column for screen readers (a cell editor has no label of its own).
-    editor->setAccessibleName(
-        model_.headerData(index.column(), Qt::Horizontal, Qt::AccessibleTextRole).toString());
+    // Named by its column for screen readers (a cell editor has no label of its own). A list
+    // box is named by its value on Linux and by its label there: a hidden label with the
+    // column's name is its buddy, and goes with it.
+    const QString column =
+        model_.headerData(index.column(), Qt::Horizontal, Qt::AccessibleTextRole).toString();
+    editor->setAccessibleName(column);
+    if (qobject_cast<QComboBox*>(editor) != nullptr) {
+        auto* label = new QLabel(column, parent);
+        label->setObjectName(QStringLiteral("gridCellEditorLabel"));
+        label->hide();
+        label->setBuddy(editor);
+        connect(editor, &QObject::destroyed, label, &QObject::deleteLater);
+    }
     editor_ = editor;
     return editor;
 }
