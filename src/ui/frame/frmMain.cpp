@@ -421,7 +421,9 @@ void frmMain::loadData(clsZazProfileIO& profile, bool rebuildModel) {
     recent_->loadData(profile);
     states_->setPort(ComPortNo());
     AdjustRecentFile();
-    ResetRig();
+    if (rebuildModel) {
+        ResetRig(); // records for the band plan just read; otherwise those built already stand
+    }
 }
 
 void frmMain::RestorePlacement(clsZazProfileIO& profile) {
