@@ -7,10 +7,12 @@
 // "progress" (the clone progress dialog waiting for the radio to confirm a write), "compare"
 // (File > Compare With... against OTHER.kln), "prewrite" (Clone > Write asking about channels
 // the radio cannot use; answered Cancel, nothing is sent) or "help" (the help window, its find
-// box having found "Write and Verify"), "selection" (rows 3 to 6 and 9 selected in the grid) or
+// box having found "Write and Verify"), "paste" (Paste over channels in use asking which it
+// overwrites; answered Cancel), "selection" (rows 3 to 6 and 9 selected in the grid) or
 // "incell" (a name being typed into the grid's cell of row 2). Dialogs are drawn over the window.
 #include "base/MemoryMap.h"
 #include "clone/clsZazKln3Drv.h"
+#include "edit/EditCommands.h"
 #include "ui/commands/CompareCommand.h"
 #include "ui/commands/FileCommands.h"
 #include "ui/dialogs/QtUserDialogs.h"
@@ -215,13 +217,22 @@ QPixmap prewriteScene(frmMain& window, AnsweringDialogs& dialogs) {
     return dialogs.proceedPicture;
 }
 
+// Rows 3 to 5 copied and pasted from row 4 down: the question names the channels it overwrites.
+QPixmap pasteScene(frmMain& window, AnsweringDialogs& dialogs) {
+    window.SelectRows({3, 4, 5});
+    MainMenus::entry(window, QStringLiteral("mnuEdit"), EditCommands::kCopy)->trigger();
+    window.SelectRows({4});
+    MainMenus::entry(window, QStringLiteral("mnuEdit"), EditCommands::kPaste)->trigger();
+    return dialogs.proceedPicture;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc < 3) {
         std::fputs("usage: tessarn-screenshot OUT.png FILE.kln [RADIO_VERSION] [NODE] "
-                   "[window|setting|about|progress|prewrite|compare [OTHER.kln]|help|selection|"
+                   "[window|setting|about|progress|prewrite|paste|compare [OTHER.kln]|help|selection|"
                    "incell]\n",
                    stderr);
         return 2;
@@ -276,6 +287,8 @@ int main(int argc, char* argv[]) {
         picture = compareScene(window, dialogs, other);
     } else if (scene == QLatin1String("prewrite")) {
         picture = prewriteScene(window, dialogs);
+    } else if (scene == QLatin1String("paste")) {
+        picture = pasteScene(window, dialogs);
     } else if (scene == QLatin1String("help")) {
         picture = helpScene(window);
     } else if (scene == QLatin1String("selection")) {
