@@ -48,7 +48,7 @@ declare -A allowed=(
     [ui/dialogs]="base csv edit platform print session settings ui/access ui/icons"
     [ui/grid]="base document edit model ui/dialogs ui/icons"
     [ui/commands]="base app channel clonefile compare csv document edit fileio model print printrender ui/dialogs"
-    [ui/clone]="app clonefile document model platform session ui/commands ui/dialogs"
+    [ui/clone]="app clonefile document model platform session ui/access ui/commands ui/dialogs"
     [ui/frame]="app base clone clonefile document edit model ui/access ui/clone ui/commands ui/dialogs ui/grid ui/icons"
 )
 

@@ -126,7 +126,10 @@ bool clsZazProfileIO::loadData(const std::string& key, std::string& variable,
 
 std::string clsZazProfileIO::FileProblem() const {
     std::string ignored;
-    if (ReadWholeFile(GetMyProfile(), ignored) == FileReadResult::TooLarge) {
+    const bool tooLarge = batchText_ ? batchTooLarge_
+                                     : ReadWholeFile(GetMyProfile(), ignored) ==
+                                           FileReadResult::TooLarge;
+    if (tooLarge) {
         return std::string("The file is larger than ") + kMaxWholeFileText +
                "; this is not a settings file.";
     }
@@ -149,7 +152,9 @@ std::string clsZazProfileIO::GetPathName(const std::string& path) const {
 
 void clsZazProfileIO::BeginBatch() {
     batchBefore_.clear();
-    batchReadFailed_ = !MayReplace(ReadWholeFile(GetMyProfile(), batchBefore_));
+    const FileReadResult read = ReadWholeFile(GetMyProfile(), batchBefore_);
+    batchReadFailed_ = !MayReplace(read);
+    batchTooLarge_ = read == FileReadResult::TooLarge;
     batchText_ = batchBefore_;
 }
 

@@ -61,7 +61,8 @@ public:
     // A batch of saves written in one go: after BeginBatch, saveData changes a copy of the file
     // held in memory (loadData reads that copy too), and EndBatch writes it with one atomic
     // rewrite. EndBatch is false when the file could not be read at BeginBatch or not written;
-    // the file then keeps its old text.
+    // the file then keeps its old text. A batch without changes writes nothing, so start-up
+    // reads the whole profile once through one batch.
     void BeginBatch();
     [[nodiscard]] bool EndBatch();
 
@@ -79,4 +80,5 @@ private:
     std::optional<std::string> batchText_; // the file's text while a batch is open
     std::string batchBefore_;              // the file's text when the batch began
     bool batchReadFailed_ = false;
+    bool batchTooLarge_ = false; // the file was larger than a profile can be when it began
 };

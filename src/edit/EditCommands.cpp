@@ -175,16 +175,6 @@ bool EditCommands::PasteAsks(const clsRig_Master& master, ChannelRef at) {
     return master.Channel(at).AppearCh();
 }
 
-bool EditCommands::PasteRowsAsks(const clsRig_Master& master, ChannelRef at) const {
-    const auto end = std::min<int>(at.row + ClipboardRows(), at.Rows());
-    for (int row = std::max<int>(at.row, 0); row < end; ++row) {
-        if (master.Channel({at.list, static_cast<std::int16_t>(row)}).AppearCh()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 std::int16_t EditCommands::PasteRowsNotFitting(ChannelRef at) const {
     const int below = at.row + ClipboardRows() - at.Rows();
     return static_cast<std::int16_t>(std::clamp<int>(below, 0, ClipboardRows()));

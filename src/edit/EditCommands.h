@@ -103,8 +103,6 @@ public:
     void CopyRows(const clsRig_Master& master, const ChannelRows& selection);
     // Whether Paste must ask "Overwite here ?" first (the target is in use).
     static bool PasteAsks(const clsRig_Master& master, ChannelRef at);
-    // The same for the clipboard's rows pasted from that row down: any target row in use.
-    bool PasteRowsAsks(const clsRig_Master& master, ChannelRef at) const;
     // How many of the clipboard's rows would fall below the end of the list.
     std::int16_t PasteRowsNotFitting(ChannelRef at) const;
     // Pastes the clipboard's rows from that row down, as far as the list goes.

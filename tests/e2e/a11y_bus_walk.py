@@ -3,10 +3,12 @@
 # Programs one channel of a fresh file without looking: starts tessarn on the accessibility
 # bus, finds its window, walks the channel tree to the first memory list and into the grid by
 # keyboard, opens Edit Memory with Enter, types a frequency, presses Enter for OK and reads the
-# new cell back over the bus; then Ctrl+Z and Ctrl+Y, whose status a reader hears. Prints what
-# a screen reader is given at each step (role, name, description); TESSARN_A11Y_DEBUG=1 also
-# prints every event received.
-# Usage: a11y_bus_walk.py TESSARN FRESH.kln PROFILE
+# new cell back over the bus; then Ctrl+Z and Ctrl+Y, whose status a reader hears. Then it
+# saves, reads the simulated radio (Clone > Read) and imports a CSV file (File > Import CSV),
+# and checks that each outcome is announced as a notification, which a reader speaks wherever
+# the focus is. Prints what a screen reader is given at each step (role, name, description);
+# TESSARN_A11Y_DEBUG=1 also prints every event received.
+# Usage: a11y_bus_walk.py TESSARN FRESH.kln PROFILE PORT LIST.csv
 import os
 import subprocess
 import sys
@@ -82,14 +84,20 @@ class Focus:
     def __init__(self):
         self.last = None
         self.names = []  # (role, new name) of every name change reported
+        self.notices = []  # the name of every notification shown
         self.listener = Atspi.EventListener.new(self.on_event)
         self.listener.register("object:state-changed:focused")
+        self.listener.register("object:state-changed:showing")
         self.listener.register("focus:")
         self.listener.register("object:property-change:accessible-name")
 
     def on_event(self, event):
         if os.environ.get("TESSARN_A11Y_DEBUG"):
             say("  event %s %s" % (event.type, describe(event.source)))
+        if event.type.startswith("object:state-changed:showing"):
+            if event.detail1 == 1 and event.source.get_role() == Atspi.Role.NOTIFICATION:
+                self.notices.append(event.source.get_name() or "")
+            return
         if event.type.startswith("object:property-change:accessible-name"):
             self.names.append((event.source.get_role_name(), event.source.get_name() or ""))
             return
@@ -102,6 +110,11 @@ class Focus:
         said = [name for name in self.names if name[1].startswith(start)]
         return said[-1] if said else None
 
+    def announced(self, start):
+        """The last notification whose text begins with start."""
+        said = [notice for notice in self.notices if notice.startswith(start)]
+        return said[-1] if said else None
+
     def after(self, keys, what, condition):
         """Presses the keys and waits until the focus is on an object that meets condition."""
         for key in keys:
@@ -109,29 +122,32 @@ class Focus:
         return wait_for(what, lambda: self.last is not None and condition(self.last) and self.last)
 
 
-KEYSYMS = {"Down": 0xFF54, "Tab": 0xFF09, "Return": 0xFF0D, "F2": 0xFFBF, "z": 0x7A, "y": 0x79}
+KEYSYMS = {"Down": 0xFF54, "Tab": 0xFF09, "Return": 0xFF0D, "F2": 0xFFBF, "z": 0x7A, "y": 0x79,
+           "s": 0x73, "c": 0x63, "r": 0x72, "f": 0x66, "m": 0x6D, "i": 0x69}
+MODIFIERS = {"ctrl+": 1 << 2, "alt+": 1 << 3}
 
 
 def press(key):
-    if key.startswith("ctrl+"):
-        control_mask = 1 << 2
-        Atspi.generate_keyboard_event(control_mask, None, Atspi.KeySynthType.LOCKMODIFIERS)
-        press(key[5:])
-        Atspi.generate_keyboard_event(control_mask, None, Atspi.KeySynthType.UNLOCKMODIFIERS)
-        return
+    for prefix, mask in MODIFIERS.items():
+        if key.startswith(prefix):
+            Atspi.generate_keyboard_event(mask, None, Atspi.KeySynthType.LOCKMODIFIERS)
+            press(key[len(prefix):])
+            Atspi.generate_keyboard_event(mask, None, Atspi.KeySynthType.UNLOCKMODIFIERS)
+            return
     if key in KEYSYMS:  # pressed and released
         Atspi.generate_keyboard_event(KEYSYMS[key], None, Atspi.KeySynthType.SYM)
     else:
         Atspi.generate_keyboard_event(0, key, Atspi.KeySynthType.STRING)
 
 
-def give_keyboard():
+def give_keyboard(title=" - Tessarn$"):
+    """Gives the keyboard to the visible window whose title matches, once it is shown."""
+    def found():
+        listed = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
+                                capture_output=True, text=True, timeout=BOUND_S)
+        return listed.stdout.split()
     # The main window's title ends in " - Tessarn" (an unsaved change adds a mark to the name).
-    found = subprocess.run(["xdotool", "search", "--name", " - Tessarn$"], capture_output=True,
-                           text=True, timeout=BOUND_S)
-    windows = found.stdout.split()
-    if not windows:
-        raise Failure("the X server lists no window titled '... - Tessarn'")
+    windows = wait_for("a window titled '%s'" % title, found)
     subprocess.run(["xdotool", "windowfocus", windows[-1]], check=True, timeout=BOUND_S)
 
 
@@ -145,13 +161,14 @@ def application(name_part):
 
 
 def main():
-    program, fresh, profile = sys.argv[1:4]
+    program, fresh, profile, port, csv = sys.argv[1:6]
     if not Atspi.get_desktop(0):
         raise Failure("no accessibility bus (at-spi2-core) answers")
     focus = Focus()
-    child = subprocess.Popen([program, "--profile", profile, fresh])
+    child = subprocess.Popen([program, "--profile", profile, "--port", port, fresh])
     try:
         run(focus, fresh)
+        announce_read_and_import(focus, csv)
     finally:
         child.terminate()
         try:
@@ -244,7 +261,29 @@ def run(focus, fresh):
     wait_for("the frequency stored", lambda: "146.500000" in (table.get_accessible_at(3, 1).get_name() or ""))
     say("typed '146.5', Enter -> cell: " + describe(table.get_accessible_at(3, 1)))
     say("window: " + describe(frame))
-    say("PASS: one channel programmed and read back over the accessibility bus")
+    say("one channel programmed and read back over the accessibility bus")
+
+
+def announce_read_and_import(focus, csv):
+    """A read of the radio and an import, each announced as a notification."""
+    give_keyboard()
+    press("ctrl+s")  # saved: the read then replaces the document without a question
+    press("alt+c")
+    press("r")
+    said = wait_for("the read announced", lambda: focus.announced("Clone reading succeeded"))
+    say("Clone > Read -> notification '%s'" % said)
+    give_keyboard()
+    press("alt+f")
+    press("m")
+    give_keyboard("Open")  # the file dialog, its name box focused
+    press(csv)
+    press("Return")
+    give_keyboard("^Import CSV")
+    press("alt+i")
+    said = wait_for("the import announced", lambda: focus.announced("Imported "))
+    say("File > Import CSV -> notification '%s'" % said)
+    say("PASS: one channel programmed and read back, a read and an import announced over the "
+        "accessibility bus")
 
 
 if __name__ == "__main__":

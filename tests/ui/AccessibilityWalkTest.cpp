@@ -5,6 +5,7 @@
 #include "WindowTestSupport.h"
 
 #include "csv/ChannelCsvImportForm.h"
+#include "base/GridItem.h"
 #include "model/SpokenText.h"
 #include "ui/access/Announcer.h"
 #include "ui/clone/frmSetup.h"
@@ -19,6 +20,7 @@
 #include "ui/dialogs/frmOtherDevice.h"
 #include "ui/dialogs/frmPrint.h"
 #include "ui/frame/MainMenus.h"
+#include "ui/grid/ChannelGridModel.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -30,6 +32,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <map>
 
 namespace {
 
@@ -168,10 +172,8 @@ TEST_F(AccessibilityTest, EveryReachableControlOfEveryWindowHasAName) {
         ASSERT_NE(editor, nullptr) << column;
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(editor);
         ASSERT_NE(box, nullptr);
-        const QString named = qobject_cast<QComboBox*>(editor) != nullptr
-                                  ? editor->accessibleName()
-                                  : box->text(QAccessible::Name);
-        EXPECT_EQ(named, header(column).trimmed()) << column;
+        // A list box is named by its label relation on Linux, as NameOf reads it.
+        EXPECT_EQ(NameOf(editor), header(column).trimmed()) << column;
         QTest::keyClick(editor, Qt::Key_Escape); // drops the edit
         EXPECT_FALSE(editor->isVisible());
     }
@@ -221,24 +223,43 @@ TEST_F(AccessibilityTest, GridCellsReadAsShownWithTheirCaptionAndTheRowInOneLine
     QAccessibleTableInterface* cells = table->tableInterface();
     ASSERT_NE(cells, nullptr);
     ASSERT_EQ(cells->rowCount(), 100);
+    // The header names a reader is given: every column its own, the closing one too.
+    const auto headerNameOf = [&cells](int row, int column) {
+        const QList<QAccessibleInterface*> headers =
+            cells->cellAt(row, column)->tableCellInterface()->columnHeaderCells();
+        EXPECT_EQ(headers.size(), 1);
+        const QString name = headers.front()->text(QAccessible::Name);
+        // Qt 6.4 makes a new header interface on every call and leaves it to the caller;
+        // handing it to the registry first makes the deletion right on any Qt.
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(headers.front()));
+        return name;
+    };
+    const auto model = qobject_cast<ChannelGridModel*>(grid()->model());
+    std::map<QString, int> columnOf;
+    for (int column = 0; column < cells->columnCount(); ++column) {
+        const QString name = headerNameOf(0, column);
+        EXPECT_FALSE(name.isEmpty()) << "column " << column << " has no name";
+        EXPECT_TRUE(columnOf.emplace(name, column).second)
+            << "columns " << columnOf[name] << " and " << column << " are both \""
+            << name.toStdString() << "\"";
+        const std::int16_t item = model->itemAt(column);
+        if (item != GridItem::kBankCh && item != GridItem::kFiller) {
+            EXPECT_EQ(name, header(column).trimmed()) << "the caption names the others";
+        }
+    }
+    ASSERT_TRUE(columnOf.count(QStringLiteral("Bank CH")));
+    ASSERT_TRUE(columnOf.count(QStringLiteral("Skip")));
     for (int row = 0; row < cells->rowCount(); ++row) {
         for (int column = 0; column < cells->columnCount(); ++column) {
             QAccessibleInterface* cell = cells->cellAt(row, column);
             ASSERT_NE(cell, nullptr);
             const std::string shown = this->cell(row, column).toStdString();
-            ASSERT_EQ(cell->text(QAccessible::Name).toStdString(), SpokenText::Cell(shown))
-                << row << "/" << column;
-            const QList<QAccessibleInterface*> headers =
-                cell->tableCellInterface()->columnHeaderCells();
-            ASSERT_EQ(headers.size(), 1);
-            const QString headerName = headers.front()->text(QAccessible::Name);
-            // Qt 6.4 makes a new header interface on every call and leaves it to the caller;
-            // handing it to the registry first makes the deletion right on any Qt.
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(headers.front()));
-            ASSERT_EQ(headerName, header(column).trimmed());
-            if (column > 0) {
-                ASSERT_EQ(cell->text(QAccessible::Description).toStdString(),
-                          SpokenText::CellWithHeader(header(column).toStdString(), shown));
+            const std::int16_t item = model->itemAt(column);
+            const bool offSkip = item == GridItem::kSkip && shown.empty() &&
+                                 window().master().Channel(ChannelRef::Memory(static_cast<std::int16_t>(row))).AppearCh();
+            if (item != GridItem::kFiller && !offSkip) {
+                ASSERT_EQ(cell->text(QAccessible::Name).toStdString(), SpokenText::Cell(shown))
+                    << row << "/" << column;
             }
         }
     }
@@ -250,6 +271,12 @@ TEST_F(AccessibilityTest, GridCellsReadAsShownWithTheirCaptionAndTheRowInOneLine
     EXPECT_EQ(spoken(3, 0), "003 | Memory 003, in use, 145.600 MHz, GB3DD");
     EXPECT_EQ(spoken(3, 1), "145.600000 | Frequency, 145.600000");
     EXPECT_EQ(spoken(4, 1), "blank | Frequency, blank");
+    // An in-use channel's empty Skip is off; a blank channel's is blank.
+    ASSERT_TRUE(window().master().Channel(ChannelRef::Memory(0)).AppearCh());
+    EXPECT_EQ(spoken(0, columnOf[QStringLiteral("Skip")]), "off | Skip, off");
+    EXPECT_EQ(spoken(4, columnOf[QStringLiteral("Skip")]), "blank | Skip, blank");
+    EXPECT_EQ(spoken(3, columnOf[QStringLiteral("Bank CH")]), "0 | Bank CH, 0");
+    EXPECT_EQ(spoken(3, columnOf[QStringLiteral("End of row")]), "end of row | End of row, end of row");
     EXPECT_EQ(spoken(12, 1), "174.000000, the radio cannot use this frequency | Frequency, "
                              "174.000000, the radio cannot use this frequency");
 }

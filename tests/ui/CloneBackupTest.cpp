@@ -3,6 +3,7 @@
 #include "CloneDemoImage.h"
 #include "CloneTestRig.h"
 #include "clone/CloneOutcomeText.h"
+#include "ui/access/StatusLine.h"
 
 #include <gtest/gtest.h>
 
@@ -137,10 +138,11 @@ TEST_F(CloneBackupTest, WriteAndVerifyReadsBackAndTellsWhatTheRadioHolds) {
         ASSERT_EQ(each.dialogs.shown.size(), 2u);
         EXPECT_EQ(each.dialogs.shown[1].what, c.shownLast);
         EXPECT_EQ(each.dialogs.shown[1].text.rfind(c.text, 0), 0u) << each.dialogs.shown[1].text;
-        // The status line keeps the outcome's first line.
+        // The status line keeps one complete line of the outcome: its first line, and after a
+        // colon what follows it.
         ASSERT_FALSE(each.window.statusTexts.empty());
-        EXPECT_EQ(each.window.statusTexts.back(),
-                  each.dialogs.shown[1].text.substr(0, each.dialogs.shown[1].text.find('\r')));
+        EXPECT_EQ(each.window.statusTexts.back(), StatusLine::Of(each.dialogs.shown[1].text));
+        EXPECT_NE(each.window.statusTexts.back().back(), ':');
         EXPECT_TRUE(each.image().IsSameAs(before)); // the document as it was
         EXPECT_EQ(NamesIn(backups).size(), c.backups);
     }

@@ -187,7 +187,8 @@ TEST_F(EditWindowTest, EnablesFollowEachChangeOfStateAtOnce) {
          [this] {
              window().SelectRows({5, 6, 7});
          },
-         "mnuEdit_13", "mnuEdit_0 Bar_Edit_Ch mnuEdit_7"},
+         // Edit Memory works on the current row whatever else is selected; Insert needs one row.
+         "mnuEdit_13 mnuEdit_0 Bar_Edit_Ch", "mnuEdit_7"},
         {"copied", [this] { entry("mnuEdit", 2)->trigger(); }, "mnuEdit_3 Bar_Edit_Paste", ""},
         {"a tree node without a list", [this] { select(QStringLiteral("Memory CH")); }, "",
          "mnuEdit_0 Bar_Edit_Ch mnuEdit_2 Bar_Edit_Copy mnuEdit_3 Bar_Edit_Paste mnuEdit_5 "
@@ -232,18 +233,18 @@ TEST_F(EditWindowTest, PasteAsksBeforeOverwritingAChannelInUse) {
     selectRow(QStringLiteral("  0- 99"), 5);
     MainToolbar::button(window(), QStringLiteral("Bar_Edit_Copy"))->trigger();
     selectRow(QStringLiteral("  0- 99"), 7);
-    dialogs.messageAnswers = {false, true};
+    dialogs.messageAnswers = {false, true}; // Cancel, then Overwrite
     entry("mnuEdit", 3)->trigger();
     EXPECT_EQ(master().Channel(ChannelRef::Memory(7)).FreqOp_Pure(), 14600000);
     entry("mnuEdit", 3)->trigger();
     EXPECT_EQ(master().Channel(ChannelRef::Memory(7)).FreqOp_Pure(), 14512500);
     EXPECT_EQ(master().Channel(ChannelRef::Memory(7)).Bank_Pure(), 18);
-    EXPECT_EQ(dialogs.textsOf("question"),
-              (std::vector<std::string>{"Overwite here ?", "Overwite here ?"}));
+    const std::string asked = "Overwite here ?\r\nMemory 007: 146.000000";
+    EXPECT_EQ(dialogs.textsOf("proceed"), (std::vector<std::string>{asked, asked}));
     selectRow(QStringLiteral("100-199"), 3);
     entry("mnuEdit", 3)->trigger(); // blank: no question
     EXPECT_EQ(master().Channel(ChannelRef::Memory(103)).FreqOp_Pure(), 14512500);
-    EXPECT_EQ(dialogs.textsOf("question").size(), 2u);
+    EXPECT_EQ(dialogs.textsOf("proceed").size(), 2u);
     EXPECT_TRUE(edited());
 }
 

@@ -124,7 +124,7 @@ TEST_F(GridEditTest, RowsAreSelectedWithKeysAndMouseAndCopiedAndPastedAsOneStep)
     dialogs.messageAnswers.push_back(false);
     key(Qt::Key_V, Qt::ControlModifier);
     ASSERT_EQ(dialogs.shown.size(), 1U);
-    EXPECT_EQ(dialogs.shown[0].text, "Overwite here ?");
+    EXPECT_EQ(dialogs.shown[0].text, "Overwite here ?\r\nMemory 007: 146.000000");
     EXPECT_EQ(image(), before);
 
     // Rows that do not fit before the end of the list are reported.

@@ -8,7 +8,8 @@
 // "progress" (the clone progress dialog waiting for the radio to confirm a write), "compare"
 // (File > Compare With... against OTHER.kln), "prewrite" (Clone > Write asking about channels
 // the radio cannot use; answered Cancel, nothing is sent) or "help" (the help window, its find
-// box having found "Write and Verify"), "selection" (rows 3 to 6 and 9 selected in the grid) or
+// box having found "Write and Verify"), "paste" (Paste over channels in use asking which it
+// overwrites; answered Cancel), "selection" (rows 3 to 6 and 9 selected in the grid) or
 // "incell" (a name being typed into the grid's cell of row 2), "edit" (Edit Memory on row 2) or
 // "print" (the Print dialog). Dialogs are drawn over the window; with --whole-screen the
 // picture is the whole screen as the program left it (with large text, to see that each dialog
@@ -16,6 +17,7 @@
 // desktop with such a theme gives it.
 #include "base/MemoryMap.h"
 #include "clone/clsZazKln3Drv.h"
+#include "edit/EditCommands.h"
 #include "ui/commands/CompareCommand.h"
 #include "ui/commands/FileCommands.h"
 #include "ui/dialogs/QtUserDialogs.h"
@@ -293,6 +295,15 @@ QPixmap prewriteScene(frmMain& window, AnsweringDialogs& dialogs) {
     return dialogs.proceedPicture;
 }
 
+// Rows 3 to 5 copied and pasted from row 4 down: the question names the channels it overwrites.
+QPixmap pasteScene(frmMain& window, AnsweringDialogs& dialogs) {
+    window.SelectRows({3, 4, 5});
+    MainMenus::entry(window, QStringLiteral("mnuEdit"), EditCommands::kCopy)->trigger();
+    window.SelectRows({4});
+    MainMenus::entry(window, QStringLiteral("mnuEdit"), EditCommands::kPaste)->trigger();
+    return dialogs.proceedPicture;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -315,7 +326,7 @@ int main(int argc, char* argv[]) {
     if (argc < 3) {
         std::fputs("usage: tessarn-screenshot [--whole-screen] [--palette dark|high-contrast] "
                    "OUT.png FILE.kln [RADIO_VERSION] [NODE] [window|setting|about|progress|"
-                   "prewrite|compare [OTHER.kln]|help|selection|incell|edit|print]\n",
+                   "prewrite|paste|compare [OTHER.kln]|help|selection|incell|edit|print]\n",
                    stderr);
         return 2;
     }
@@ -369,6 +380,8 @@ int main(int argc, char* argv[]) {
         picture = compareScene(window, dialogs, other);
     } else if (scene == QLatin1String("prewrite")) {
         picture = prewriteScene(window, dialogs);
+    } else if (scene == QLatin1String("paste")) {
+        picture = pasteScene(window, dialogs);
     } else if (scene == QLatin1String("help")) {
         picture = helpScene(window);
     } else if (scene == QLatin1String("selection")) {

@@ -5,7 +5,7 @@
 #include "app/clsZazProfileIO.h"
 #include "clonefile/CloneBackups.h"
 #include "document/TessarnDocument.h"
-#include "model/SpokenText.h"
+#include "ui/access/StatusLine.h"
 #include "ui/clone/ICloneWindow.h"
 #include "ui/clone/frmCom.h"
 #include "ui/dialogs/IUserDialogs.h"
@@ -167,7 +167,7 @@ void CloneCommands::Show(const CloneService::Outcome& outcome, const char* title
 }
 
 void CloneCommands::Announce(const std::string& outcome) {
-    window_.showStatus(SpokenText::FirstLine(outcome));
+    window_.showStatus(StatusLine::Of(outcome));
 }
 
 void CloneCommands::OnCancelRequested() {

@@ -3,7 +3,9 @@
 
 #include "document/TessarnDocument.h"
 #include "edit/ChannelSetField.h"
+#include "edit/PasteQuestion.h"
 #include "model/clsRig_Master.h"
+#include "ui/commands/EditStatus.h"
 #include "ui/commands/ICommandWindow.h"
 #include "ui/dialogs/IUserDialogs.h"
 #include "ui/dialogs/frmEditCh.h"
@@ -24,6 +26,27 @@ constexpr int kEntries[] = {EditCommands::kEditMemory, EditCommands::kCopy,
                             EditCommandsUi::kMoveDown, EditCommandsUi::kSort};
 constexpr ChannelOrder::SortKey kSortKeys[] = {
     ChannelOrder::SortKey::Frequency, ChannelOrder::SortKey::Name, ChannelOrder::SortKey::Tone};
+
+// What Paste left out, or nothing.
+std::string PasteReport(const EditCommands::PasteOutcome& outcome) {
+    std::string report;
+    if (outcome.notFitting > 0) {
+        report += outcome.notFitting == 1
+                      ? std::string("1 copied row did not fit below the end of the list and "
+                                    "was left out.")
+                      : std::to_string(outcome.notFitting) +
+                            " copied rows did not fit below the end of the list and were left out.";
+    }
+    if (outcome.skipped > 0) {
+        report += (report.empty() ? "" : "\r\n") +
+                  (outcome.skipped == 1
+                       ? std::string("1 row could not take the copied channel and was left as "
+                                     "it was.")
+                       : std::to_string(outcome.skipped) +
+                             " rows could not take the copied channel and were left as they were.");
+    }
+    return report;
+}
 
 } // namespace
 
@@ -87,8 +110,14 @@ bool EditCommandsUi::Enabled(const EditCommands::SelectionEnables& on, int index
     }
 }
 
+EditCommands::SelectionEnables EditCommandsUi::EnablesNow(const ChannelRows& selection) const {
+    EditCommands::SelectionEnables on = commands_.EnablesFor(master_, selection);
+    on.edit.editMemory = commands_.EnablesAt(master_, Current()).editMemory;
+    return on;
+}
+
 void EditCommandsUi::AdjustMnuEdit() {
-    const EditCommands::SelectionEnables on = commands_.EnablesFor(master_, Selection());
+    const EditCommands::SelectionEnables on = EnablesNow(Selection());
     for (int index : kEntries) {
         edit_.at(index)->setEnabled(Enabled(on, index));
     }
@@ -120,7 +149,7 @@ void EditCommandsUi::Redo() {
 
 void EditCommandsUi::mnuEdit_Click(int index) {
     const ChannelRows selection = Selection();
-    if (!Enabled(commands_.EnablesFor(master_, selection), index)) {
+    if (!Enabled(EnablesNow(selection), index)) {
         return;
     }
     const bool wasBusy = window_.Busy();
@@ -134,15 +163,13 @@ void EditCommandsUi::mnuEdit_Click(int index) {
         break;
     case kCut:
         commands_.CopyRows(master_, selection);
-        Change("Cut",
-               [selection](clsRig_Master& m) { return EditCommands::ClearRows(m, selection); });
+        Empty("Cut", selection);
         break;
     case EditCommands::kPaste:
         Paste(selection);
         break;
     case EditCommands::kClear:
-        Change("Clear",
-               [selection](clsRig_Master& m) { return EditCommands::ClearRows(m, selection); });
+        Empty("Clear", selection);
         break;
     case EditCommands::kDelete:
         Change("Delete",
@@ -200,12 +227,12 @@ void EditCommandsUi::EditMemory(ChannelRef at) {
     }
 }
 
-// One question for all target rows; afterwards the pasted rows are selected, and rows that did
-// not fit or could not take a copied channel are reported.
+// One question for all target rows, naming those in use; afterwards the pasted rows are
+// selected, and rows that did not fit or could not take a copied channel are reported.
 void EditCommandsUi::Paste(const ChannelRows& selection) {
     const ChannelRef first = selection.First();
-    if (commands_.PasteRowsAsks(master_, first) &&
-        !dialogs_.question(EditCommands::kMsgOverwrite)) {
+    const std::string question = PasteQuestion::Text(master_, first, commands_.ClipboardRows());
+    if (!question.empty() && !dialogs_.askProceed(question, "Overwrite", "Cancel")) {
         return;
     }
     std::vector<std::int16_t> targets;
@@ -220,26 +247,12 @@ void EditCommandsUi::Paste(const ChannelRows& selection) {
             outcome = commands_.PasteRows(m, first);
             return outcome.changed;
         },
-        targets);
+        targets,
+        [&outcome](bool) { return EditStatus::Pasted(outcome.pasted, PasteReport(outcome)); });
     if (changed) {
         window_.SelectRows(targets);
     }
-    std::string report;
-    if (outcome.notFitting > 0) {
-        report += outcome.notFitting == 1
-                      ? std::string("1 copied row did not fit below the end of the list and "
-                                    "was left out.")
-                      : std::to_string(outcome.notFitting) +
-                            " copied rows did not fit below the end of the list and were left out.";
-    }
-    if (outcome.skipped > 0) {
-        report += (report.empty() ? "" : "\r\n") +
-                  (outcome.skipped == 1
-                       ? std::string("1 row could not take the copied channel and was left as "
-                                     "it was.")
-                       : std::to_string(outcome.skipped) +
-                             " rows could not take the copied channel and were left as they were.");
-    }
+    const std::string report = PasteReport(outcome);
     if (!report.empty()) {
         dialogs_.showMessage(IUserDialogs::MsgKind::Warning, report);
     }
@@ -261,10 +274,23 @@ void EditCommandsUi::SetField(const ChannelRows& selection) {
     ChannelSetField::Result result;
     const ChannelSetField::Field field = dialog.Field();
     const std::string value = dialog.Value();
-    Change("Set Field", [&](clsRig_Master& m) {
-        result = ChannelSetField::Apply(m, selection, field, value);
-        return result.changed;
-    });
+    const int inUse = InUse(selection);
+    Change(
+        "Set Field",
+        [&](clsRig_Master& m) {
+            result = ChannelSetField::Apply(m, selection, field, value);
+            return result.changed;
+        },
+        {},
+        [&](bool) {
+            std::vector<std::int16_t> left;
+            for (const ChannelSetField::RowNote& note : result.notTaken) {
+                left.push_back(note.row);
+            }
+            const int leftInUse = InUse(ChannelRows::Of(selection.list, left));
+            return EditStatus::FieldSet(ChannelSetField::Caption(field), inUse - leftInUse,
+                                        leftInUse, result.refusal);
+        });
     if (!result.refusal.empty()) {
         dialogs_.showMessage(IUserDialogs::MsgKind::Warning, result.refusal);
     } else if (!result.notTaken.empty()) {
@@ -298,10 +324,29 @@ void EditCommandsUi::Sort(ChannelOrder::SortKey key) {
     AdjustMnuEdit();
 }
 
+void EditCommandsUi::Empty(const std::string& label, const ChannelRows& selection) {
+    const int before = InUse(selection);
+    Change(
+        label, [selection](clsRig_Master& m) { return EditCommands::ClearRows(m, selection); },
+        {}, [&](bool) { return EditStatus::Emptied(label, before - InUse(selection)); });
+}
+
+int EditCommandsUi::InUse(const ChannelRows& selection) const {
+    int count = 0;
+    for (const std::int16_t row : selection.rows) {
+        const clsRig_Ch& channel = master_.Channel(ChannelRef{selection.list, row});
+        count += channel.Usable() && channel.AppearCh() ? 1 : 0;
+    }
+    return count;
+}
+
 bool EditCommandsUi::Change(const std::string& label,
                             const std::function<bool(clsRig_Master&)>& change,
-                            std::vector<std::int16_t> rows) {
+                            std::vector<std::int16_t> rows,
+                            const std::function<std::string(bool)>& report) {
     const ChannelRows selection = window_.SelectedChannels();
     const ChangePlace place{selection.list, rows.empty() ? selection.rows : std::move(rows)};
-    return document_.Change(label, place, change);
+    const bool changed = document_.Change(label, place, change);
+    window_.showStatus(report ? report(changed) : EditStatus::Generic(label, changed));
+    return changed;
 }

@@ -67,8 +67,17 @@ private:
     // Runs a change of the document under the command's name, made at the selected rows (the
     // window redraws when the document reports it), or at the rows given. False when nothing
     // changed.
+    // The status line then says the outcome: report(changed) when given, else that the command
+    // was done or changed nothing.
     bool Change(const std::string& label, const std::function<bool(clsRig_Master&)>& change,
-                std::vector<std::int16_t> rows = {});
+                std::vector<std::int16_t> rows = {},
+                const std::function<std::string(bool)>& report = {});
+    // Clear and Cut: empties the selection and counts the channels emptied.
+    void Empty(const std::string& label, const ChannelRows& selection);
+    // The selected rows whose channel is in use.
+    int InUse(const ChannelRows& selection) const;
+    // The entries enabled now; Edit Memory for the current row, whatever else is selected.
+    EditCommands::SelectionEnables EnablesNow(const ChannelRows& selection) const;
     void Undo();
     void Redo();
 

@@ -108,7 +108,7 @@ void buildEdit(QMainWindow& window, MenuEntries& edit, MenuEntries& sort) {
                       {EditCommandsUi::kRemoveFromBank, "Remove from &Bank", kNone, ""},
                       {-1, "", kNone, ""},
                       {EditCommandsUi::kSetField, "Set &Field...", kNone, ""},
-                      {EditCommandsUi::kMoveUp, "Move &Up", kNone, "Ctrl+Up"},
+                      {EditCommandsUi::kMoveUp, "&Move Up", kNone, "Ctrl+Up"},
                       {EditCommandsUi::kMoveDown, "Move Dow&n", kNone, "Ctrl+Down"}});
     sort = addSubmenu(edit, EditCommandsUi::kSort, "mnuEditSort", "S&ort");
     addEntries(

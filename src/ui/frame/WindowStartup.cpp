@@ -116,11 +116,14 @@ bool WindowStartup::Run() {
                        ? ProfileLocation::DefaultProfilePath(programFolder_)
                        : options_.profilePath;
     com_->setProfilePath(profilePath_);
+    // The profile is read once: every key of start-up comes from one copy of the file.
+    com_->profile().BeginBatch();
     AppStartup::Start(*master_, com_->profile(), options_.bandPlan);
     WarnOfUnusableProfile();
     window_ = std::make_unique<frmMain>(*document_, *com_, dialogs_);
     window_->setHelpFile(InstallLayout::HelpFile(programFolder_));
     window_->loadData(com_->profile(), false);
+    static_cast<void>(com_->profile().EndBatch()); // writes only what start-up changed
     if (!options_.openPath.empty()) {
         OpenFileOfCommandLine();
     }

@@ -20,6 +20,7 @@
 #include "ui/commands/SettingsCommands.h"
 #include "ui/dialogs/IUserDialogs.h"
 #include "ui/dialogs/KeepOnScreen.h"
+#include "ui/frame/GridShortcutScope.h"
 #include "ui/frame/MainCloneWindow.h"
 #include "ui/frame/MainMenus.h"
 #include "ui/frame/MainToolbar.h"
@@ -38,6 +39,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTableView>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -88,6 +90,8 @@ frmMain::frmMain(TessarnDocument& document, frmCom& com, IUserDialogs& dialogs, 
     ConnectOtherMenus();
     ConnectCloneCommands();
     connect(view_, &ChannelView::shownChanged, edit_, &EditCommandsUi::AdjustMnuEdit);
+    GridShortcutScope::Bind(view_->grid(), menus_->edit,
+                            {EditCommandsUi::kUndo, EditCommandsUi::kRedo});
     document_.setListener(this);
 
     AdjustRecentFile();
@@ -403,7 +407,9 @@ void frmMain::loadData(clsZazProfileIO& profile, bool rebuildModel) {
     recent_->loadData(profile);
     states_->setPort(ComPortNo());
     AdjustRecentFile();
-    ResetRig();
+    if (rebuildModel) {
+        ResetRig(); // records for the band plan just read; otherwise those built already stand
+    }
 }
 
 void frmMain::RestorePlacement(clsZazProfileIO& profile) {

@@ -92,7 +92,8 @@ public:
 
     // ---- Profile
     // Reads the window's keys, the band plan and the recent files, then ResetRig. The band
-    // plan and factory image are the caller's (start-up) business when rebuildModel is false.
+    // plan and factory image are the caller's (start-up) business when rebuildModel is false;
+    // the records the window was built with then stand, and are not decoded again.
     void loadData(clsZazProfileIO& profile, bool rebuildModel = true);
     // Writes all keys in one rewrite of the file. False when it could not be written.
     [[nodiscard]] bool saveData(clsZazProfileIO& profile);

@@ -8,6 +8,7 @@
 #include "model/ChannelCellText.h"
 #include "model/SpokenText.h"
 #include "model/clsRig_Master.h"
+#include "ui/grid/GridSpeech.h"
 
 ChannelGridModel::ChannelGridModel(const clsRig_Master& master, QObject* parent)
     : QAbstractTableModel(parent), master_(master) {}
@@ -117,22 +118,26 @@ QVariant ChannelGridModel::headerData(int section, Qt::Orientation orientation, 
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) {
         return {};
     }
-    const QString caption = QString::fromStdString(clsRig_Master::ChItemName(itemAt(section)));
-    return role == Qt::AccessibleTextRole ? caption.trimmed() : caption;
+    if (role == Qt::AccessibleTextRole) {
+        return GridSpeech::HeaderName(itemAt(section));
+    }
+    return QString::fromStdString(clsRig_Master::ChItemName(itemAt(section)));
 }
 
 // What a screen reader says of a cell: its text as words, and as its description the column
 // caption with it; the first column, where the current row keeps the focus, describes the
 // whole row, so moving from row to row reads each channel in one line.
 QVariant ChannelGridModel::spoken(const QModelIndex& index, int role) const {
-    const std::string display =
-        ChannelCellText::Text(master_, channelAt(index), itemAt(index.column()));
+    const ChannelRef at = channelAt(index);
+    const std::int16_t item = itemAt(index.column());
+    const std::string display = ChannelCellText::Text(master_, at, item);
+    const clsRig_Ch& channel = master_.Channel(at);
+    const bool inUse = channel.Usable() && channel.AppearCh();
     if (role == Qt::AccessibleTextRole) {
-        return QString::fromStdString(SpokenText::Cell(display));
+        return GridSpeech::CellName(item, display, inUse);
     }
     if (index.column() == 0) {
-        return QString::fromStdString(SpokenText::Row(master_, channelAt(index)));
+        return QString::fromStdString(SpokenText::Row(master_, at));
     }
-    return QString::fromStdString(
-        SpokenText::CellWithHeader(clsRig_Master::ChItemName(itemAt(index.column())), display));
+    return GridSpeech::CellWithHeader(item, display, inUse);
 }

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTableView>
@@ -132,9 +133,19 @@ QWidget* GridCellEditing::createEditor(QWidget* parent, const QStyleOptionViewIt
         editor = list;
     }
     editor->setObjectName(QStringLiteral("gridCellEditor"));
-    // Named by its column for screen readers (a cell editor has no label of its own).
-    editor->setAccessibleName(
-        model_.headerData(index.column(), Qt::Horizontal, Qt::AccessibleTextRole).toString());
+    // Named by its column for screen readers (a cell editor has no label of its own). A list
+    // box is named by its value on Linux and by its label there: a hidden label with the
+    // column's name is its buddy, and goes with it.
+    const QString column =
+        model_.headerData(index.column(), Qt::Horizontal, Qt::AccessibleTextRole).toString();
+    editor->setAccessibleName(column);
+    if (qobject_cast<QComboBox*>(editor) != nullptr) {
+        auto* label = new QLabel(column, parent);
+        label->setObjectName(QStringLiteral("gridCellEditorLabel"));
+        label->hide();
+        label->setBuddy(editor);
+        connect(editor, &QObject::destroyed, label, &QObject::deleteLater);
+    }
     editor_ = editor;
     return editor;
 }
@@ -169,21 +180,51 @@ void GridCellEditing::updateEditorGeometry(QWidget* editor, const QStyleOptionVi
     editor->setGeometry(place);
 }
 
-// The focus left the editor (a click elsewhere): what was typed is stored or, refused, dropped
-// after its message.
+// The focus left the editor (a click on another row or elsewhere, Down, Up): what was typed is
+// stored or, refused, kept after its message: the editor opens again on its cell with the
+// refused text selected, so nothing typed is lost without a word.
 void GridCellEditing::setModelData(QWidget* editor, QAbstractItemModel* model,
                                    const QModelIndex& index) const {
     static_cast<void>(model);
-    static_cast<void>(Store(editor, index));
+    if (Store(editor, index)) {
+        return;
+    }
+    const QPersistentModelIndex at(index);
+    const QString text = TextOf(editor);
+    auto* self = const_cast<GridCellEditing*>(this);
+    QTimer::singleShot(0, self, [self, at, text] { self->Reopen(at, text); });
+}
+
+QString GridCellEditing::TextOf(const QWidget* editor) {
+    if (const auto* box = qobject_cast<const QLineEdit*>(editor)) {
+        return box->text();
+    }
+    if (const auto* list = qobject_cast<const QComboBox*>(editor)) {
+        return list->currentText();
+    }
+    return {};
+}
+
+void GridCellEditing::Reopen(const QPersistentModelIndex& at, const QString& text) {
+    if (!at.isValid() || !Editable(at)) {
+        return;
+    }
+    grid_.selectionModel()->setCurrentIndex(
+        at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    grid_.setFocus();
+    grid_.edit(at);
+    if (auto* box = qobject_cast<QLineEdit*>(editor_.data())) {
+        box->setText(text);
+        box->selectAll();
+        box->setFocus();
+    } else if (auto* list = qobject_cast<QComboBox*>(editor_.data())) {
+        list->setCurrentIndex(list->findText(text));
+        list->setFocus();
+    }
 }
 
 bool GridCellEditing::Store(QWidget* editor, const QModelIndex& index) const {
-    QString text;
-    if (auto* box = qobject_cast<QLineEdit*>(editor)) {
-        text = box->text();
-    } else if (auto* list = qobject_cast<QComboBox*>(editor)) {
-        text = list->currentText();
-    }
+    const QString text = TextOf(editor);
     GridCellEdit& edit = OpenEdit(index);
     const GridCellEdit::Outcome outcome = edit.Set(text.toStdString());
     if (outcome == GridCellEdit::Outcome::Unchanged) {

@@ -23,8 +23,9 @@ class TessarnDocument;
 // value goes through GridCellEdit, made once when the editor opens and kept until it closes, so
 // the dialog's rules and messages apply; Enter stores it as one undoable change, Escape drops it,
 // Tab and Shift+Tab store it and go on to the next (the previous) editable cell as a spreadsheet
-// does. A refused value keeps the editor open after its message. A double click still opens the
-// dialog and never leaves an editor behind.
+// does. A refused value keeps the editor open after its message, whatever took the focus away
+// (Enter, Tab, Down, a click on another row): the cell is current again with the refused text
+// selected. A double click still opens the dialog and never leaves an editor behind.
 class GridCellEditing : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -59,6 +60,9 @@ private:
     // Makes the row's first editable cell current when the current cell has no editor (the
     // channel number column), so that F2 and typing edit the row.
     void MoveToEditableCell();
+    static QString TextOf(const QWidget* editor);
+    // Opens the editor on the cell again with the text (a refused value), selected.
+    void Reopen(const QPersistentModelIndex& at, const QString& text);
     // Stores the editor's value; false (message shown) when the form refused it.
     bool Store(QWidget* editor, const QModelIndex& index) const;
     // Stores and closes the editor; then opens the one `step` cells on (0: none).
