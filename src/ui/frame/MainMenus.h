@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "ui/commands/FileCommands.h"
 #include "ui/commands/MenuEntries.h"
 
 #include <QString>
@@ -35,8 +36,8 @@ public:
 
     // Entry counts and fixed indices.
     static constexpr int kPrint = 5;       // File 5, then Print Preview and Export PDF at 13 and 14
-    static constexpr int kRecentFirst = 7; // File 7–10
-    static constexpr int kRecentCount = 4;
+    static constexpr int kRecentFirst = FileCommands::kRecentFirst; // the recent files' entries
+    static constexpr int kRecentCount = FileCommands::kRecentLast - FileCommands::kRecentFirst + 1;
     static constexpr int kExit = 12;
     static constexpr int kPrintPreview = 13;
     static constexpr int kExportPdf = 14;
