@@ -11,7 +11,7 @@
 
 namespace {
 
-struct ButtonSpec {
+struct ToolbarButton {
     const char* key;
     const char* tip;
     MenuEntries MainMenus::*menu;
@@ -20,7 +20,7 @@ struct ButtonSpec {
 };
 
 // Buttons in toolbar order; nullptr key = separator.
-const ButtonSpec kButtons[] = {
+const ToolbarButton kButtons[] = {
     {"Bar_File_New", "New", &MainMenus::file, 0, "new"},
     {"Bar_File_Open", "Open", &MainMenus::file, 1, "open"},
     {"Bar_File_Save", "Save", &MainMenus::file, 2, "save"},
@@ -62,17 +62,17 @@ QToolBar* MainToolbar::build(QMainWindow& window, const MainMenus& menus,
     toolbar->setMovable(false);
     toolbar->setFloatable(false);
     toolbar->setIconSize(QSize(20, 20));
-    for (const ButtonSpec& spec : kButtons) {
-        if (spec.key == nullptr) {
+    for (const ToolbarButton& planned : kButtons) {
+        if (planned.key == nullptr) {
             toolbar->addSeparator();
             continue;
         }
-        QAction* entry = (menus.*spec.menu).at(spec.index);
-        const QString key = QString::fromLatin1(spec.key);
+        QAction* entry = (menus.*planned.menu).at(planned.index);
+        const QString key = QString::fromLatin1(planned.key);
         const bool checkable = entry->isCheckable();
         QAction* button =
-            toolbar->addAction(DrawnIcons::icon(QString::fromLatin1(spec.icon), checkable),
-                               QString::fromLatin1(spec.tip));
+            toolbar->addAction(DrawnIcons::icon(QString::fromLatin1(planned.icon), checkable),
+                               QString::fromLatin1(planned.tip));
         button->setObjectName(key);
         button->setCheckable(checkable);
         follow(*button, *entry);
