@@ -7,6 +7,10 @@
 #include "clone/clsZazKln3Drv.h"
 #include "compare/PreWriteCheck.h"
 #include "platform/SerialPortMap.h"
+#include "clone/ClonePort.h"
+#include "clone/clsZazKln3Sequence.h"
+#include "platform/ClonePump.h"
+#include "platform/SerialPortMap.h"
 #include "ui/dialogs/frmCloneProgress.h"
 
 #include <gtest/gtest.h>
@@ -51,8 +55,8 @@ protected:
     }
 
     void ExpectPortClosedAndIdle() {
-        EXPECT_FALSE(rig.com->port().comOpen());
-        EXPECT_FALSE(rig.com->sequence().OpRunning());
+        EXPECT_FALSE(rig.com->door().port().comOpen());
+        EXPECT_FALSE(rig.com->door().sequence().OpRunning());
         EXPECT_FALSE(rig.commands->progress().isVisible());
         EXPECT_FALSE(rig.window.busy);
         EXPECT_TRUE(rig.window.busySeen);
@@ -94,7 +98,7 @@ TEST_F(CloneCommandsTest, ReadOfAnEditedDocumentAsksAndCancelTouchesNothing) {
     EXPECT_EQ(rig.dialogs.shown[0].text, "Read from transceiver, Data has been edited.");
     EXPECT_TRUE(rig.image().IsSameAs(before));
     EXPECT_FALSE(rig.changes.Saw(DocumentChange::Replaced));
-    EXPECT_FALSE(rig.com->port().comOpen());
+    EXPECT_FALSE(rig.com->door().port().comOpen());
     EXPECT_FALSE(rig.window.busy);
 }
 
@@ -105,8 +109,8 @@ TEST_F(CloneCommandsTest, ReadCutShortWithoutAReportLeavesTheDocument) {
     before.CopyFrom(rig.image());
     ASSERT_TRUE(rig.StartRadio(kDemoRadio));
     rig.dialogs.messageAnswers = {true};
-    QObject::connect(&rig.com->pump(), &ClonePump::ticked, rig.commands.get(), [this] {
-        if (rig.com->port().driver().lastEeAdr() >= 0x400 && rig.commands->progress().isVisible())
+    QObject::connect(&rig.com->door().pump(), &ClonePump::ticked, rig.commands.get(), [this] {
+        if (rig.com->door().port().driver().lastEeAdr() >= 0x400 && rig.commands->progress().isVisible())
             rig.commands->progress().Terminate();
     });
     rig.ArmWatchdog();
@@ -179,7 +183,7 @@ TEST_F(CloneCommandsTest, WriteListsChannelsTheRadioCannotUseAndCancelSendsNothi
             << "never saved";
         if (!writeAnyway) {
             EXPECT_EQ(rig.dialogs.shown.size(), 1u); // not even the confirmation
-            EXPECT_FALSE(rig.com->port().comOpen());
+            EXPECT_FALSE(rig.com->door().port().comOpen());
             EXPECT_FALSE(rig.window.busy);
         } else {
             ASSERT_EQ(rig.dialogs.shown.size(), 3u);
@@ -245,7 +249,7 @@ TEST_F(CloneCommandsTest, ARadioWithoutTheDocumentsOptionsIsAskedAboutBeforeAnyt
         EXPECT_TRUE(
             r.master.Channel(ChannelRef::Memory(203)).AppearCh()); // the document keeps the channel
         EXPECT_EQ(r.dialogs.unscripted, 0);
-        EXPECT_FALSE(r.com->port().comOpen());
+        EXPECT_FALSE(r.com->door().port().comOpen());
         EXPECT_FALSE(r.watchdogFired());
         if (writeAnyway) {
             ASSERT_EQ(r.dialogs.shown.size(), 3u);
@@ -286,7 +290,7 @@ TEST_F(CloneCommandsTest, GoAdjustModeRunsOnlyWhenEnabledAndAlwaysRestoresTheIma
 
     rig.commands->GoAdjustMode(); // not started with the service option: nothing happens
     EXPECT_FALSE(rig.window.busySeen);
-    EXPECT_FALSE(rig.com->port().comOpen());
+    EXPECT_FALSE(rig.com->door().port().comOpen());
 
     rig.master.setAdjustOn(true);
     rig.commands->GoAdjustMode();
@@ -322,7 +326,7 @@ TEST_F(CloneCommandsTest, WriteCancelledSendsNothing) {
 
     EXPECT_EQ(rig.dialogs.shown.size(), 1u);
     EXPECT_FALSE(rig.changes.Saw(DocumentChange::Replaced));
-    EXPECT_FALSE(rig.com->port().comOpen());
+    EXPECT_FALSE(rig.com->door().port().comOpen());
     // Once the radio has ended, nothing can arrive any more.
     ASSERT_TRUE(rig.radio.Stop().has_value());
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(received)));
@@ -408,7 +412,7 @@ class CancelledCloneTest : public CloneCommandsTest,
                            public ::testing::WithParamInterface<CancelledClone> {
 protected:
     bool CancelDue(CancelWhen when) {
-        const clsZazKln3Drv& driver = rig.com->port().driver();
+        const clsZazKln3Drv& driver = rig.com->door().port().driver();
         switch (when) {
         case CancelWhen::ReadHalfDone:
             return driver.workMode() == clsZazKln3Drv::kModeRead &&
@@ -437,7 +441,7 @@ TEST_P(CancelledCloneTest, StopsOnlyWhenAllowedAndLeavesTheDocumentAsItWas) {
     ASSERT_NE(cancel, nullptr);
     QString activityAtCancel;
     bool pressed = false;
-    QObject::connect(&rig.com->pump(), &ClonePump::ticked, rig.commands.get(), [&] {
+    QObject::connect(&rig.com->door().pump(), &ClonePump::ticked, rig.commands.get(), [&] {
         if (pressed || !progress.isVisible() || !CancelDue(c.when))
             return;
         pressed = true;
@@ -515,7 +519,7 @@ INSTANTIATE_TEST_SUITE_P(Cancel, CancelledCloneTest, ::testing::ValuesIn(kCancel
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CloneCommandsTest, APortThatDoesNotExistIsReportedOnceWithTheReason) {
-    rig.com->link().portMap().setDevicePath(1, rig.TempPath("no-such-tty"));
+    rig.com->portMap().setDevicePath(1, rig.TempPath("no-such-tty"));
     clsZazEeprom before;
     before.CopyFrom(rig.image());
     rig.ArmWatchdog();
@@ -549,13 +553,13 @@ TEST_F(CloneCommandsTest, InformationShowsModelAndCommentAndKeepsTheImage) {
 }
 
 TEST_F(CloneCommandsTest, DevicesChosenForThePortsPersistInTheProfile) {
-    SerialPortMap& ports = rig.com->link().portMap();
+    SerialPortMap& ports = rig.com->portMap();
     ports.setDevicePath(2, "/dev/ttyS7");
     ASSERT_TRUE(rig.commands->saveData(rig.profile));
     EXPECT_EQ(rig.profile.Section(), "Tessarn");
 
     CloneRig next(DemoImage::kVersion);
-    SerialPortMap& nextPorts = next.com->link().portMap();
+    SerialPortMap& nextPorts = next.com->portMap();
     nextPorts.setDevicePath(1, "/dev/pts/42"); // given on the command line: it stays
     next.commands->loadData(rig.profile);
     EXPECT_EQ(nextPorts.configuredPath(1), "/dev/pts/42");

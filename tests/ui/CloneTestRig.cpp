@@ -5,6 +5,10 @@
 
 #include "app/AppStartup.h"
 #include "model/RigModelChecks.h"
+#include "clone/ClonePort.h"
+#include "clone/clsZazKln3Sequence.h"
+#include "platform/ClonePump.h"
+#include "platform/SerialPortMap.h"
 #include "ui/dialogs/frmCloneProgress.h"
 
 #include <QDeadlineTimer>
@@ -52,7 +56,7 @@ CloneRig::CloneRig(std::int16_t version) {
     BandPlanOptions options;
     options.MtxVerNo = version;
     AppStartup::Start(master, profile, options);
-    com = std::make_unique<frmCom>(master);
+    com = std::make_unique<frmCom>(document);
     com->setProfilePath(TempPath("Tesrna.ini"));
     commands = std::make_unique<CloneCommands>(document, *com, dialogs, window);
     commands->setBackupFolder(TempPath("backups"));
@@ -69,7 +73,7 @@ bool CloneRig::StartRadio(std::vector<std::string> args) {
     if (!radio.Start(args))
         return false;
     // The radio is on the window's port (COM1).
-    com->link().portMap().setDevicePath(window.comPortNo, radio.pty());
+    com->portMap().setDevicePath(window.comPortNo, radio.pty());
     return true;
 }
 

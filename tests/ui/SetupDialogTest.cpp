@@ -7,6 +7,10 @@
 
 #include "app/clsZazProfileIO.h"
 #include "platform/SerialPortMap.h"
+#include "clone/ClonePort.h"
+#include "clone/clsZazKln3Sequence.h"
+#include "platform/ClonePump.h"
+#include "platform/SerialPortMap.h"
 #include "ui/clone/frmSetup.h"
 #include "ui/dialogs/frmCloneProgress.h"
 #include "ui/frame/MainToolbar.h"
@@ -79,7 +83,7 @@ TEST_F(SetupDialogTest, ComesFirstWithItsTextAndPortsAndCancelOpensTheWindowUnch
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled[*] - Tessarn"));
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_FALSE(program->com().port().comOpen());
+    EXPECT_FALSE(program->com().door().port().comOpen());
     EXPECT_EQ(program->master().MatrixObj().MtxVerNo(), 15);
     program.reset(); // closes as the program does; the next start asks again
     EXPECT_EQ(StoredVersion(), 15);
@@ -110,7 +114,7 @@ TEST_F(SetupDialogTest, OkLearnsTheRadioVersionKeepsItInTheProfileAndOpensTheWin
     EXPECT_TRUE(program->master().Radio().eepImage.IsSameAs(factory.Radio().eepImage));
     EXPECT_FALSE(program->document().CanUndo());
     EXPECT_FALSE(program->document().Edited());
-    EXPECT_FALSE(program->com().port().comOpen());
+    EXPECT_FALSE(program->com().door().port().comOpen());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled[*] - Tessarn"));
 }
 
@@ -131,15 +135,15 @@ TEST_F(SetupDialogTest, OkWithoutAnAnsweringRadioReportsOnceAndStaysForAnotherTr
     EXPECT_EQ(window().ComPortNo(), 3);
     EXPECT_EQ(program->master().MatrixObj().MtxVerNo(), 15);
     EXPECT_EQ(StoredVersion(), 15);
-    EXPECT_FALSE(program->com().port().comOpen());
+    EXPECT_FALSE(program->com().door().port().comOpen());
 }
 
 TEST_F(SetupDialogTest, TheRadioOnPortTwoMovesTheWindowToComTwo) {
     ASSERT_TRUE(radio.Start({"--radio-version", "1"}));
     run();
     ASSERT_NE(program->setupDialog(), nullptr);
-    program->com().link().portMap().setDevicePath(1, file("no-radio-here"));
-    program->com().link().portMap().setDevicePath(2, radio.pty());
+    program->com().portMap().setDevicePath(1, file("no-radio-here"));
+    program->com().portMap().setDevicePath(2, radio.pty());
     portList()->setCurrentIndex(1);
 
     setup().cmdSetup_Ok_Click();
@@ -246,10 +250,10 @@ TEST_F(SetupDialogTest, CloneEntriesAreDisabledWhileAReadRunsAndOnlyThenThePollR
         return on;
     };
     ASSERT_EQ(enabled(), clone);
-    EXPECT_FALSE(program->com().pump().isActive());
+    EXPECT_FALSE(program->com().door().pump().isActive());
     int ticks = 0;
     std::set<std::string> enabledWhileRunning;
-    QObject::connect(&program->com().pump(), &ClonePump::ticked, &window(), [&] {
+    QObject::connect(&program->com().door().pump(), &ClonePump::ticked, &window(), [&] {
         ++ticks;
         for (const std::string& name : enabled())
             enabledWhileRunning.insert(name);
@@ -261,7 +265,7 @@ TEST_F(SetupDialogTest, CloneEntriesAreDisabledWhileAReadRunsAndOnlyThenThePollR
     EXPECT_GT(ticks, 0);
     EXPECT_EQ(enabledWhileRunning, std::set<std::string>{});
     EXPECT_EQ(enabled(), clone);
-    EXPECT_FALSE(program->com().pump().isActive());
+    EXPECT_FALSE(program->com().door().pump().isActive());
 }
 
 } // namespace
@@ -273,7 +277,7 @@ namespace {
 TEST(SetupDialogPortList, APresentPortIsKeptOnlyWhenTheReadThroughItSucceeds) {
     CloneRig rig(15);
     ASSERT_TRUE(rig.radio.Start({"--radio-version", "2"}));
-    SerialPortMap& ports = rig.com->link().portMap();
+    SerialPortMap& ports = rig.com->portMap();
     ports.setDevicePath(2, rig.TempPath("cable-before"));
     rig.window.comPortNo = 2;
     const std::vector<SerialPortEntry> present = {{rig.TempPath("no-such-tty"), ""},
@@ -316,7 +320,7 @@ namespace {
 TEST(SetupDialogPortList, OtherDeviceTakesAPathForTheWindowsPort) {
     CloneRig rig(15);
     ASSERT_TRUE(rig.radio.Start({"--radio-version", "2"}));
-    SerialPortMap& ports = rig.com->link().portMap();
+    SerialPortMap& ports = rig.com->portMap();
     rig.window.comPortNo = 3;
     frmSetup setup(*rig.commands, rig.window, rig.master, *rig.com, nullptr,
                    [] { return std::vector<SerialPortEntry>{}; });

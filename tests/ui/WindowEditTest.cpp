@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EditWindowFixture.h"
 
+#include "clone/ClonePort.h"
+#include "clone/clsZazKln3Sequence.h"
+#include "platform/ClonePump.h"
+#include "platform/SerialPortMap.h"
 #include "ui/commands/EditCommandsUi.h"
 #include "ui/dialogs/frmEditCh.h"
 #include "ui/frame/MainToolbar.h"
@@ -226,7 +230,7 @@ TEST_F(EditWindowTest, AnIdleWindowRunsNoTimer) {
     QApplication::processEvents();
     for (const QTimer* timer : window().findChildren<QTimer*>())
         EXPECT_FALSE(timer->isActive()) << timer->objectName().toStdString();
-    EXPECT_FALSE(program->com().pump().isActive());
+    EXPECT_FALSE(program->com().door().pump().isActive());
 }
 
 TEST_F(EditWindowTest, PasteAsksBeforeOverwritingAChannelInUse) {

@@ -2,6 +2,10 @@
 #include "WindowTestSupport.h"
 
 #include "platform/SerialPortMap.h"
+#include "clone/ClonePort.h"
+#include "clone/clsZazKln3Sequence.h"
+#include "platform/ClonePump.h"
+#include "platform/SerialPortMap.h"
 #include "ui/clone/ComPortMenu.h"
 #include "ui/clone/frmSetup.h"
 #include "ui/dialogs/frmHelp.h"
@@ -122,7 +126,7 @@ TEST_F(WindowTest, AdjustModeEntryOnlyWithTheServiceOptionAndAKnownVersion) {
         EXPECT_EQ(entry("mnuClone", 4)->isEnabled(), c.shown);
         EXPECT_EQ(program->master().AdjustOn(), c.shown);
         // Only the clone service unlocks the service mode, for its command alone.
-        EXPECT_FALSE(program->com().sequence().ServiceModeEnabled());
+        EXPECT_FALSE(program->com().door().sequence().ServiceModeEnabled());
         window().close();
         program.reset();
     }
@@ -259,7 +263,7 @@ TEST_F(WindowTest, OtherDeviceIsTheCurrentPortsDeviceAcrossARestart) {
         return std::optional<std::string>(path);
     });
     w.findChild<QAction*>(QStringLiteral("mnuComOtherDevice"))->trigger();
-    SerialPortMap& ports = program->com().link().portMap();
+    SerialPortMap& ports = program->com().portMap();
     EXPECT_EQ(ports.configuredPath(2), path);
     EXPECT_TRUE(ports.configuredPath(1).empty());
     ASSERT_FALSE(menu->DeviceEntries().empty());
@@ -270,7 +274,7 @@ TEST_F(WindowTest, OtherDeviceIsTheCurrentPortsDeviceAcrossARestart) {
 
     frmMain& again = run();
     EXPECT_EQ(again.ComPortNo(), 2);
-    EXPECT_EQ(program->com().link().portMap().configuredPath(2), path);
+    EXPECT_EQ(program->com().portMap().configuredPath(2), path);
     // Offered again as the starting text; Cancel changes nothing.
     auto* menuAgain = again.findChild<ComPortMenu*>(QStringLiteral("ComPortMenu"));
     menuAgain->setDeviceAsker(
@@ -280,7 +284,7 @@ TEST_F(WindowTest, OtherDeviceIsTheCurrentPortsDeviceAcrossARestart) {
         });
     menuAgain->ChooseOtherDevice();
     EXPECT_EQ(offered, path);
-    EXPECT_EQ(program->com().link().portMap().configuredPath(2), path);
+    EXPECT_EQ(program->com().portMap().configuredPath(2), path);
 }
 
 TEST_F(WindowTest, MaximisedComesBackMaximisedAndMinimisedComesBackNormal) {

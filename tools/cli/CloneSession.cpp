@@ -4,6 +4,7 @@
 #include "CliExit.h"
 #include "CliInterrupt.h"
 #include "clonefile/CloneBackups.h"
+#include "platform/SerialPortMap.h"
 #include "document/TessarnDocument.h"
 
 #include <ostream>
@@ -21,12 +22,12 @@ std::string CloneSession::WithUnixLineEnds(const std::string& text) {
 
 CloneSession::CloneSession(TessarnDocument& document, const ClonePortOption& port,
                            CloneProgress& progress, std::ostream& err, bool backups,
-                           std::int32_t writeResultWaitMs)
-    : progress_(progress), err_(err), stack_(document.Master(), link_, clock_),
-      pump_(link_, stack_.poll()), operationPump_(pump_),
-      service_(document, stack_, operationPump_) {
-    stack_.sequence().setWriteResultWait(writeResultWaitMs);
-    link_.portMap().setDevicePath(port.Number(), port.MappedDevicePath());
+                           std::optional<std::int32_t> writeResultWaitMs)
+    : progress_(progress), err_(err), door_(document), service_(door_.service()) {
+    if (writeResultWaitMs) {
+        door_.setWriteResultWait(*writeResultWaitMs);
+    }
+    door_.portMap().setDevicePath(port.Number(), port.MappedDevicePath());
     service_.setObserver(this);
     service_.setPort(port.Number(), port.DevicePath());
     service_.setBackupFolder(backups ? CloneBackups::DefaultFolder() : "");
@@ -35,10 +36,9 @@ CloneSession::CloneSession(TessarnDocument& document, const ClonePortOption& por
 
 void CloneSession::CloneBegun(const std::string& caption) {
     if (verbose_) {
-        err_ << CliExit::kProgramName << ": port " << link_.devicePath() << ": "
-             << link_.lowLatency().Describe() << "\n"
-             << CliExit::kProgramName
-             << ": clone thread scheduling: " << pump_.realtime().Describe() << "\n";
+        err_ << CliExit::kProgramName << ": " << door_.PortSetupText() << "\n"
+             << CliExit::kProgramName << ": clone thread scheduling: " << door_.SchedulingText()
+             << "\n";
     }
     progress_.Begin(caption);
 }

@@ -2,20 +2,18 @@
 #pragma once
 #include "ClonePortOption.h"
 #include "CloneProgress.h"
-#include "platform/ClonePump.h"
-#include "platform/EventLoopClonePump.h"
-#include "platform/QtSerialLink.h"
-#include "platform/SteadyTickSource.h"
+#include "app/CloneDoor.h"
 #include "session/CloneService.h"
-#include "session/CloneStack.h"
 #include "session/ICloneObserver.h"
 
+#include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 class TessarnDocument;
 
-// The clone verbs' front end of the clone service: the clone stack on the port chosen, run on
+// The clone verbs' front end of the clone service: the clone door on the port chosen, run on
 // Qt's event loop as the window runs it, the progress line on the terminal, Ctrl+C
 // (CliInterrupt) as the wish to stop (taken on the next poll tick), and the outcome told on the
 // streams with the exit status it gives.
@@ -35,10 +33,10 @@ public:
 
     // backups: whether the images read and sent are kept among the automatic backups (a
     // backup that cannot be saved is told on err). writeResultWaitMs: how long a write waits
-    // for the radio's result after the last packet.
+    // for the radio's result after the last packet, when not the frame driver's own wait.
     CloneSession(TessarnDocument& document, const ClonePortOption& port, CloneProgress& progress,
                  std::ostream& err, bool backups,
-                 std::int32_t writeResultWaitMs = clsZazKln3Drv::kWriteResultTimeoutMs);
+                 std::optional<std::int32_t> writeResultWaitMs = std::nullopt);
     CloneSession(const CloneSession&) = delete;
     CloneSession& operator=(const CloneSession&) = delete;
 
@@ -66,11 +64,7 @@ private:
 
     CloneProgress& progress_;
     std::ostream& err_;
-    QtSerialLink link_;
-    SteadyTickSource clock_;
-    CloneStack stack_;
-    ClonePump pump_;
-    EventLoopClonePump operationPump_;
-    CloneService service_;
+    CloneDoor door_;
+    CloneService& service_;
     bool verbose_ = false;
 };

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/SerialPortMap.h"
 #include "ui/clone/CloneCommands.h"
 
 #include "app/PortChoiceProfile.h"
@@ -32,7 +33,7 @@ private:
 CloneCommands::CloneCommands(TessarnDocument& document, frmCom& com, IUserDialogs& dialogs,
                              ICloneWindow& window, QObject* parent)
     : QObject(parent), document_(document), com_(com), dialogs_(dialogs), window_(window),
-      service_(document, com.stack(), com.operationPump()),
+      service_(com.door().service()),
       progress_(std::make_unique<frmCloneProgress>(window.widget())) {
     setObjectName(QStringLiteral("CloneCommands"));
     service_.setObserver(this);
@@ -206,9 +207,9 @@ void CloneCommands::FailedOutsideOperation(const std::string& text) {
 }
 
 bool CloneCommands::saveData(clsZazProfileIO& profile) const {
-    return PortChoiceProfile::SaveDevices(profile, com_.link().portMap().choice());
+    return PortChoiceProfile::SaveDevices(profile, com_.portMap().choice());
 }
 
 void CloneCommands::loadData(clsZazProfileIO& profile) {
-    PortChoiceProfile::Load(profile, com_.link().portMap().choice());
+    PortChoiceProfile::Load(profile, com_.portMap().choice());
 }

@@ -112,7 +112,7 @@ private:
     frmCom& com_;
     IUserDialogs& dialogs_;
     ICloneWindow& window_;
-    CloneService service_;
+    CloneService& service_;
     std::unique_ptr<frmCloneProgress> progress_;
     QWidget* over_ = nullptr;   // the progress dialog is centred over it
     bool shown_ = false;        // the progress dialog follows a clone

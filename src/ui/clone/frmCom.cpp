@@ -2,11 +2,9 @@
 #include "ui/clone/frmCom.h"
 
 #include "app/AppStartup.h"
-#include "model/clsRig_Master.h"
+#include "platform/SerialPortMap.h"
 
-frmCom::frmCom(clsRig_Master& master, QObject* parent)
-    : QObject(parent), stack_(master, link_, clock_), pump_(link_, stack_.poll()),
-      operationPump_(pump_) {
+frmCom::frmCom(TessarnDocument& document, QObject* parent) : QObject(parent), door_(document) {
     setObjectName(QStringLiteral("frmCom"));
 }
 
@@ -17,7 +15,14 @@ void frmCom::setProfilePath(const std::string& fullPath) {
 }
 
 bool frmCom::AllOver(const std::function<bool(clsZazProfileIO&)>& saveData) {
-    pump().stop();
-    port().setcomOpen(false);
+    door_.Close();
     return saveData ? saveData(profile_) : true;
+}
+
+SerialPortChoice& frmCom::portChoice() {
+    return door_.portMap().choice();
+}
+
+void frmCom::setDevicePath(std::int16_t number, const std::string& path) {
+    door_.portMap().setDevicePath(number, path);
 }

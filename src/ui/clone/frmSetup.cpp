@@ -167,7 +167,7 @@ void frmSetup::BuildWidgets() {
 }
 
 void frmSetup::FillPortList(const std::vector<SerialPortEntry>& present) {
-    const SerialPortMap& ports = com_.link().portMap();
+    const SerialPortMap& ports = com_.portMap();
     for (int n = SerialPortChoice::kFirstPort; n <= SerialPortChoice::kWindowPorts; ++n) {
         cboSetup_ComPort_->addItem(QStringLiteral("COM%1").arg(n), n);
         const std::string device = ports.DevicePath(static_cast<std::int16_t>(n));
@@ -219,7 +219,7 @@ void frmSetup::cboSetup_ComPort_Activated(int index) {
 std::string frmSetup::SelectedPortAt(int index) const {
     const int number = cboSetup_ComPort_->itemData(index).toInt();
     if (number > 0) {
-        return com_.link().portMap().DevicePath(static_cast<std::int16_t>(number));
+        return com_.portMap().DevicePath(static_cast<std::int16_t>(number));
     }
     return cboSetup_ComPort_->itemData(index, kPathRole).toString().toStdString();
 }
@@ -246,7 +246,7 @@ void frmSetup::PlaceOnScreen() {
 
 void frmSetup::cmdSetup_Ok_Click() {
     const PortChoice port = SelectedPort();
-    SerialPortMap& ports = com_.link().portMap();
+    SerialPortMap& ports = com_.portMap();
     const std::string deviceBefore = ports.configuredPath(port.number);
     if (!port.devicePath.empty()) {
         ports.setDevicePath(port.number, port.devicePath);

@@ -106,9 +106,9 @@ bool WindowStartup::Run() {
     }
     master_ = std::make_unique<clsRig_Master>();
     document_ = std::make_unique<TessarnDocument>(*master_);
-    com_ = std::make_unique<frmCom>(*master_);
+    com_ = std::make_unique<frmCom>(*document_);
     if (!options_.devicePath.empty()) {
-        com_->link().portMap().setDevicePath(1, options_.devicePath);
+        com_->setDevicePath(1, options_.devicePath);
     }
     com_->Reset();
 

@@ -194,7 +194,7 @@ void frmMain::ConnectCloneCommands() {
     cloneWindow_ = std::make_unique<MainCloneWindow>(*this);
     clone_ = std::make_unique<CloneCommands>(document_, com_, dialogs_, *cloneWindow_);
     comPortMenu_ =
-        new ComPortMenu(*this, menus_->com, com_.link().portMap(), ListSerialPorts, this);
+        new ComPortMenu(*this, menus_->com, com_.portMap(), ListSerialPorts, this);
     const MenuEntries& clone = menus_->clone;
     connect(clone.at(MainMenus::kRead), &QAction::triggered, clone_.get(), &CloneCommands::Read);
     connect(clone.at(MainMenus::kWrite), &QAction::triggered, clone_.get(), &CloneCommands::Write);
@@ -297,11 +297,11 @@ void frmMain::SelectRows(const std::vector<std::int16_t>& rows) {
 
 // The number is the port choice's, which the serial link's port map owns.
 std::int16_t frmMain::ComPortNo() const {
-    return com_.link().portMap().choice().WindowNumber();
+    return com_.portChoice().WindowNumber();
 }
 
 void frmMain::setComPortNo(std::int16_t port) {
-    com_.link().portMap().choice().setNumber(
+    com_.portChoice().setNumber(
         std::clamp(port, SerialPortChoice::kFirstPort, SerialPortChoice::kWindowPorts));
     states_->setPort(ComPortNo());
 }
