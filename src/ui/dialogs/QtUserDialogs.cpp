@@ -40,6 +40,26 @@ void prepare(QFileDialog& dialog, const std::string& folder, const char* filter 
 
 const char* const kCsvFilter = "CSV Files (*.csv *.CSV)";
 
+// The file chosen in a file dialog on folder: an existing file to open or, given a suggested
+// name, any name to save under; none when the dialog was cancelled.
+std::optional<IUserDialogs::FileChoice> chooseFile(QWidget* parent, const std::string& folder,
+                                                   const char* filter, const char* suffix,
+                                                   const std::string* suggestedName) {
+    QFileDialog dialog(parent);
+    prepare(dialog, folder, filter, suffix);
+    dialog.setAcceptMode(suggestedName != nullptr ? QFileDialog::AcceptSave
+                                                  : QFileDialog::AcceptOpen);
+    dialog.setFileMode(suggestedName != nullptr ? QFileDialog::AnyFile
+                                                : QFileDialog::ExistingFile);
+    if (suggestedName != nullptr) {
+        dialog.selectFile(QString::fromStdString(*suggestedName));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return choiceOf(dialog.selectedFiles().constFirst());
+}
+
 } // namespace
 
 const char* QtUserDialogs::fileFilter() {
@@ -107,51 +127,21 @@ IUserDialogs::SaveAnswer QtUserDialogs::askSave(const std::string& text) {
 }
 
 std::optional<IUserDialogs::FileChoice> QtUserDialogs::openFileName(const std::string& folder) {
-    QFileDialog dialog(parent_);
-    prepare(dialog, folder);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return std::nullopt;
-    }
-    return choiceOf(dialog.selectedFiles().constFirst());
+    return chooseFile(parent_, folder, nullptr, "kln", nullptr);
 }
 
 std::optional<IUserDialogs::FileChoice>
 QtUserDialogs::saveFileName(const std::string& folder, const std::string& suggestedName) {
-    QFileDialog dialog(parent_);
-    prepare(dialog, folder);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.selectFile(QString::fromStdString(suggestedName));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return std::nullopt;
-    }
-    return choiceOf(dialog.selectedFiles().constFirst());
+    return chooseFile(parent_, folder, nullptr, "kln", &suggestedName);
 }
 
 std::optional<IUserDialogs::FileChoice> QtUserDialogs::openCsvFileName(const std::string& folder) {
-    QFileDialog dialog(parent_);
-    prepare(dialog, folder, kCsvFilter, "csv");
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return std::nullopt;
-    }
-    return choiceOf(dialog.selectedFiles().constFirst());
+    return chooseFile(parent_, folder, kCsvFilter, "csv", nullptr);
 }
 
 std::optional<IUserDialogs::FileChoice>
 QtUserDialogs::saveCsvFileName(const std::string& folder, const std::string& suggestedName) {
-    QFileDialog dialog(parent_);
-    prepare(dialog, folder, kCsvFilter, "csv");
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.selectFile(QString::fromStdString(suggestedName));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return std::nullopt;
-    }
-    return choiceOf(dialog.selectedFiles().constFirst());
+    return chooseFile(parent_, folder, kCsvFilter, "csv", &suggestedName);
 }
 
 bool QtUserDialogs::askCsvImport(const std::string& title, ChannelCsvImportForm& form) {
