@@ -184,6 +184,15 @@ bool EditCommands::Paste(clsRig_Master& master, ChannelRef at) const {
     return PasteRows(master, at).changed;
 }
 
+ChannelRows EditCommands::PasteTargets(ChannelRef at) const {
+    std::vector<std::int16_t> rows;
+    const int fitting = ClipboardRows() - PasteRowsNotFitting(at);
+    for (int i = 0; i < fitting; ++i) {
+        rows.push_back(static_cast<std::int16_t>(at.row + i));
+    }
+    return ChannelRows::Of(at.list, std::move(rows));
+}
+
 EditCommands::PasteOutcome EditCommands::PasteRows(clsRig_Master& master, ChannelRef at) const {
     PasteOutcome outcome;
     if (!IsEnabled(master, at, kPaste)) {

@@ -105,6 +105,9 @@ public:
     static bool PasteAsks(const clsRig_Master& master, ChannelRef at);
     // How many of the clipboard's rows would fall below the end of the list.
     std::int16_t PasteRowsNotFitting(ChannelRef at) const;
+    // The rows the clipboard's rows land on when pasted from that row down, as far as the list
+    // goes.
+    ChannelRows PasteTargets(ChannelRef at) const;
     // Pastes the clipboard's rows from that row down, as far as the list goes.
     bool Paste(clsRig_Master& master, ChannelRef at) const;
     PasteOutcome PasteRows(clsRig_Master& master, ChannelRef at) const;

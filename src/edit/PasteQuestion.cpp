@@ -5,29 +5,26 @@
 #include "edit/EditCommands.h"
 #include "model/clsRig_Master.h"
 
-#include <algorithm>
-
 std::vector<std::int16_t> PasteQuestion::OverwrittenRows(const clsRig_Master& master,
-                                                         ChannelRef first, int count) {
+                                                         const ChannelRows& targets) {
     std::vector<std::int16_t> rows;
-    const int end = std::min<int>(first.row + count, first.Rows());
-    for (int row = std::max<int>(first.row, 0); row < end; ++row) {
-        if (master.Channel({first.list, static_cast<std::int16_t>(row)}).AppearCh()) {
-            rows.push_back(static_cast<std::int16_t>(row));
+    for (const std::int16_t row : targets.rows) {
+        if (master.Channel({targets.list, row}).AppearCh()) {
+            rows.push_back(row);
         }
     }
     return rows;
 }
 
-std::string PasteQuestion::Text(const clsRig_Master& master, ChannelRef first, int count) {
-    const std::vector<std::int16_t> rows = OverwrittenRows(master, first, count);
+std::string PasteQuestion::Text(const clsRig_Master& master, const ChannelRows& targets) {
+    const std::vector<std::int16_t> rows = OverwrittenRows(master, targets);
     if (rows.empty()) {
         return {};
     }
     std::string text = EditCommands::kMsgOverwrite;
     for (const std::int16_t row : rows) {
-        const clsRig_Ch& channel = master.Channel({first.list, row});
-        std::string line = ChannelRef{first.list, row}.Caption() + ": " +
+        const clsRig_Ch& channel = master.Channel({targets.list, row});
+        std::string line = ChannelRef{targets.list, row}.Caption() + ": " +
                            TextTrim::Both(channel.FreqOp_String());
         const std::string name = TextTrim::Both(channel.Name());
         text += "\r\n" + (name.empty() ? line : line + " " + name);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "base/ChannelRef.h"
+#include "base/ChannelRows.h"
 
 #include <cstdint>
 #include <string>
@@ -13,11 +13,9 @@ class clsRig_Master;
 // a line, named as the grid and tree name it ("Memory 005: 145.500000 CLUB").
 namespace PasteQuestion {
 
-// The rows in use that pasting `count` copied rows from `first` down would overwrite (rows
-// below the end of the list are not pasted and not listed).
-std::vector<std::int16_t> OverwrittenRows(const clsRig_Master& master, ChannelRef first,
-                                          int count);
+// The rows in use among the rows a paste lands on (EditCommands::PasteTargets).
+std::vector<std::int16_t> OverwrittenRows(const clsRig_Master& master, const ChannelRows& targets);
 // The question's text; empty when no row in use would be overwritten (nothing to ask).
-std::string Text(const clsRig_Master& master, ChannelRef first, int count);
+std::string Text(const clsRig_Master& master, const ChannelRows& targets);
 
 } // namespace PasteQuestion

@@ -91,15 +91,15 @@ TEST_F(MultiRowTest, PasteAsksWhenAnyTargetIsInUse) {
     PutNumbered(12, {5});
     commands.CopyRows(master, ChannelRows::Of(Node::kMem0, {0, 1}));
     const auto overwritten = [&](std::int16_t row) {
-        return PasteQuestion::OverwrittenRows(master, {Node::kMem0, row}, commands.ClipboardRows());
+        return PasteQuestion::OverwrittenRows(master, commands.PasteTargets({Node::kMem0, row}));
     };
     using Rows = std::vector<std::int16_t>;
     EXPECT_EQ(overwritten(10), Rows{});
     EXPECT_EQ(overwritten(11), Rows{12}); // the second lands on 12
     EXPECT_EQ(overwritten(13), Rows{});
     EXPECT_EQ(overwritten(0), (Rows{0, 1}));
-    EXPECT_EQ(PasteQuestion::Text(master, {Node::kMem0, 13}, commands.ClipboardRows()), "");
-    const std::string asked = PasteQuestion::Text(master, {Node::kMem0, 11}, commands.ClipboardRows());
+    EXPECT_EQ(PasteQuestion::Text(master, commands.PasteTargets({Node::kMem0, 13})), "");
+    const std::string asked = PasteQuestion::Text(master, commands.PasteTargets({Node::kMem0, 11}));
     EXPECT_EQ(asked.rfind("Overwite here ?\r\nMemory 012: ", 0), 0u) << asked;
     EXPECT_EQ(asked.find("Memory 011"), std::string::npos) << asked;
 }

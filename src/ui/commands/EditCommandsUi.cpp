@@ -231,14 +231,10 @@ void EditCommandsUi::EditMemory(ChannelRef at) {
 // selected, and rows that did not fit or could not take a copied channel are reported.
 void EditCommandsUi::Paste(const ChannelRows& selection) {
     const ChannelRef first = selection.First();
-    const std::string question = PasteQuestion::Text(master_, first, commands_.ClipboardRows());
+    const ChannelRows targets = commands_.PasteTargets(first);
+    const std::string question = PasteQuestion::Text(master_, targets);
     if (!question.empty() && !dialogs_.askProceed(question, "Overwrite", "Cancel")) {
         return;
-    }
-    std::vector<std::int16_t> targets;
-    const int end = std::min<int>(first.row + commands_.ClipboardRows(), first.Rows());
-    for (int row = first.row; row < end; ++row) {
-        targets.push_back(static_cast<std::int16_t>(row));
     }
     EditCommands::PasteOutcome outcome;
     const bool changed = Change(
@@ -247,10 +243,10 @@ void EditCommandsUi::Paste(const ChannelRows& selection) {
             outcome = commands_.PasteRows(m, first);
             return outcome.changed;
         },
-        targets,
+        targets.rows,
         [&outcome](bool) { return EditStatus::Pasted(outcome.pasted, PasteReport(outcome)); });
     if (changed) {
-        window_.SelectRows(targets);
+        window_.SelectRows(targets.rows);
     }
     const std::string report = PasteReport(outcome);
     if (!report.empty()) {
