@@ -13,7 +13,7 @@
 
 namespace {
 
-struct EntrySpec {
+struct PlannedEntry {
     int index; // -1 for a separator
     const char* caption;
     QKeySequence::StandardKey standardKey;
@@ -57,8 +57,8 @@ MenuEntries addSubmenu(MenuEntries& parent, int index, const char* name, const c
     return {menu, {}};
 }
 
-void addEntries(MenuEntries& menu, std::initializer_list<EntrySpec> entries) {
-    for (const EntrySpec& e : entries) {
+void addEntries(MenuEntries& menu, std::initializer_list<PlannedEntry> entries) {
+    for (const PlannedEntry& e : entries) {
         if (e.index < 0) {
             menu.menu->addSeparator();
             continue;
